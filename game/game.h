@@ -1,0 +1,96 @@
+// The game flow: a game from New Game to its end, paced by three one-shot timers, with the die,
+// the animated moves, the mouse and the end of the game. It talks to the outside only via Host.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/host.h"
+#include "game/settings.h"
+#include "rules/board.h"
+
+namespace tarko {
+
+inline constexpr int kWelcomeMs = 5000;
+inline constexpr int kPersonRollMs = 1000;
+inline constexpr int kComputerRollMs = 2000;
+inline constexpr int kFirstTurnMs = 1000;
+inline constexpr int kNextTurnMs = 2000;
+inline constexpr int kComputerPauseMs = 400;
+inline constexpr int kStepMs = 600;
+inline constexpr int kGlideFrameMs = 20;
+
+/// The process-wide game state: options, board and the turn fields.
+struct GameState {
+    Settings settings;
+    Board board;
+    std::int32_t welcomeShown = 1;
+    std::int32_t dieShown = 1;
+    std::int32_t dieValue = 6;
+    std::int32_t awaitingPick = 0;
+    std::int32_t gameInProgress = 0;
+    std::int32_t currentSeat = 0;
+    std::int32_t firstSeat = 4;  // 4: no game has begun yet
+    std::string statusText;      // the status line's text
+};
+
+class Game {
+public:
+    /// Gives the state its start values, reads the start settings and sets up the board.
+    Game(Host& host, SettingsStore& store);
+
+    /// Window creation: reads the names and sets the status line to "Welcome to Tarko".
+    void OnCreate();
+
+    // Commands and messages of the main window.
+    void OnNewGame();
+    void OnRollDie();
+    void OnTimer(int id);
+    void OnLButtonDown(Point point);
+    void OnMouseMove(Point point);
+    void OnLButtonUp();
+
+    // Steps of the turn cycle, public for the shell and the tests.
+    void FinishMove(int seat);
+    void AdvanceSeat();
+    void MoveMarble(int m, const Rect& destination);
+    Rect OfferCenterHole(const Rect& proposed, int m);
+    bool CheckGameOver(int seat);
+    /// Rebuilds the layout for the settings' scale and puts every marble on its start hole with
+    /// the stored colours.
+    void SetUpBoard();
+    /// Moves every marble to the same hole at the settings' (new) scale, keeping the game going.
+    void RescaleBoard();
+
+    /// The options pause: stops the roll and turn timers.
+    void PauseForOptions();
+    /// The options resume: re-enables a person's Roll Die or restarts a computer seat's turn.
+    void ResumeAfterOptions();
+
+    /// The turn text of a seat: "<name><suffix> turn."
+    std::string TurnText(int seat) const;
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    SettingsStore& store() { return store_; }
+
+    // Window dragging, read by the tests.
+    bool dragging() const { return dragging_ != 0; }
+
+private:
+    void Pause(int milliseconds);
+    void PlayComputerTurn();
+    void Glide(int m, const Rect& destination);
+    bool Step(int m);
+    void SetStatus(const std::string& text);  // stores and draws at once
+    void StartNextTurn(int seat);             // Roll Die for a person, the turn timer for a computer
+
+    Host& host_;
+    SettingsStore& store_;
+    GameState state_;
+    std::int32_t dragging_ = 0;
+    Point dragOrigin_{};
+};
+
+}  // namespace tarko
