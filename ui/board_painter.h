@@ -1,0 +1,56 @@
+// Painting the window's own content into its frame image: the board, the five Labels, the
+// marbles and the welcome display, and the immediate redraws used by animations.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+#include "rules/board.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+
+namespace tarko {
+
+struct GameState;
+
+/// The QRect of a board Rect (right and bottom exclusive).
+QRect ToQRect(const Rect& rect);
+
+/// Draws marble cell `cell` (0..5) with its top left at `at`; pixels outside the disc keep
+/// exactly their values. The painter must draw on a raster image (RGB32 or ARGB32 premultiplied).
+void DrawMarble(QPainter& painter, QPoint at, int cell, const Pictures& pictures);
+void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures);
+
+/// Draws a seat label: the plate (93 x 26 times the scale) at the plate Rect's top left, then the
+/// text, black, centred horizontally and top-aligned in the text Rect and clipped to it.
+void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures);
+
+/// Draws the status line: the plate widened to 351 x 26 times the scale from four pieces, then
+/// the text as DrawLabel does.
+void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures);
+
+/// Paints the whole window into `frame` (made 640 x 480 times the scale, RGB32, when it is not):
+/// board, seat labels 0..3, status line, the marbles in play in table order, and the welcome
+/// display when state.welcomeShown is 1. Restarting the welcome timer is the caller's business.
+void PaintWindow(QImage& frame, const GameState& state, const Labels& labels,
+                 const Pictures& pictures);
+
+/// Shows marble m at its current hole and the board where it was last drawn (`previous`):
+/// composes board, seat labels and marbles in play (no welcome display, no status line) inside
+/// the union of the two Rects only, writes that into `frame` and returns the union.
+QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labels, int m,
+                       const Rect& previous, const Pictures& pictures);
+
+/// Draws the status line's Label into `frame` and returns the rectangle it changed.
+QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pictures);
+
+/// Draws marble `colour` at the hole's top left into `frame`; returns the hole's QRect.
+QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures);
+
+/// Copies the hole's square from the board surface into `frame`, so the hole shows empty (labels
+/// under it are not redrawn); returns the hole's QRect.
+QRect RestoreHole(QImage& frame, const Rect& hole, const Pictures& pictures);
+
+}  // namespace tarko

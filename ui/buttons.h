@@ -1,0 +1,30 @@
+// The six picture buttons: faces cut from the button surface and stretched by the scale, and the
+// die drawn on the Roll Die button.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+
+#include "ui/pictures.h"
+
+namespace tarko {
+
+/// The face of button `id` in the button surface, raised or pressed; an empty QRect for an
+/// unknown id.
+QRect ButtonFaceSource(int id, bool pressed);
+
+/// The button's size on the window: its face's size times the scale (empty for an unknown id).
+QSize ButtonSize(int id, int scale);
+
+/// Paints button `id` with its top left at the painter's origin: the raised or pressed face
+/// stretched by the pictures' scale without smoothing, and on a raised Roll Die button with
+/// dieShown 1 the die showing dieValue. An unknown id paints nothing.
+void DrawButton(QPainter& painter, int id, bool pressed, bool dieShown, int dieValue,
+                const Pictures& pictures);
+
+/// Paints the die for `value` (1..6) in the Roll Die button's coordinates at `scale`: a dark red
+/// shadow (12..43), a red face (10..41) with rounded corners, and white pips, all times the scale.
+void DrawDie(QPainter& painter, int value, int scale);
+
+}  // namespace tarko
