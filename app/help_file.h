@@ -1,0 +1,39 @@
+// The compiled help file beside the program and the reading of its pages.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct chmFile;
+
+namespace tarko {
+
+/// The help file of the program at `programPath`: the extension of the file name replaced by
+/// "chm", or ".chm" added when the name has none; a dot in a folder name never counts.
+QString HelpFilePath(const QString& programPath);
+
+/// One open .chm file.
+class ChmFile {
+public:
+    ChmFile() = default;
+    ~ChmFile();
+    ChmFile(const ChmFile&) = delete;
+    ChmFile& operator=(const ChmFile&) = delete;
+
+    /// Opens the file, closing any earlier one; false when it is missing or not a .chm.
+    bool Open(const QString& path);
+    bool IsOpen() const { return file_ != nullptr; }
+
+    /// The bytes of the object at `path` ("/index.htm"), or nothing when it is not in the file.
+    std::optional<QByteArray> Read(const QString& path) const;
+
+    /// The default topic named in the /#SYSTEM object (record 2), as an object path starting with
+    /// "/"; empty when the file names none.
+    QString DefaultTopic() const;
+
+private:
+    chmFile* file_ = nullptr;
+};
+
+}  // namespace tarko

@@ -1,0 +1,365 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimerEvent>
+#include <QWindow>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "app/help_viewer.h"
+#include "app/icon.h"
+#include "app/picture_button.h"
+#include "ui/board_painter.h"
+
+namespace tarko {
+namespace {
+
+constexpr int kTimerCount = 3;
+
+struct Accelerator {
+    QKeyCombination key;
+    int command;
+};
+
+// Every key reaches its command whatever has the focus, enabled button or not.
+const std::array<Accelerator, 10> kAccelerators{{
+    {Qt::CTRL | Qt::Key_A, kAboutCommand},
+    {Qt::CTRL | Qt::Key_E, kNothingECommand},
+    {Qt::CTRL | Qt::Key_G, kNothingGCommand},
+    {Qt::CTRL | Qt::Key_H, kHelpId},
+    {Qt::CTRL | Qt::Key_M, kMinimiseId},
+    {Qt::CTRL | Qt::Key_N, kNewGameId},
+    {Qt::CTRL | Qt::Key_O, kOptionsId},
+    {Qt::CTRL | Qt::Key_R, kRollDieId},
+    {QKeyCombination(Qt::Key_F1), kHelpContentsCommand},
+    {Qt::ALT | Qt::Key_X, kExitId},
+}};
+
+int TimerIndex(TimerId id) {
+    return static_cast<int>(id) - 1;
+}
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    return icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Warning;
+}
+
+QString Caption() {
+    return QCoreApplication::applicationName();
+}
+
+}  // namespace
+
+CTarkoDlg::CTarkoDlg(SettingsStore& store)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), store_(store), game_(*this, store) {
+    setWindowTitle(QStringLiteral("Tarko"));
+    setWindowIcon(TarkoIcon());
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel: nothing is erased
+    setCursor(Qt::ArrowCursor);
+    PlaceWindow();
+
+    // Window creation: the names, the welcome text, then the Labels and the buttons.
+    game_.OnCreate();
+    CreateButtons();
+    LayOutControls();
+    CreateAccelerators();
+    for (PictureButton* button : buttons_) {
+        button->show();
+    }
+    EnableRollDie(false);
+}
+
+CTarkoDlg::~CTarkoDlg() = default;
+
+void CTarkoDlg::CreateButtons() {
+    for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
+        const int id = kButtonIds[i];
+        auto* button = new PictureButton(
+            id, [this]() -> const Pictures& { return pictures(); }, game_.state(), this);
+        button->hide();
+        connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
+        buttons_[i] = button;
+    }
+}
+
+void CTarkoDlg::CreateAccelerators() {
+    for (const Accelerator& accelerator : kAccelerators) {
+        auto* shortcut = new QShortcut(QKeySequence(accelerator.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        const int command = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { Command(command); });
+    }
+}
+
+void CTarkoDlg::LayOutControls() {
+    const int scale = game_.state().settings.scale;
+    labels_ = MakeLabels(game_.state());
+    for (PictureButton* button : buttons_) {
+        const Rect r = ButtonRect(button->id(), scale);
+        button->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+}
+
+void CTarkoDlg::PlaceWindow() {
+    const int scale = game_.state().settings.scale;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const Rect r = CentredWindowRect(screen.width(), screen.height(), scale);
+    setFixedSize(r.right - r.left, r.bottom - r.top);
+    move(screen.left() + r.left, screen.top() + r.top);
+}
+
+PictureButton* CTarkoDlg::button(int id) const {
+    for (PictureButton* button : buttons_) {
+        if (button->id() == id) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+const Pictures& CTarkoDlg::pictures() {
+    if (picturesPending_ || !pictures_.IsLoaded()) {
+        picturesPending_ = false;
+        pictures_.LoadPictures(game_.state().settings.boardStyle, game_.state().settings.scale);
+    }
+    return pictures_;
+}
+
+void CTarkoDlg::Command(int id) {
+    switch (id) {
+        case kNewGameId:
+            game_.OnNewGame();
+            break;
+        case kOptionsId:
+            ApplyOptions();
+            break;
+        case kHelpId:
+            ShowHelpMenu();
+            break;
+        case kExitId:
+            ExitGame();
+            break;
+        case kRollDieId:
+            // A roll is refused while the button is disabled: Ctrl+R cannot re-roll during a pick.
+            if (game_.state().rollDieEnabled == 1) {
+                game_.OnRollDie();
+            }
+            break;
+        case kMinimiseId:
+            MinimizeWindow();
+            break;
+        case kHelpContentsCommand:
+            ShowHelpContents();
+            break;
+        case kAboutCommand:
+            ShowAbout();
+            break;
+        default:
+            break;  // Ctrl+E and Ctrl+G: consumed, nothing happens
+    }
+}
+
+// Painting ---------------------------------------------------------------------------------------
+
+void CTarkoDlg::ComposeFrame() {
+    labels_ = MakeLabels(game_.state());
+    PaintWindow(frame_, game_.state(), labels_, pictures());
+    if (game_.state().welcomeShown == 1) {
+        StartTimer(TimerId::Welcome, kWelcomeMs);  // every paint of the welcome display restarts it
+    }
+}
+
+QImage& CTarkoDlg::CurrentFrame() {
+    const QSize size(kBoardWidth * game_.state().settings.scale,
+                     kBoardHeight * game_.state().settings.scale);
+    if (frame_.size() != size || picturesPending_) {
+        ComposeFrame();
+    }
+    labels_ = MakeLabels(game_.state());
+    return frame_;
+}
+
+void CTarkoDlg::ShowNow(const QRect& rect) {
+    if (!isVisible() || rect.isEmpty()) {
+        return;
+    }
+    immediatePaint_ = true;
+    repaint(rect);
+    immediatePaint_ = false;
+}
+
+void CTarkoDlg::paintEvent(QPaintEvent* event) {
+    // A paint asked for by the system draws everything from the game state; an immediate
+    // drawing has already changed the frame and only shows it.
+    if (!immediatePaint_) {
+        ComposeFrame();
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area, frame_, area);
+}
+
+// Timers, clock and waits ------------------------------------------------------------------------
+
+void CTarkoDlg::StartTimer(TimerId id, int milliseconds) {
+    const int index = TimerIndex(id);
+    if (index >= 0 && index < kTimerCount) {
+        timers_[static_cast<std::size_t>(index)].start(milliseconds, Qt::PreciseTimer, this);
+    }
+}
+
+void CTarkoDlg::StopTimer(TimerId id) {
+    const int index = TimerIndex(id);
+    if (index >= 0 && index < kTimerCount) {
+        timers_[static_cast<std::size_t>(index)].stop();
+    }
+}
+
+void CTarkoDlg::timerEvent(QTimerEvent* event) {
+    for (int index = 0; index < kTimerCount; ++index) {
+        QBasicTimer& timer = timers_[static_cast<std::size_t>(index)];
+        if (timer.isActive() && timer.timerId() == event->timerId()) {
+            timer.stop();  // one-shot
+            game_.OnTimer(index + 1);
+            return;
+        }
+    }
+    QWidget::timerEvent(event);
+}
+
+std::uint32_t CTarkoDlg::TickCount() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void CTarkoDlg::WaitUntil(std::uint32_t deadline) {
+    // Sleeps instead of spinning; input that arrives meanwhile waits in the queue.
+    for (std::uint32_t now = TickCount(); now < deadline; now = TickCount()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(deadline - now));
+    }
+}
+
+std::uint32_t CTarkoDlg::DieSeed() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+// Message boxes and sounds -----------------------------------------------------------------------
+
+bool CTarkoDlg::AskYesNo(const std::string& text, MessageIcon icon) {
+    QMessageBox box(BoxIcon(icon), Caption(), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CTarkoDlg::ShowMessage(const std::string& text, MessageIcon icon) {
+    QMessageBox box(BoxIcon(icon), Caption(), QString::fromStdString(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void CTarkoDlg::PlaySound(Sound sound, bool synchronous) {
+    sounds_.Play(sound, synchronous);
+}
+
+// Drawing ----------------------------------------------------------------------------------------
+
+void CTarkoDlg::RepaintAll() {
+    ComposeFrame();
+    if (isVisible()) {
+        immediatePaint_ = true;
+        repaint();
+        immediatePaint_ = false;
+    }
+}
+
+void CTarkoDlg::RepaintRollDie() {
+    if (PictureButton* rollDie = button(kRollDieId); rollDie != nullptr && rollDie->isVisible()) {
+        rollDie->repaint();
+    }
+}
+
+void CTarkoDlg::EnableRollDie(bool enabled) {
+    if (PictureButton* rollDie = button(kRollDieId); rollDie != nullptr) {
+        rollDie->setEnabled(enabled);
+    }
+}
+
+void CTarkoDlg::ShowStatusText(const std::string& text) {
+    QImage& frame = CurrentFrame();
+    labels_[kStatusLine].text = text;
+    ShowNow(tarko::ShowStatusText(frame, labels_[kStatusLine], pictures()));
+}
+
+void CTarkoDlg::RedrawMarbleArea(int m, const Rect& previous) {
+    QImage& frame = CurrentFrame();
+    ShowNow(tarko::RedrawMarbleArea(frame, game_.state(), labels_, m, previous, pictures()));
+}
+
+void CTarkoDlg::DrawMarble(const Rect& hole, int colour) {
+    QImage& frame = CurrentFrame();
+    ShowNow(DrawMarbleAt(frame, hole, colour, pictures()));
+}
+
+void CTarkoDlg::RestoreHole(const Rect& hole) {
+    QImage& frame = CurrentFrame();
+    ShowNow(tarko::RestoreHole(frame, hole, pictures()));
+}
+
+// The window on the screen and the mouse ---------------------------------------------------------
+
+Rect CTarkoDlg::WindowRect() {
+    const QRect r = frameGeometry();
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+ScreenSize CTarkoDlg::PrimaryScreenSize() {
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    return ScreenSize{size.width(), size.height()};
+}
+
+void CTarkoDlg::MoveWindow(std::int32_t left, std::int32_t top) {
+    move(left, top);
+}
+
+// Qt grabs the mouse for the window from a press to its release: moves and the release arrive
+// even outside the window.
+void CTarkoDlg::CaptureMouse() {}
+void CTarkoDlg::ReleaseMouse() {}
+
+void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    game_.OnLButtonDown(Point{at.x(), at.y()});
+    // A Wayland client cannot place its own window: the compositor carries out the drag.
+    if (game_.dragging() && QGuiApplication::platformName() == QLatin1String("wayland") &&
+        windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+        game_.OnLButtonUp();
+    }
+}
+
+void CTarkoDlg::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    game_.OnMouseMove(Point{at.x(), at.y()});
+}
+
+void CTarkoDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        game_.OnLButtonUp();
+    }
+}
+
+}  // namespace tarko

@@ -1,0 +1,111 @@
+// The main window: the borderless board window with its six picture buttons and accelerator keys.
+// It turns Qt's events into the game's calls and the game's Host calls into Qt.
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/sound_player.h"
+#include "game/game.h"
+#include "game/host.h"
+#include "game/settings.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+
+namespace tarko {
+
+class PictureButton;
+class HelpViewer;
+
+// Commands of the help menu and the keys that have no button.
+inline constexpr int kHelpContentsCommand = 32771;
+inline constexpr int kNothingECommand = 32772;
+inline constexpr int kNothingGCommand = 32773;
+inline constexpr int kAboutCommand = 57664;
+
+class CTarkoDlg : public QWidget, public Host {
+public:
+    /// Reads the settings from `store`, sets up the board and builds the window with its buttons
+    /// (Roll Die disabled), centred on the primary screen; the caller shows it.
+    explicit CTarkoDlg(SettingsStore& store);
+    ~CTarkoDlg() override;
+
+    /// Runs command `id` as its button or key would: 1004 New Game, 1005 options, 1006 help menu,
+    /// 1007 exit, 1008 Roll Die, 1010 minimise, 32771 help contents, 57664 about; 32772 and 32773
+    /// and unknown ids do nothing.
+    void Command(int id);
+
+    // The shell's commands.
+    void ApplyOptions();
+    void ShowHelpMenu();
+    void ShowHelpContents();
+    void ShowAbout();
+    void MinimizeWindow();
+    void ExitGame();
+
+    Game& game() { return game_; }
+    /// What the window shows: board, labels and marbles (the buttons are widgets of their own).
+    const QImage& frame() const { return frame_; }
+    PictureButton* button(int id) const;
+    /// The loaded pictures, loading them first when they are pending.
+    const Pictures& pictures();
+
+    // Host.
+    void StartTimer(TimerId id, int milliseconds) override;
+    void StopTimer(TimerId id) override;
+    std::uint32_t TickCount() override;
+    void WaitUntil(std::uint32_t deadline) override;
+    std::uint32_t DieSeed() override;
+    bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    void ShowMessage(const std::string& text, MessageIcon icon) override;
+    void PlaySound(Sound sound, bool synchronous) override;
+    void RepaintAll() override;
+    void RepaintRollDie() override;
+    void EnableRollDie(bool enabled) override;
+    void ShowStatusText(const std::string& text) override;
+    void RedrawMarbleArea(int m, const Rect& previous) override;
+    void DrawMarble(const Rect& hole, int colour) override;
+    void RestoreHole(const Rect& hole) override;
+    Rect WindowRect() override;
+    ScreenSize PrimaryScreenSize() override;
+    void MoveWindow(std::int32_t left, std::int32_t top) override;
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void CreateButtons();
+    void CreateAccelerators();
+    /// Places the Labels and the six buttons for the current scale.
+    void LayOutControls();
+    /// Sizes the window for the current scale and centres it on the primary screen.
+    void PlaceWindow();
+    void ComposeFrame();
+    /// Brings the frame up to date and returns it, for the immediate drawing operations.
+    QImage& CurrentFrame();
+    /// Shows `rect` of the frame on the screen at once.
+    void ShowNow(const QRect& rect);
+
+    SettingsStore& store_;
+    Pictures pictures_;
+    bool picturesPending_ = true;
+    Game game_;
+    Labels labels_{};
+    std::array<PictureButton*, 6> buttons_{};
+    std::array<QBasicTimer, 3> timers_{};
+    QImage frame_;
+    bool immediatePaint_ = false;
+    SoundPlayer sounds_;
+    std::unique_ptr<HelpViewer> help_;
+};
+
+}  // namespace tarko

@@ -1,0 +1,248 @@
+#include "app/options_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/dialog_units.h"
+
+namespace tarko {
+namespace {
+
+constexpr int kNoId = 0;
+constexpr int kMarbleEdge = 25;  // the dialog's marbles are this size at both scales
+constexpr int kLastPlayersId = 1013;
+constexpr int kLastBoardId = 1016;
+
+enum class Kind { DefaultButton, Button, Radio, Static, Edit, GroupCentred, GroupLeft, CheckBox };
+
+struct ControlRow {
+    int id;
+    Kind kind;
+    const char* text;
+    int x, y, width, height;  // dialog units
+    bool startsGroup;
+};
+
+// In tab and group order.
+constexpr ControlRow kControls[] = {
+    {kOkId, Kind::DefaultButton, "OK", 202, 227, 50, 14, false},
+    {kCancelId, Kind::Button, "Cancel", 202, 245, 50, 14, false},
+    {1011, Kind::Radio, "2 Players", 33, 174, 45, 10, true},
+    {1012, Kind::Radio, "3 Players", 33, 187, 45, 10, false},
+    {1013, Kind::Radio, "4 Players", 33, 200, 45, 10, false},
+    {1014, Kind::Radio, "Wooden Board", 118, 174, 64, 10, true},
+    {1015, Kind::Radio, "Marble Board", 118, 187, 64, 10, false},
+    {1016, Kind::Radio, "Blue Board", 118, 200, 58, 10, false},
+    {kNoId, Kind::Static, "Player 1     Name:", 28, 26, 57, 8, true},
+    {kNoId, Kind::Static, "Player 2     Name:", 28, 57, 57, 8, true},
+    {kNoId, Kind::Static, "Player 3     Name:", 28, 88, 57, 8, true},
+    {kNoId, Kind::Static, "Player 4     Name:", 28, 119, 57, 8, true},
+    {1017, Kind::Edit, "", 87, 25, 58, 14, false},
+    {1018, Kind::Edit, "", 87, 56, 58, 14, false},
+    {1019, Kind::Edit, "", 87, 87, 58, 14, false},
+    {1020, Kind::Edit, "", 87, 118, 58, 14, false},
+    {1021, Kind::Radio, "Human", 158, 22, 39, 10, true},
+    {1022, Kind::Radio, "Computer", 158, 33, 46, 10, false},
+    {1023, Kind::Radio, "Human", 158, 53, 39, 10, true},
+    {1024, Kind::Radio, "Computer", 158, 64, 46, 10, false},
+    {1025, Kind::Radio, "Human", 158, 84, 39, 10, true},
+    {1026, Kind::Radio, "Computer", 158, 95, 46, 10, false},
+    {1027, Kind::Radio, "Human", 158, 115, 39, 10, true},
+    {1028, Kind::Radio, "Computer", 158, 126, 46, 10, false},
+    {kNoId, Kind::GroupCentred, "Players", 17, 11, 239, 143, false},
+    {kNoId, Kind::GroupCentred, "Number of Players", 17, 161, 79, 56, false},
+    {kNoId, Kind::GroupCentred, "Board", 109, 161, 82, 56, false},
+    {kNoId, Kind::Static, "To change a player's marble color, click the marble.", 88, 138, 162, 8,
+     true},
+    {kSoundOnId, Kind::CheckBox, "Sound On", 123, 238, 48, 10, false},
+    {kNoId, Kind::GroupLeft, "Board size", 17, 222, 79, 40, false},
+    {1029, Kind::Radio, "640 x 480", 33, 234, 47, 10, true},
+    {1030, Kind::Radio, "1280 x 960", 33, 246, 51, 10, false},
+};
+
+constexpr int kDialogWidth = 273;
+constexpr int kDialogHeight = 277;
+
+}  // namespace
+
+CSetDlg::CSetDlg(GameState& state, SettingsStore& store, const Pictures& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      store_(store),
+      pictures_(pictures) {
+    setWindowTitle(QStringLiteral("Tarko Options"));
+    setModal(true);
+    CreateControls();
+    OnInitDialog();
+}
+
+void CSetDlg::CreateControls() {
+    const DialogUnits units(fontMetrics());
+    setFixedSize(units.X(kDialogWidth), units.Y(kDialogHeight));
+    QButtonGroup* group = nullptr;
+    for (const ControlRow& row : kControls) {
+        const QString text = QString::fromUtf8(row.text);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+            case Kind::DefaultButton:
+            case Kind::Button: {
+                auto* button = new QPushButton(text, this);
+                button->setDefault(row.kind == Kind::DefaultButton);
+                button->setAutoDefault(false);
+                connect(button, &QPushButton::clicked, this,
+                        row.id == kOkId ? &CSetDlg::accept : &CSetDlg::reject);
+                widget = button;
+                break;
+            }
+            case Kind::Radio: {
+                auto* radio = new QRadioButton(text, this);
+                if (row.startsGroup || group == nullptr) {
+                    group = new QButtonGroup(this);
+                }
+                group->addButton(radio, row.id);
+                widget = radio;
+                break;
+            }
+            case Kind::Static: {
+                auto* label = new QLabel(text, this);
+                label->setTextFormat(Qt::PlainText);
+                widget = label;
+                break;
+            }
+            case Kind::Edit:
+                widget = new QLineEdit(this);
+                break;
+            case Kind::GroupCentred:
+            case Kind::GroupLeft: {
+                auto* box = new QGroupBox(text, this);
+                box->setAlignment(row.kind == Kind::GroupCentred ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft);
+                widget = box;
+                break;
+            }
+            case Kind::CheckBox:
+                widget = new QCheckBox(text, this);
+                break;
+        }
+        if (row.kind != Kind::Radio) {
+            group = nullptr;
+        }
+        units.Place(widget, row.x, row.y, row.width, row.height);
+        if (row.kind == Kind::GroupCentred || row.kind == Kind::GroupLeft) {
+            widget->lower();  // a frame around controls must not take their clicks
+        }
+        if (row.id != kNoId) {
+            controls_[row.id] = widget;
+        }
+    }
+}
+
+QWidget* CSetDlg::control(int id) const {
+    const auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void CSetDlg::Check(int id) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control(id))) {
+        button->setChecked(true);
+    }
+}
+
+int CSetDlg::CheckedId(int firstId, int lastId) const {
+    for (int id = firstId; id <= lastId; ++id) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control(id));
+        if (button != nullptr && button->isChecked()) {
+            return id;
+        }
+    }
+    return firstId;
+}
+
+void CSetDlg::OnInitDialog() {
+    const Settings& settings = state_.settings;
+    for (int s = 0; s < kSeatCount; ++s) {
+        const auto seat = static_cast<std::size_t>(s);
+        colours_[seat] = state_.board.marbles[seat * kMarblesPerSeat].colour;
+        // A 25 x 25 square 20 pixels right of the Human button, roughly level with it.
+        const QRect human = control(kFirstHumanId + 2 * s)->geometry();
+        const int left = human.x() + human.width() + 20;
+        const int h = human.height() / 2;
+        hitSquares_[seat] = QRect(left, human.y() - h + 12, kMarbleEdge, kMarbleEdge);
+        Check(settings.isHuman[seat] != 0 ? kFirstHumanId + 2 * s : kFirstHumanId + 2 * s + 1);
+        static_cast<QLineEdit*>(control(kFirstNameEditId + s))
+            ->setText(QString::fromStdString(settings.playerName[seat]));
+    }
+    Check(kWoodenBoardId + settings.boardStyle);
+    Check(kTwoPlayersId - 2 + settings.playerCount);
+    Check(kSmallBoardId - 1 + settings.scale);
+    static_cast<QCheckBox*>(control(kSoundOnId))->setChecked(settings.soundOn != 0);
+    control(kOkId)->setFocus();
+}
+
+void CSetDlg::AdvanceColour(int seat) {
+    auto& colour = colours_[static_cast<std::size_t>(seat)];
+    const auto taken = [this, seat](int c) {
+        for (int other = 0; other < kSeatCount; ++other) {
+            if (other != seat && colours_[static_cast<std::size_t>(other)] == c) {
+                return true;
+            }
+        }
+        return false;
+    };
+    do {
+        colour = (colour + 1) % kMarbleColourCount;
+    } while (taken(colour));
+}
+
+void CSetDlg::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    for (int s = 0; s < kSeatCount; ++s) {
+        if (hitSquares_[static_cast<std::size_t>(s)].contains(at)) {
+            AdvanceColour(s);
+            repaint();
+        }
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void CSetDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (int s = 0; s < kSeatCount; ++s) {
+        const auto seat = static_cast<std::size_t>(s);
+        painter.drawImage(hitSquares_[seat].topLeft(),
+                          pictures_.MarbleSprite(colours_[seat], kMarbleEdge));
+    }
+}
+
+void CSetDlg::accept() {
+    Settings& settings = state_.settings;
+    for (int s = 0; s < kSeatCount; ++s) {
+        const auto seat = static_cast<std::size_t>(s);
+        const QString text = static_cast<QLineEdit*>(control(kFirstNameEditId + s))->text();
+        settings.playerName[seat] = CleanName(text.toStdString(), s);
+        settings.isHuman[seat] =
+            static_cast<const QAbstractButton*>(control(kFirstHumanId + 2 * s))->isChecked() ? 1
+                                                                                             : 0;
+    }
+    settings.boardStyle = CheckedId(kWoodenBoardId, kLastBoardId) - kWoodenBoardId;
+    settings.playerCount = CheckedId(kTwoPlayersId, kLastPlayersId) - (kTwoPlayersId - 2);
+    settings.scale = CheckedId(kSmallBoardId, kLargeBoardId) - (kSmallBoardId - 1);
+    for (int m = 0; m < kMarbleCount; ++m) {
+        state_.board.marbles[static_cast<std::size_t>(m)].colour =
+            colours_[static_cast<std::size_t>(m / kMarblesPerSeat)];
+    }
+    settings.soundOn = static_cast<const QCheckBox*>(control(kSoundOnId))->isChecked() ? 1 : 0;
+    WriteOptions(store_, settings, colours_);
+    QDialog::accept();
+}
+
+}  // namespace tarko

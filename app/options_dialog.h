@@ -1,0 +1,65 @@
+// The options dialog: names, who plays each seat, marble colours, number of players, board style
+// and size, and sound. OK stores everything in memory and in the settings store; Cancel nothing.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <array>
+#include <map>
+
+#include "game/game.h"
+#include "game/settings.h"
+#include "ui/pictures.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace tarko {
+
+// Control ids of the dialog.
+inline constexpr int kOkId = 1;
+inline constexpr int kCancelId = 2;
+inline constexpr int kTwoPlayersId = 1011;
+inline constexpr int kWoodenBoardId = 1014;
+inline constexpr int kFirstNameEditId = 1017;
+inline constexpr int kFirstHumanId = 1021;  // seat s: Human 1021 + 2 s, Computer 1022 + 2 s
+inline constexpr int kSmallBoardId = 1029;
+inline constexpr int kLargeBoardId = 1030;
+inline constexpr int kSoundOnId = 1031;
+
+class CSetDlg : public QDialog {
+public:
+    /// Builds the dialog over `parent` and fills it from the state (OnInitDialog).
+    CSetDlg(GameState& state, SettingsStore& store, const Pictures& pictures, QWidget* parent);
+
+    /// The control with `id`, or null.
+    QWidget* control(int id) const;
+    /// Where seat s's marble is drawn and clicked, in the dialog's coordinates.
+    const QRect& hitSquare(int seat) const { return hitSquares_[static_cast<std::size_t>(seat)]; }
+    /// The colour seat s will have after OK.
+    int colour(int seat) const { return colours_[static_cast<std::size_t>(seat)]; }
+
+    /// Stores the options: names (cut to 12 characters or defaulted), then the rest, one flush.
+    void accept() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void CreateControls();
+    void OnInitDialog();
+    /// The seat's next colour that none of the three other seats has.
+    void AdvanceColour(int seat);
+    int CheckedId(int firstId, int lastId) const;
+    void Check(int id);
+
+    GameState& state_;
+    SettingsStore& store_;
+    const Pictures& pictures_;
+    std::array<QRect, kSeatCount> hitSquares_{};
+    std::array<int, kSeatCount> colours_{};
+    std::map<int, QWidget*> controls_;
+};
+
+}  // namespace tarko
