@@ -30,8 +30,8 @@ inline constexpr int kHoleCount = 89;
 inline constexpr int kMarbleCount = 16;
 inline constexpr int kSeatCount = 4;
 inline constexpr int kMarblesPerSeat = 4;
-inline constexpr int kNoSeat = 4;     // "nobody" among seats
-inline constexpr int kNoMarble = 16;  // "nobody" among marbles
+inline constexpr int kNoSeat = 4;           // "nobody" among seats
+inline constexpr int kNoMarble = 16;        // "nobody" among marbles
 inline constexpr int kStartHoleCount = 16;  // holes 0 to 15 are the four start areas
 inline constexpr int kFirstTrackHole = 16;
 inline constexpr int kLastTrackHole = 71;
@@ -84,7 +84,8 @@ BoardLayout MakeLayout(int scale);
 
 /// Builds the layout for `scale` and puts every marble 4 s + k on start hole 4 s + k with seat s's
 /// colour; the seats in play follow `playerCount` (2: seats 0 and 2; 3: seats 0 to 2; 4: all).
-void SetUpBoard(Board& board, int scale, int playerCount, const std::array<int, kSeatCount>& colours);
+void SetUpBoard(Board& board, int scale, int playerCount,
+                const std::array<int, kSeatCount>& colours);
 
 /// Whether seat 0 to 3 takes part in a game of `playerCount` players.
 bool SeatPlays(int seat, int playerCount);
