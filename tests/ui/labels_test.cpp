@@ -1,0 +1,81 @@
+#include "ui/labels.h"
+
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+
+namespace tarko {
+namespace {
+
+TEST(Labels, ScaleTwoDoublesEveryRect) {
+    Labels one;
+    Labels two;
+    LayOutLabels(one, 1);
+    LayOutLabels(two, 2);
+    for (int i = 0; i < kLabelCount; ++i) {
+        const Rect& a = one[i].plateRect;
+        EXPECT_EQ(two[i].plateRect, (Rect{a.left * 2, a.top * 2, a.right * 2, a.bottom * 2}));
+        EXPECT_EQ(two[i].textRect.top, one[i].textRect.top * 2);
+        EXPECT_EQ(one[i].textRect.top, one[i].plateRect.top + 4);
+    }
+    EXPECT_EQ(two[kStatusLine].plateRect, (Rect{448, 900, 1152, 952}));
+    EXPECT_EQ(one[0].plateRect, (Rect{534, 335, 627, 361}));
+}
+
+TEST(Labels, TextsComeFromTheNamesAndTheStatusLine) {
+    GameState state;
+    state.settings.scale = 2;
+    state.settings.playerName = {"Ann", "Bo", "Cy", "Di"};
+    state.statusText = "Welcome to Tarko";
+    const Labels labels = MakeLabels(state);
+    EXPECT_EQ(labels[1].text, "Bo");
+    EXPECT_EQ(labels[kStatusLine].text, "Welcome to Tarko");
+    EXPECT_EQ(labels[2].plateRect, (Rect{450, 52, 636, 104}));
+}
+
+struct ButtonCase {
+    int id;
+    int scale;
+    Rect rect;
+};
+
+class ButtonRects : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonRects, StandAtTheirPlaces) {
+    EXPECT_EQ(ButtonRect(GetParam().id, GetParam().scale), GetParam().rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ButtonRects,
+                         testing::Values(ButtonCase{1004, 1, {47, 68, 149, 110}},
+                                         ButtonCase{1005, 1, {47, 140, 149, 182}},
+                                         ButtonCase{1006, 1, {47, 212, 149, 254}},
+                                         ButtonCase{1007, 1, {47, 284, 149, 326}},
+                                         ButtonCase{1008, 1, {47, 366, 149, 418}},
+                                         ButtonCase{1010, 1, {615, 5, 635, 25}},
+                                         ButtonCase{1004, 2, {94, 136, 298, 220}},
+                                         ButtonCase{1008, 2, {94, 732, 298, 836}},
+                                         ButtonCase{1010, 2, {1230, 10, 1270, 50}},
+                                         ButtonCase{1009, 1, {}}));
+
+struct WindowCase {
+    int width;
+    int height;
+    int scale;
+    Rect rect;
+};
+
+class WindowPlacement : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowPlacement, CentresWithIntegerHalves) {
+    const WindowCase& c = GetParam();
+    EXPECT_EQ(CentredWindowRect(c.width, c.height, c.scale), c.rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
+                         testing::Values(WindowCase{1024, 768, 1, {192, 144, 832, 624}},
+                                         WindowCase{1920, 1080, 2, {320, 60, 1600, 1020}},
+                                         WindowCase{1025, 769, 1, {192, 144, 832, 624}},
+                                         WindowCase{800, 800, 2, {-240, -80, 1040, 880}}));
+
+}  // namespace
+}  // namespace tarko

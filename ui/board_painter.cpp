@@ -1,0 +1,171 @@
+// Painting the board, the Labels and the marbles into the window's frame image.
+#include "ui/board_painter.h"
+
+#include <QString>
+
+#include "game/game.h"
+#include "ui/surface_copy.h"
+
+namespace tarko {
+namespace {
+
+constexpr QRect kPlateSource(0, 460, 93, 26);
+// The status line widens the plate with copies that leave out its left edge; each copy covers
+// the right edge of the one before it.
+constexpr QRect kPlateTailSource(2, 460, 91, 26);
+constexpr std::array<int, 3> kPlateTailOffsets{91, 181, 260};
+constexpr int kStatusPlateWidth = 351;
+
+// The union of two board Rects; a Rect without area adds nothing.
+QRect UnionOf(const Rect& a, const Rect& b) {
+    QRect area;
+    for (const Rect& r : {a, b}) {
+        if (r.right > r.left && r.bottom > r.top) {
+            area = area.isNull() ? ToQRect(r) : area.united(ToQRect(r));
+        }
+    }
+    return area;
+}
+
+void DrawLabelText(QPainter& painter, const Label& label, const Pictures& pictures) {
+    if (label.text.empty()) {
+        return;
+    }
+    const QRect box = ToQRect(label.textRect);
+    painter.save();
+    painter.setFont(pictures.labelFont());
+    painter.setPen(Qt::black);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setClipRect(box, Qt::IntersectClip);
+    // A name is plain text: no mnemonics, no markup.
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(label.text));
+    painter.restore();
+}
+
+QPoint TopLeftOf(const Rect& rect) {
+    return QPoint(rect.left, rect.top);
+}
+
+// Board, seat labels and the marbles in play, limited to `area` of the window.
+void ComposeScene(QPainter& painter, const GameState& state, const Labels& labels,
+                  const Pictures& pictures, const QRect& area) {
+    painter.drawImage(area.topLeft(), pictures.boardSurface(), area);
+    const int scale = pictures.scale();
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const QRect plate(TopLeftOf(labels[seat].plateRect), kPlateSource.size() * scale);
+        if (plate.united(ToQRect(labels[seat].textRect)).intersects(area)) {
+            DrawLabel(painter, labels[seat], pictures);
+        }
+    }
+    for (const Marble& marble : state.board.marbles) {
+        if (marble.inPlay == 1 && ToQRect(marble.hole).intersects(area)) {
+            DrawMarble(painter, TopLeftOf(marble.hole), marble.colour, pictures);
+        }
+    }
+}
+
+QRect WindowArea(const Pictures& pictures) {
+    return QRect(0, 0, kBoardWidth * pictures.scale(), kBoardHeight * pictures.scale());
+}
+
+}  // namespace
+
+QRect ToQRect(const Rect& rect) {
+    return QRect(QPoint(rect.left, rect.top),
+                 QSize(rect.right - rect.left, rect.bottom - rect.top));
+}
+
+void DrawMarble(QPainter& painter, QPoint at, int cell, const Pictures& pictures) {
+    if (cell < 0 || cell >= kMarbleColourCount) {
+        return;
+    }
+    painter.save();
+    // The mask clears the disc and keeps everything around it; the marble, black around its
+    // disc, then fills the disc.
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(at, pictures.boardSurface(), pictures.MarbleCell(kMaskCell));
+    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    painter.drawImage(at, pictures.boardSurface(), pictures.MarbleCell(cell));
+    painter.restore();
+}
+
+void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures) {
+    QPainter painter(&target);
+    DrawMarble(painter, at, cell, pictures);
+}
+
+void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures) {
+    DrawEnlarged(painter, TopLeftOf(label.plateRect), pictures.buttonSurface(), kPlateSource,
+                 pictures.scale());
+    DrawLabelText(painter, label, pictures);
+}
+
+void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures) {
+    const int scale = pictures.scale();
+    const QPoint at = TopLeftOf(label.plateRect);
+    DrawEnlarged(painter, at, pictures.buttonSurface(), kPlateSource, scale);
+    for (int offset : kPlateTailOffsets) {
+        DrawEnlarged(painter, at + QPoint(offset * scale, 0), pictures.buttonSurface(),
+                     kPlateTailSource, scale);
+    }
+    DrawLabelText(painter, label, pictures);
+}
+
+void PaintWindow(QImage& frame, const GameState& state, const Labels& labels,
+                 const Pictures& pictures) {
+    const QRect window = WindowArea(pictures);
+    if (frame.size() != window.size() || frame.format() != QImage::Format_RGB32) {
+        frame = QImage(window.size(), QImage::Format_RGB32);
+    }
+    QPainter painter(&frame);
+    ComposeScene(painter, state, labels, pictures, window);
+    DrawStatusLine(painter, labels[kStatusLine], pictures);
+    if (state.welcomeShown == 1) {
+        const BoardLayout& layout = state.board.layout;
+        for (int n = kFirstTrackHole; n < kHoleCount; ++n) {
+            DrawMarble(painter, TopLeftOf(layout.holes[n]), (n - 15) % kMarbleColourCount,
+                       pictures);
+        }
+    }
+}
+
+QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labels, int m,
+                       const Rect& previous, const Pictures& pictures) {
+    if (m < 0 || m >= kMarbleCount) {
+        return {};
+    }
+    const QRect area = UnionOf(state.board.marbles[m].hole, previous) & frame.rect();
+    if (area.isEmpty()) {
+        return {};
+    }
+    // Everything outside the union stays as it is, so the scene is composed inside it only.
+    QPainter painter(&frame);
+    painter.setClipRect(area);
+    ComposeScene(painter, state, labels, pictures, area);
+    return area;
+}
+
+QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pictures) {
+    {
+        QPainter painter(&frame);
+        DrawStatusLine(painter, statusLine, pictures);
+    }
+    const QRect plate(TopLeftOf(statusLine.plateRect),
+                      QSize(kStatusPlateWidth, kPlateSource.height()) * pictures.scale());
+    return (plate | ToQRect(statusLine.textRect)) & frame.rect();
+}
+
+QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures) {
+    DrawMarble(frame, TopLeftOf(hole), colour, pictures);
+    return ToQRect(hole) & frame.rect();
+}
+
+QRect RestoreHole(QImage& frame, const Rect& hole, const Pictures& pictures) {
+    const QRect square = ToQRect(hole) & WindowArea(pictures);
+    QPainter painter(&frame);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(square.topLeft(), pictures.boardSurface(), square);
+    return square & frame.rect();
+}
+
+}  // namespace tarko
