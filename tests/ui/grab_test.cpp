@@ -1,0 +1,109 @@
+// Whole window pictures from the game's own pictures, every style at both sizes. When
+// TARKO_UI_GRAB_DIR names a folder the frames are saved there as PNG for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <cstdlib>
+
+#include "game/game.h"
+#include "ui/board_painter.h"
+#include "ui/buttons.h"
+
+namespace tarko {
+namespace {
+
+bool GamePicturesBuiltIn() {
+    return QFile::exists(QStringLiteral(":/tarko/pictures/157.bmp"));
+}
+
+// The frame with the six buttons drawn at their places, as the window shows it.
+QImage WindowPicture(const GameState& state, const Pictures& pictures) {
+    QImage frame;
+    PaintWindow(frame, state, MakeLabels(state), pictures);
+    QPainter painter(&frame);
+    for (int id : kButtonIds) {
+        const Rect r = ButtonRect(id, pictures.scale());
+        painter.save();
+        painter.translate(r.left, r.top);
+        DrawButton(painter, id, id == kExitId, state.dieShown == 1, state.dieValue, pictures);
+        painter.restore();
+    }
+    return frame;
+}
+
+TEST(GamePictures, MaskIsWhiteOnlyWhereEveryMarbleIsBlack) {
+    if (!GamePicturesBuiltIn()) {
+        GTEST_SKIP() << "the game's pictures are not built in";
+    }
+    for (int scale : {1, 2}) {
+        Pictures pictures;
+        pictures.LoadPictures(0, scale);
+        const QImage& surface = pictures.boardSurface();
+        const QRect mask = pictures.MarbleCell(kMaskCell);
+        for (int y = 0; y < mask.height(); ++y) {
+            for (int x = 0; x < mask.width(); ++x) {
+                const QRgb m = surface.pixel(mask.x() + x, mask.y() + y) & RGB_MASK;
+                ASSERT_TRUE(m == 0 || m == RGB_MASK) << x << "," << y;
+                for (int cell = 0; cell < kMarbleColourCount && m != 0; ++cell) {
+                    const QRect c = pictures.MarbleCell(cell);
+                    ASSERT_EQ(surface.pixel(c.x() + x, c.y() + y) & RGB_MASK, 0u)
+                        << "cell " << cell << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(GamePictures, EveryStyleComposesAWindowAtBothSizes) {
+    if (!GamePicturesBuiltIn()) {
+        GTEST_SKIP() << "the game's pictures are not built in";
+    }
+    const char* dir = std::getenv("TARKO_UI_GRAB_DIR");
+    for (int style = 0; style < kBoardStyleCount; ++style) {
+        for (int scale : {1, 2}) {
+            Pictures pictures;
+            pictures.LoadPictures(style, scale);
+            GameState state;
+            state.settings.scale = scale;
+            state.statusText = "Welcome to Tarko";
+            SetUpBoard(state.board, scale, 4, {0, 1, 2, 3});
+            state.board.marbles[1].hole = state.board.layout.holes[kFirstTrackHole];
+            const QImage frame = WindowPicture(state, pictures);
+            ASSERT_EQ(frame.size(), QSize(640 * scale, 480 * scale));
+            // The board picture differs between styles; the marbles are common to all.
+            const Rect& hole = state.board.layout.holes[kCenterHole];
+            const QPoint centre((hole.left + hole.right) / 2, (hole.top + hole.bottom) / 2);
+            const QRect cell = pictures.MarbleCell(3);  // hole 72 gets cell (72 - 15) % 6
+            EXPECT_EQ(frame.pixel(centre),
+                      pictures.boardSurface().pixel(cell.topLeft() +
+                                                    (centre - QPoint(hole.left, hole.top))));
+            if (dir != nullptr && *dir != '\0') {
+                const QString name = QStringLiteral("%1/tarko-style%2-scale%3.png")
+                                         .arg(QString::fromLocal8Bit(dir))
+                                         .arg(style)
+                                         .arg(scale);
+                QDir().mkpath(QString::fromLocal8Bit(dir));
+                EXPECT_TRUE(frame.save(name)) << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST(GamePictures, AStyleOutOfRangeIsDrawnAsTheFirst) {
+    if (!GamePicturesBuiltIn()) {
+        GTEST_SKIP() << "the game's pictures are not built in";
+    }
+    Pictures first;
+    first.LoadPictures(0, 1);
+    for (int style : {-1, 3, 99}) {
+        Pictures odd;
+        odd.LoadPictures(style, 1);
+        EXPECT_EQ(odd.boardSurface(), first.boardSurface()) << style;
+        EXPECT_EQ(odd.buttonSurface(), first.buttonSurface()) << style;
+    }
+}
+
+}  // namespace
+}  // namespace tarko
