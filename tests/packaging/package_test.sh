@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root, checks its contents and starts the unpacked
+# program in a virtual display: its window must appear, and F1 must open the help, not the
+# "Failed to launch help." message.
+set -euo pipefail
+build=$1
+for tool in cpack dpkg-deb xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$build"
+cpack --config CPackConfig.cmake -B "$work/out" >/dev/null
+deb=$(ls "$work"/out/tarko_*.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb -f "$deb" Depends | tee "$work/depends"
+grep -q libqt6widgets6 "$work/depends"
+grep -q fonts-dejavu-core "$work/depends"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+link=$root/usr/bin/tarko
+[ -L "$link" ] || { echo "no link in usr/bin"; exit 1; }
+program=$(readlink -f "$link")
+[ -x "$program" ] || { echo "link does not lead to the program"; exit 1; }
+[ -s "$(dirname "$program")/tarko.chm" ] || { echo "no help file beside the program"; exit 1; }
+for f in usr/share/applications/com.vellicor.Tarko.desktop \
+         usr/share/metainfo/com.vellicor.Tarko.metainfo.xml \
+         usr/share/icons/hicolor/48x48/apps/com.vellicor.Tarko.png \
+         usr/share/icons/hicolor/256x256/apps/com.vellicor.Tarko.png \
+         usr/share/man/man6/tarko.6.gz; do
+    [ -e "$root/$f" ] || { echo "missing $f"; exit 1; }
+done
+
+# Run it from another folder, through the link, with settings of its own.
+export XDG_CONFIG_HOME=$work/config
+cat > "$work/session.sh" <<SESSION
+set -eu
+cd /
+"$link" &
+pid=\$!
+for i in \$(seq 1 100); do
+    win=\$(xdotool search --onlyvisible --name '^Tarko\$' 2>/dev/null | head -n1 || true)
+    [ -n "\$win" ] && break
+    sleep 0.1
+done
+[ -n "\$win" ] || { echo "no window"; kill \$pid; exit 1; }
+echo "window \$win: \$(xdotool getwindowgeometry \$win | tr '\n' ' ')"
+xdotool windowactivate --sync \$win 2>/dev/null || xdotool windowfocus \$win
+xdotool key --window \$win F1
+for i in \$(seq 1 50); do
+    help=\$(xdotool search --onlyvisible --name 'Tarko Help|How to play|Tarko -' 2>/dev/null | head -n1 || true)
+    failed=\$(xdotool search --onlyvisible --name '^tarko\$' 2>/dev/null | head -n1 || true)
+    [ -n "\$help\$failed" ] && break
+    sleep 0.1
+done
+kill \$pid
+[ -z "\$failed" ] || { echo "the help file was not found"; exit 1; }
+[ -n "\$help" ] || { echo "no help window"; exit 1; }
+echo "help window: \$(xdotool getwindowname \$help)"
+SESSION
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh"
