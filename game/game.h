@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "game/game_events.h"
 #include "game/host.h"
 #include "game/settings.h"
 #include "rules/board.h"
@@ -31,14 +33,28 @@ struct GameState {
     std::int32_t awaitingPick = 0;
     std::int32_t gameInProgress = 0;
     std::int32_t currentSeat = 0;
-    std::int32_t firstSeat = 4;  // 4: no game has begun yet
-    std::string statusText;      // the status line's text
+    std::int32_t firstSeat = 4;       // 4: no game has begun yet
+    std::int32_t rollDieEnabled = 0;  // the Roll Die button, disabled when the window is created
+    std::string statusText;           // the status line's text
 };
+
+// The game's messages. A player's name is never part of a format: it is joined in as plain text.
+inline constexpr std::string_view kWelcomeText = "Welcome to Tarko";
+inline constexpr std::string_view kGoodLuckText = "Good Luck!";
+inline constexpr std::string_view kGameOverText = "Game Over";
+inline constexpr std::string_view kQuitQuestion = "Quit this game?";
+inline constexpr std::string_view kCannotMoveMarble = "You can't move that marble!";
+inline constexpr std::string_view kCenterHoleQuestion =
+    "This marble can go to the center hole.\nGo to the center hole?";
+inline constexpr std::string_view kPersonWins = " wins!! Great game!!!\nPlay another game?";
+inline constexpr std::string_view kComputerWins = " wins. Good game!\nPlay another game?";
 
 class Game {
 public:
     /// Gives the state its start values, reads the start settings and sets up the board.
     Game(Host& host, SettingsStore& store);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     /// Window creation: reads the names and sets the status line to "Welcome to Tarko".
     void OnCreate();
@@ -70,6 +86,11 @@ public:
 
     /// The turn text of a seat: "<name><suffix> turn."
     std::string TurnText(int seat) const;
+    /// The text of a passed turn: "<old name> can't move. <new name><suffix> turn."
+    std::string CannotMoveText(int oldSeat, int newSeat) const;
+
+    /// Where the play is told as it happens (nowhere unless set); `events` must outlive the game.
+    void SetEvents(GameEvents& events) { events_ = &events; }
 
     GameState& state() { return state_; }
     const GameState& state() const { return state_; }
@@ -80,15 +101,24 @@ public:
 
 private:
     void Pause(int milliseconds);
+    void WaitFrom(std::uint32_t start, int milliseconds);
+    void WelcomeTick();
+    void TurnTick();
+    void RollTick();
     void PlayComputerTurn();
+    void CarryMarble(int m, const Rect& destination, bool captured);
     void Glide(int m, const Rect& destination);
-    bool Step(int m);
-    void SetStatus(const std::string& text);  // stores and draws at once
-    void StartNextTurn(int seat);             // Roll Die for a person, the turn timer for a computer
+    bool StepAlong(int m);
+    void SetStatus(std::string_view text);  // stores and draws at once
+    void StartNextTurn(int seat);           // Roll Die for a person, the turn timer for a computer
+    void EnableRollDie(bool enabled);
+    bool IsHuman(int seat) const { return state_.settings.isHuman[seat] == 1; }
 
     Host& host_;
     SettingsStore& store_;
     GameState state_;
+    GameEvents noEvents_;
+    GameEvents* events_ = &noEvents_;
     std::int32_t dragging_ = 0;
     Point dragOrigin_{};
 };

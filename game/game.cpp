@@ -1,0 +1,90 @@
+// The game's set-up, its texts, the options pause and the timed waits.
+#include "game/game.h"
+
+#include <limits>
+
+namespace tarko {
+
+Game::Game(Host& host, SettingsStore& store) : host_(host), store_(store) {
+    ReadStartSettings(store_, state_.settings);
+    SetUpBoard();
+}
+
+void Game::OnCreate() {
+    ReadNames(store_, state_.settings);
+    state_.statusText = kWelcomeText;
+}
+
+void Game::SetUpBoard() {
+    tarko::SetUpBoard(state_.board, state_.settings.scale, state_.settings.playerCount,
+                      ReadColours(store_));
+}
+
+void Game::RescaleBoard() {
+    const BoardLayout layout = MakeLayout(state_.settings.scale);
+    for (Marble& marble : state_.board.marbles) {
+        marble.hole = layout.holes[HoleNumberOf(state_.board.layout, marble.hole)];
+    }
+    state_.board.layout = layout;
+}
+
+void Game::PauseForOptions() {
+    host_.StopTimer(TimerId::Roll);
+    host_.StopTimer(TimerId::Turn);
+}
+
+void Game::ResumeAfterOptions() {
+    if (state_.gameInProgress == 0) {
+        return;
+    }
+    if (IsHuman(state_.currentSeat)) {
+        if (state_.awaitingPick == 0) {
+            EnableRollDie(true);
+        }
+    } else {
+        // The computer's turn begins afresh.
+        state_.awaitingPick = 0;
+        EnableRollDie(false);
+        host_.StartTimer(TimerId::Turn, kNextTurnMs);
+    }
+}
+
+std::string Game::TurnText(int seat) const {
+    const std::string& name = state_.settings.playerName[seat];
+    std::string text = name;
+    text += PossessiveSuffix(name);
+    text += " turn.";
+    return text;
+}
+
+std::string Game::CannotMoveText(int oldSeat, int newSeat) const {
+    std::string text = state_.settings.playerName[oldSeat];
+    text += " can't move. ";
+    text += TurnText(newSeat);
+    return text;
+}
+
+void Game::SetStatus(std::string_view text) {
+    state_.statusText = text;
+    host_.ShowStatusText(state_.statusText);
+}
+
+void Game::EnableRollDie(bool enabled) {
+    state_.rollDieEnabled = enabled ? 1 : 0;
+    host_.EnableRollDie(enabled);
+}
+
+void Game::Pause(int milliseconds) {
+    WaitFrom(host_.TickCount(), milliseconds);
+}
+
+void Game::WaitFrom(std::uint32_t start, int milliseconds) {
+    const auto interval = static_cast<std::uint32_t>(milliseconds);
+    // A deadline past the counter's wrap-around would never be reached: such a wait is skipped.
+    if (start > std::numeric_limits<std::uint32_t>::max() - interval) {
+        return;
+    }
+    host_.WaitUntil(start + interval);
+}
+
+}  // namespace tarko

@@ -1,0 +1,169 @@
+// Carrying out a move: the glide out of or back into a start area, the hop per pip with its
+// sounds, the last hop perhaps into the center hole, and the capture that may follow.
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/game.h"
+#include "rules/moves.h"
+#include "rules/queries.h"
+
+namespace tarko {
+
+namespace {
+
+constexpr int kGlidePixelsPerFrame = 8;
+// A glide spreads a sideways remainder larger than this over its frames by one pixel each.
+constexpr int kGlideRoundingRemainder = 15;
+
+bool IsStartHole(const BoardLayout& layout, const Rect& rect) {
+    for (int n = 0; n < kStartHoleCount; ++n) {
+        if (layout.holes[n] == rect) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first marble other than m whose hole is `rect`, or kNoMarble.
+int OtherMarbleOn(const MarbleTable& marbles, int m, const Rect& rect) {
+    for (int v = 0; v < kMarbleCount; ++v) {
+        if (v != m && marbles[v].hole == rect) {
+            return v;
+        }
+    }
+    return kNoMarble;
+}
+
+/// The per-frame step along one axis, with the rounding of the shorter axis.
+int FrameStep(int distance, int otherDistance, int frames) {
+    int step = distance / frames;
+    if (std::abs(otherDistance) > std::abs(distance) &&
+        std::abs(distance) % frames > kGlideRoundingRemainder) {
+        step += distance > 0 ? 1 : -1;
+    }
+    return step;
+}
+
+bool OpponentOn(const MarbleTable& marbles, int seat, const Rect& rect) {
+    for (const Marble& marble : marbles) {
+        if (marble.seat != seat && marble.hole == rect) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Game::MoveMarble(int m, const Rect& destination) {
+    CarryMarble(m, destination, false);
+}
+
+void Game::CarryMarble(int m, const Rect& destination, bool captured) {
+    Board& board = state_.board;
+    const int fromHole = HoleNumberOf(board.layout, board.marbles[m].hole);
+    if (IsInStartArea(board, m) || IsStartHole(board.layout, destination)) {
+        Glide(m, destination);
+    } else if (!StepAlong(m)) {
+        return;
+    }
+    const int toHole = HoleNumberOf(board.layout, board.marbles[m].hole);
+    if (captured) {
+        events_->Captured(m, toHole);
+    } else {
+        events_->Moved(m / kMarblesPerSeat, m, fromHole, toHole);
+    }
+
+    // A move never ends on its own seat's marble, so whoever is found here is an opponent.
+    const int victim = OtherMarbleOn(board.marbles, m, board.marbles[m].hole);
+    if (victim != kNoMarble) {
+        CarryMarble(victim, board.layout.holes[FreeStartHole(board, victim)], true);
+    }
+}
+
+void Game::Glide(int m, const Rect& destination) {
+    Marble& marble = state_.board.marbles[m];
+    Rect previous = marble.hole;
+    const int dx = destination.left - previous.left;
+    const int dy = destination.top - previous.top;
+    const int frames = std::max(std::abs(dx), std::abs(dy)) / kGlidePixelsPerFrame;
+    if (frames > 0) {
+        const int sx = FrameStep(dx, dy, frames);
+        const int sy = FrameStep(dy, dx, frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::uint32_t start = host_.TickCount();
+            marble.hole.left += sx;
+            marble.hole.right += sx;
+            marble.hole.top += sy;
+            marble.hole.bottom += sy;
+            host_.RedrawMarbleArea(m, previous);
+            previous = marble.hole;
+            WaitFrom(start, kGlideFrameMs);
+        }
+    }
+    if (state_.settings.soundOn == 1) {
+        host_.PlaySound(Sound::Step, false);
+    }
+    // The frames may end a few pixels off the hole: the marble settles on it.
+    marble.hole = destination;
+    host_.RedrawMarbleArea(m, previous);
+}
+
+bool Game::StepAlong(int m) {
+    Board& board = state_.board;
+    Marble& marble = board.marbles[m];
+    for (int i = 0; i < state_.dieValue; ++i) {
+        const std::uint32_t start = host_.TickCount();
+        Rect next = NextHole(board, marble);
+        if (i == state_.dieValue - 1) {
+            next = OfferCenterHole(next, m);
+        }
+        if (next.IsEmpty()) {
+            // The rules walk the same path, so this cannot happen; should it, the marble goes
+            // back to its start area.
+            marble.hole = board.layout.holes[FreeStartHole(board, m)];
+            host_.RepaintAll();
+            return false;
+        }
+        if (state_.settings.soundOn == 1) {
+            const bool occupied = OtherMarbleOn(board.marbles, kNoMarble, next) != kNoMarble;
+            host_.PlaySound(occupied ? Sound::Knock : Sound::Step, false);
+        }
+        // A marble passed over shows again once the mover leaves its hole; else the hole shows
+        // empty.
+        const int passed = OtherMarbleOn(board.marbles, m, marble.hole);
+        if (passed != kNoMarble) {
+            host_.DrawMarble(board.marbles[passed].hole, board.marbles[passed].colour);
+        }
+        host_.DrawMarble(next, marble.colour);
+        if (passed == kNoMarble) {
+            host_.RestoreHole(marble.hole);
+        }
+        marble.hole = next;
+        WaitFrom(start, kStepMs);
+    }
+    return true;
+}
+
+Rect Game::OfferCenterHole(const Rect& proposed, int m) {
+    const Board& board = state_.board;
+    const int seat = m / kMarblesPerSeat;
+    const SeatLandmarks& landmarks = LandmarksOf(seat);
+    const Rect& center = board.layout.holes[kCenterHole];
+    if (board.marbles[m].hole != board.layout.holes[landmarks.centerGate] ||
+        SeatHasMarbleOn(board, seat, center)) {
+        return proposed;
+    }
+    const Rect& pastGate = board.layout.holes[landmarks.pastGate];
+    if (IsHuman(seat)) {
+        if (SeatHasMarbleOn(board, seat, pastGate)) {
+            return center;
+        }
+        return host_.AskYesNo(std::string(kCenterHoleQuestion), MessageIcon::Question) ? center
+                                                                                       : proposed;
+    }
+    // The computer takes an opponent on the hole past the gate rather than the center hole.
+    return OpponentOn(board.marbles, seat, pastGate) ? proposed : center;
+}
+
+}  // namespace tarko

@@ -1,0 +1,147 @@
+// The instant host and the loop that plays the simulated games.
+#include "game/simulation.h"
+
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "game/settings.h"
+
+namespace tarko {
+
+namespace {
+
+/// A host with no window and no clock: waits return at once, timers fire in the order they were
+/// started, and every question is answered so that games follow each other.
+class InstantHost final : public Host {
+public:
+    explicit InstantHost(std::uint32_t firstSeed) : nextSeed_(firstSeed) {}
+
+    void StartTimer(TimerId id, int /*milliseconds*/) override { pending_[Index(id)] = ++order_; }
+    void StopTimer(TimerId id) override { pending_[Index(id)] = 0; }
+    std::uint32_t TickCount() override { return 0; }
+    void WaitUntil(std::uint32_t /*deadline*/) override {}
+    std::uint32_t DieSeed() override { return nextSeed_++; }  // wraps modulo 2^32
+
+    bool AskYesNo(const std::string& text, MessageIcon /*icon*/) override {
+        // "Quit this game?" comes only for an abandoned game; the win's question asks for more.
+        return text == kQuitQuestion || playAnother;
+    }
+    void ShowMessage(const std::string& /*text*/, MessageIcon /*icon*/) override {}
+    void PlaySound(Sound /*sound*/, bool /*synchronous*/) override {}
+    void RepaintAll() override {}
+    void RepaintRollDie() override {}
+    void EnableRollDie(bool /*enabled*/) override {}
+    void ShowStatusText(const std::string& /*text*/) override {}
+    void RedrawMarbleArea(int /*m*/, const Rect& /*previous*/) override {}
+    void DrawMarble(const Rect& /*hole*/, int /*colour*/) override {}
+    void RestoreHole(const Rect& /*hole*/) override {}
+    Rect WindowRect() override { return {}; }
+    ScreenSize PrimaryScreenSize() override { return {}; }
+    void MoveWindow(std::int32_t /*left*/, std::int32_t /*top*/) override {}
+    void CaptureMouse() override {}
+    void ReleaseMouse() override {}
+
+    /// Takes the pending timer started first, if any.
+    std::optional<int> TakeNextTimer() {
+        int best = -1;
+        for (int i = 0; i < static_cast<int>(pending_.size()); ++i) {
+            if (pending_[i] != 0 && (best < 0 || pending_[i] < pending_[best])) {
+                best = i;
+            }
+        }
+        if (best < 0) {
+            return std::nullopt;
+        }
+        pending_[best] = 0;
+        return best + 1;
+    }
+
+    bool playAnother = true;
+
+private:
+    static int Index(TimerId id) { return static_cast<int>(id) - 1; }
+
+    std::array<std::uint64_t, 3> pending_{};  // start order by timer, 0 when not pending
+    std::uint64_t order_ = 0;
+    std::uint32_t nextSeed_;
+};
+
+/// Counts the play and passes every event on.
+class Tally final : public GameEvents {
+public:
+    Tally(SimulationEvents& out, SimulationSummary& summary) : out_(out), summary_(summary) {}
+
+    void GameBegun(int firstSeat) override {
+        ++gamesBegun;
+        gameRolls = 0;
+        out_.GameBegun(firstSeat);
+    }
+    void Rolled(int seat, int dieValue) override {
+        ++gameRolls;
+        ++summary_.rolls;
+        out_.Rolled(seat, dieValue);
+    }
+    void Moved(int seat, int marble, int fromHole, int toHole) override {
+        out_.Moved(seat, marble, fromHole, toHole);
+    }
+    void Captured(int marble, int toHole) override {
+        ++summary_.captures;
+        out_.Captured(marble, toHole);
+    }
+    void Passed(int seat) override { out_.Passed(seat); }
+    void Won(int seat) override {
+        ++summary_.wins[seat];
+        out_.Won(seat);
+    }
+
+    std::int64_t gamesBegun = 0;
+    std::int64_t gameRolls = 0;
+
+private:
+    SimulationEvents& out_;
+    SimulationSummary& summary_;
+};
+
+}  // namespace
+
+SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEvents& events) {
+    SimulationSummary summary;
+    if (options.games <= 0) {
+        return summary;
+    }
+    MemoryStore store;
+    store.WriteProfileInt(kSettingsSection, "nump", options.players);
+    for (const IntKey& key : kStartKeys) {
+        if (key.key.starts_with("hum")) {
+            store.WriteProfileInt(kSettingsSection, key.key, 0);
+        }
+    }
+
+    InstantHost host(options.seed);
+    Game game(host, store);
+    Tally tally(events, summary);
+    game.SetEvents(tally);
+    game.OnCreate();
+    game.OnNewGame();
+    while (true) {
+        host.playAnother = tally.gamesBegun < options.games;
+        const std::optional<int> id = host.TakeNextTimer();
+        if (!id) {
+            break;  // the last game is over
+        }
+        if (*id == static_cast<int>(TimerId::Roll) && tally.gameRolls >= kRollLimit) {
+            ++summary.unfinished;
+            events.Unfinished(tally.gamesBegun);
+            if (tally.gamesBegun >= options.games) {
+                break;
+            }
+            game.OnNewGame();  // the abandoned game's timers are stopped
+            continue;
+        }
+        game.OnTimer(*id);
+    }
+    return summary;
+}
+
+}  // namespace tarko

@@ -1,0 +1,39 @@
+// Headless games between computer seats, played by the real game flow through a host that
+// fires every timer at once and never waits: the engine of tarko-sim, its benchmark and the soak.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/game_events.h"
+
+namespace tarko {
+
+/// A game with this many rolls and no winner is abandoned, and the next one begins.
+inline constexpr std::int64_t kRollLimit = 100000;
+
+struct SimulationOptions {
+    std::int64_t games = 1000;
+    int players = 4;
+    std::uint32_t seed = 1;  // roll k of the run is seeded with seed + k, modulo 2^32
+};
+
+/// Everything a simulation can be told besides the play itself.
+class SimulationEvents : public GameEvents {
+public:
+    /// Game `game` (counted from 1) has had the roll limit's number of rolls without a winner.
+    virtual void Unfinished(std::int64_t /*game*/) {}
+};
+
+struct SimulationSummary {
+    std::array<std::int64_t, 4> wins{};  // by seat
+    std::int64_t unfinished = 0;
+    std::int64_t rolls = 0;
+    std::int64_t captures = 0;
+};
+
+/// Plays `options.games` games of `options.players` computer seats one after another, as New
+/// Game follows a win, telling `events` of every step, and counts the outcome.
+SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEvents& events);
+
+}  // namespace tarko

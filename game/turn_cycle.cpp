@@ -1,0 +1,149 @@
+// The turn cycle: New Game, the three timer ticks, the computer's turn and passing the turn on.
+#include "game/game.h"
+#include "rules/computer.h"
+#include "rules/moves.h"
+#include "rules/queries.h"
+
+namespace tarko {
+
+namespace {
+
+/// The seat that begins the game after one begun by `firstSeat`: the next seat in turn order.
+int SeatAfterFirst(int firstSeat, int playerCount, int currentSeat) {
+    switch (firstSeat) {
+        case 0:
+            return playerCount == 2 ? 2 : 1;
+        case 1:
+            return 2;
+        case 2:
+            return playerCount < 4 ? 0 : 3;
+        case 3:
+            return 0;
+        default:  // no game yet
+            return currentSeat;
+    }
+}
+
+}  // namespace
+
+void Game::OnNewGame() {
+    if (state_.welcomeShown == 1) {
+        state_.welcomeShown = 0;
+        host_.StopTimer(TimerId::Welcome);
+        host_.StopTimer(TimerId::Roll);
+        host_.StopTimer(TimerId::Turn);
+        host_.RepaintAll();
+    }
+    if (state_.gameInProgress == 1 &&
+        !host_.AskYesNo(std::string(kQuitQuestion), MessageIcon::Warning)) {
+        return;
+    }
+    // No tick of an abandoned game may fire in the new one.
+    host_.StopTimer(TimerId::Roll);
+    host_.StopTimer(TimerId::Turn);
+
+    SetUpBoard();
+    state_.dieShown = 0;
+    state_.awaitingPick = 0;
+    host_.RepaintRollDie();
+
+    const int first =
+        SeatAfterFirst(state_.firstSeat, state_.settings.playerCount, state_.currentSeat);
+    state_.firstSeat = first;
+    state_.currentSeat = first;
+    state_.statusText = TurnText(first);
+    host_.RepaintAll();
+
+    // When a computer seat begins, the Roll Die button is left as it was; the roll disables it.
+    if (IsHuman(first)) {
+        EnableRollDie(true);
+    } else {
+        host_.StartTimer(TimerId::Turn, kFirstTurnMs);
+    }
+    state_.gameInProgress = 1;
+    events_->GameBegun(first);
+}
+
+void Game::OnTimer(int id) {
+    switch (id) {
+        case static_cast<int>(TimerId::Welcome):
+            host_.StopTimer(TimerId::Welcome);
+            WelcomeTick();
+            break;
+        case static_cast<int>(TimerId::Roll):
+            host_.StopTimer(TimerId::Roll);
+            RollTick();
+            break;
+        case static_cast<int>(TimerId::Turn):
+            host_.StopTimer(TimerId::Turn);
+            TurnTick();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::WelcomeTick() {
+    state_.statusText = kGoodLuckText;
+    state_.welcomeShown = 0;
+    host_.RepaintAll();
+}
+
+void Game::TurnTick() {
+    const std::string text = TurnText(state_.currentSeat);
+    state_.dieShown = 0;
+    host_.RepaintRollDie();
+    SetStatus(text);
+    host_.StartTimer(TimerId::Roll, kComputerRollMs);
+}
+
+void Game::PlayComputerTurn() {
+    const int seat = state_.currentSeat;
+    const Board& board = state_.board;
+    int m = ChooseComputerMarble(board, seat, state_.dieValue);
+    if (IsInStartArea(board, m)) {
+        m = FirstWaitingMarble(board, m);
+    }
+    const Rect destination = FindDestination(board, m, state_.dieValue);
+    Pause(kComputerPauseMs);  // the die face stays on show meanwhile
+    MoveMarble(m, destination);
+    FinishMove(seat);
+}
+
+void Game::FinishMove(int seat) {
+    if (CheckGameOver(seat)) {
+        return;
+    }
+    if (state_.dieValue == 6) {
+        StartNextTurn(seat);
+        return;
+    }
+    AdvanceSeat();
+    SetStatus(TurnText(state_.currentSeat));
+    StartNextTurn(state_.currentSeat);
+}
+
+void Game::AdvanceSeat() {
+    const int players = state_.settings.playerCount;
+    int n = state_.currentSeat + 1;
+    if (n == 1 && players == 2) {
+        n = 2;
+    }
+    if (n == 3 && players < 4) {
+        n = 0;
+    }
+    if (n == kSeatCount) {
+        n = 0;
+    }
+    state_.currentSeat = n;
+}
+
+void Game::StartNextTurn(int seat) {
+    if (IsHuman(seat)) {
+        EnableRollDie(true);
+    } else {
+        host_.StartTimer(TimerId::Turn, kNextTurnMs);
+    }
+}
+
+}  // namespace tarko

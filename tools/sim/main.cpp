@@ -1,0 +1,137 @@
+// tarko-sim: plays games between computer seats without a window and prints what happened.
+//
+//   tarko-sim [--games N] [--players P] [--seed S] [--log]
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "game/simulation.h"
+
+namespace {
+
+constexpr int kUsageExit = 2;
+
+void PrintUsage() {
+    std::fputs(
+        "usage: tarko-sim [--games N] [--players P] [--seed S] [--log]\n"
+        "  --games N    games to play, a positive integer (default 1000)\n"
+        "  --players P  players per game, 2 to 4 (default 4)\n"
+        "  --seed S     seed of the first roll, 0 to 4294967295 (default 1)\n"
+        "  --log        print every game, roll, move, capture, pass and win\n",
+        stderr);
+}
+
+/// The value of a text of decimal digits, or nothing when it is not one or exceeds `max`.
+std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t max) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (digit > max || value > (max - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+/// Prints each event as one line of decimal integers.
+class EventPrinter final : public tarko::SimulationEvents {
+public:
+    explicit EventPrinter(int players) : players_(players) {}
+
+    void GameBegun(int firstSeat) override {
+        std::printf("game %lld players %d first %d\n", static_cast<long long>(++game_), players_,
+                    firstSeat);
+    }
+    void Rolled(int seat, int dieValue) override { std::printf("roll %d %d\n", seat, dieValue); }
+    void Moved(int seat, int marble, int fromHole, int toHole) override {
+        std::printf("move %d %d %d %d\n", seat, marble, fromHole, toHole);
+    }
+    void Captured(int marble, int toHole) override {
+        std::printf("capture %d %d\n", marble, toHole);
+    }
+    void Passed(int seat) override { std::printf("pass %d\n", seat); }
+    void Won(int seat) override { std::printf("win %d\n", seat); }
+    void Unfinished(std::int64_t game) override {
+        std::printf("unfinished %lld\n", static_cast<long long>(game));
+    }
+
+private:
+    int players_;
+    std::int64_t game_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tarko::SimulationOptions options;
+    bool log = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--log") {
+            log = true;
+            continue;
+        }
+        if (flag != "--games" && flag != "--players" && flag != "--seed") {
+            PrintUsage();
+            return kUsageExit;
+        }
+        if (i + 1 >= argc) {
+            PrintUsage();
+            return kUsageExit;
+        }
+        const std::string_view text = argv[++i];
+        if (flag == "--games") {
+            const auto games = ParseNumber(text, INT64_MAX);
+            if (!games || *games == 0) {
+                PrintUsage();
+                return kUsageExit;
+            }
+            options.games = static_cast<std::int64_t>(*games);
+        } else if (flag == "--players") {
+            const auto players = ParseNumber(text, 4);
+            if (!players || *players < 2) {
+                PrintUsage();
+                return kUsageExit;
+            }
+            options.players = static_cast<int>(*players);
+        } else {
+            const auto seed = ParseNumber(text, UINT32_MAX);
+            if (!seed) {
+                PrintUsage();
+                return kUsageExit;
+            }
+            options.seed = static_cast<std::uint32_t>(*seed);
+        }
+    }
+
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+
+    EventPrinter printer(options.players);
+    tarko::SimulationEvents quiet;
+    const auto start = std::chrono::steady_clock::now();
+    const tarko::SimulationSummary summary =
+        tarko::RunSimulation(options, log ? static_cast<tarko::SimulationEvents&>(printer) : quiet);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    std::printf("games %lld players %d seed %u wins %lld %lld %lld %lld rolls %lld captures %lld\n",
+                static_cast<long long>(options.games), options.players,
+                static_cast<unsigned>(options.seed), static_cast<long long>(summary.wins[0]),
+                static_cast<long long>(summary.wins[1]), static_cast<long long>(summary.wins[2]),
+                static_cast<long long>(summary.wins[3]), static_cast<long long>(summary.rolls),
+                static_cast<long long>(summary.captures));
+    std::fflush(stdout);
+    const double seconds = elapsed.count();
+    std::fprintf(stderr, "elapsed %.3f s, %.0f games per second\n", seconds,
+                 seconds > 0 ? static_cast<double>(options.games) / seconds : 0.0);
+    return 0;
+}
