@@ -1,0 +1,143 @@
+// The mouse: picking the marble to move, and dragging the window within the screen.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace tarko::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using MouseTest = GameTest;
+
+TEST_F(MouseTest, APressBeforeTheRollDragsAndMovesNothing) {
+    Make();
+    game->OnNewGame();
+    game->OnLButtonDown(Inside(0));
+    EXPECT_TRUE(game->dragging());
+    EXPECT_TRUE(host.mouseCaptured);
+    EXPECT_EQ(HoleOf(0), 0);
+}
+
+TEST_F(MouseTest, PickingAMarble) {
+    struct Row {
+        const char* what;
+        int die;
+        std::vector<std::pair<int, int>> marbles;  // marble, hole
+        int pressedHole;
+        bool refused;
+        bool drags;
+        int moved;  // the marble that moves, or -1
+        int to;
+    };
+    const Row rows[] = {
+        {"a waiting marble with a 3", 3, {{0, 30}}, 1, true, false, -1, 0},
+        {"a marble on the last home hole", 3, {{0, 30}, {1, 76}}, 76, true, false, -1, 0},
+        {"the outer waiting marble with a 6: the inner one leaves",
+         6,
+         {{0, 40}, {1, 1}, {2, 2}, {3, 3}},
+         3,
+         false,
+         false,
+         1,
+         16},
+        {"a track marble", 3, {{0, 30}}, 30, false, false, 0, 33},
+        {"an opponent's marble", 3, {{0, 30}, {5, 40}}, 40, false, true, -1, 0},
+        {"an empty hole", 3, {{0, 30}}, 50, false, true, -1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        host = FakeHost{};
+        store = MemoryStore{};
+        Make();
+        game->OnNewGame();
+        for (const auto& [m, hole] : row.marbles) {
+            Place(m, hole);
+        }
+        PersonRolls(row.die);
+        ASSERT_EQ(state().awaitingPick, 1);
+        host.ClearLog();
+        game->OnLButtonDown(Inside(row.pressedHole));
+
+        if (row.refused) {
+            EXPECT_THAT(host.BoxTexts(), ElementsAre("You can't move that marble!"));
+            EXPECT_EQ(host.Calls(Call::ShowMessage)[0].value,
+                      static_cast<int>(MessageIcon::Warning));
+        } else {
+            EXPECT_TRUE(host.BoxTexts().empty());
+        }
+        EXPECT_EQ(game->dragging(), row.drags);
+        if (row.moved >= 0) {
+            EXPECT_EQ(HoleOf(row.moved), row.to);
+            EXPECT_EQ(state().awaitingPick, 0);
+        } else {
+            EXPECT_EQ(state().awaitingPick, 1);  // the pick goes on
+            for (const auto& [m, hole] : row.marbles) {
+                EXPECT_EQ(HoleOf(m), hole);
+            }
+        }
+        game->OnLButtonUp();
+        EXPECT_FALSE(game->dragging());
+    }
+}
+
+TEST_F(MouseTest, TheRightAndBottomEdgesOfAHoleAreOutsideIt) {
+    struct Row {
+        int dx;
+        int dy;
+        bool hit;
+    };
+    const Row rows[] = {{0, 0, true}, {24, 24, true}, {25, 0, false}, {0, 25, false}};
+    for (const Row& row : rows) {
+        host = FakeHost{};
+        store = MemoryStore{};
+        Make();
+        game->OnNewGame();
+        Place(0, 30);
+        PersonRolls(3);
+        const Rect hole = Hole(30);
+        game->OnLButtonDown({hole.left + row.dx, hole.top + row.dy});
+        EXPECT_EQ(HoleOf(0), row.hit ? 33 : 30) << row.dx << "," << row.dy;
+        EXPECT_EQ(game->dragging(), !row.hit);
+    }
+}
+
+TEST_F(MouseTest, DraggingKeepsTheWindowOnTheScreen) {
+    struct Row {
+        const char* what;
+        ScreenSize screen;
+        Point to;  // the pointer, in window coordinates, after a press at (10, 10)
+        std::int32_t left;
+        std::int32_t top;
+    };
+    const Row rows[] = {
+        {"within the screen", {1024, 768}, {30, 5}, 120, 45},
+        {"past the right edge", {1024, 768}, {500, 10}, 384, 50},
+        {"above the top", {1024, 768}, {10, -100}, 100, 0},
+        {"past the left and bottom edges", {1024, 768}, {-200, 400}, 0, 288},
+        {"a window larger than the screen", {600, 400}, {300, 300}, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        host = FakeHost{};
+        host.window = {100, 50, 740, 530};
+        host.screen = row.screen;
+        Make();
+        game->OnLButtonDown({10, 10});
+        game->OnMouseMove(row.to);
+        const auto moves = host.Calls(Call::MoveWindow);
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0].rect, (Rect{row.left, row.top, row.left + 640, row.top + 480}));
+    }
+}
+
+TEST_F(MouseTest, ReleasingTheButtonEndsTheDragWherever) {
+    Make();
+    game->OnLButtonDown({10, 10});
+    game->OnLButtonUp();
+    EXPECT_FALSE(host.mouseCaptured);
+    game->OnMouseMove({300, 300});
+    EXPECT_TRUE(host.Calls(Call::MoveWindow).empty());
+}
+
+}  // namespace
+}  // namespace tarko::testing
