@@ -85,9 +85,8 @@ void ReadStartSettings(SettingsStore& store, Settings& settings) {
 
 void ReadNames(SettingsStore& store, Settings& settings) {
     for (int s = 0; s < kSeatCount; ++s) {
-        const std::string name =
-            store.GetProfileString(kSettingsSection, kNameKeys[s], kDefaultNames[s]);
-        settings.playerName[s] = name.empty() ? std::string(kDefaultNames[s]) : name;
+        settings.playerName[s] =
+            CleanName(store.GetProfileString(kSettingsSection, kNameKeys[s], kDefaultNames[s]), s);
     }
 }
 

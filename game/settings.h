@@ -88,7 +88,8 @@ public:
 /// falls back to its key's default.
 void ReadStartSettings(SettingsStore& store, Settings& settings);
 
-/// Reads "name1".."name4" in this order; an empty stored name gives the seat's default name.
+/// Reads "name1".."name4" in this order; an empty stored name gives the seat's default name and
+/// an over-long one (edited by hand) is cut to 12 characters.
 void ReadNames(SettingsStore& store, Settings& settings);
 
 /// Reads "clr1".."clr4" (defaults 0 to 3); a colour out of 0..5 falls back to the seat's default.

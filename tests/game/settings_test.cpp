@@ -97,9 +97,11 @@ TEST(Settings, NamesAreCutAndDefaulted) {
     EXPECT_EQ(CleanName("Ångström-Ödön-Ü", 3), "Ångström-Ödö");  // characters, not bytes
     MemoryStore store;
     store.WriteProfileString("tarko", "name2", "");
+    store.WriteProfileString("tarko", "name3", "A name typed into the file by hand");
     Settings settings;
     ReadNames(store, settings);
     EXPECT_EQ(settings.playerName[1], "Ozzo");
+    EXPECT_EQ(settings.playerName[2], "A name typed");
 }
 
 TEST(Settings, PossessiveSuffixLooksAtTheLastCharacterOnly) {
