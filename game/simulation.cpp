@@ -130,7 +130,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
         if (!id) {
             break;  // the last game is over
         }
-        if (*id == static_cast<int>(TimerId::Roll) && tally.gameRolls >= kRollLimit) {
+        if (*id == static_cast<int>(TimerId::Roll) && tally.gameRolls >= options.rollLimit) {
             ++summary.unfinished;
             events.Unfinished(tally.gamesBegun);
             if (tally.gamesBegun >= options.games) {

@@ -16,6 +16,7 @@ struct SimulationOptions {
     std::int64_t games = 1000;
     int players = 4;
     std::uint32_t seed = 1;  // roll k of the run is seeded with seed + k, modulo 2^32
+    std::int64_t rollLimit = kRollLimit;
 };
 
 /// Everything a simulation can be told besides the play itself.

@@ -21,14 +21,14 @@ public:
     void GameBegun(int firstSeat) override {
         firstSeats.push_back(firstSeat);
         SetUpBoard(board_, 1, players_, {0, 1, 2, 3});
-        rollsThisGame_ = 0;
+        rollsPerGame.push_back(0);
     }
     void Rolled(int seat, int dieValue) override {
         rolls.push_back(dieValue);
         EXPECT_GE(dieValue, 1);
         EXPECT_LE(dieValue, 6);
         EXPECT_TRUE(SeatPlays(seat, players_));
-        ++rollsThisGame_;
+        ++rollsPerGame.back();
     }
     void Moved(int seat, int marble, int fromHole, int toHole) override {
         EXPECT_EQ(marble / kMarblesPerSeat, seat);
@@ -51,10 +51,18 @@ public:
             EXPECT_GE(HoleNumberOf(board_.layout, board_.marbles[m].hole), kFirstHomeHole);
         }
     }
-    void Unfinished(std::int64_t game) override { ADD_FAILURE() << "game " << game; }
+    void Unfinished(std::int64_t game) override {
+        unfinished.push_back(game);
+        if (!expectUnfinished) {
+            ADD_FAILURE() << "game " << game;
+        }
+    }
 
+    bool expectUnfinished = false;
+    std::vector<std::int64_t> unfinished;
     std::vector<int> firstSeats;
     std::vector<int> rolls;
+    std::vector<std::int64_t> rollsPerGame;
     std::int64_t moves = 0;
 
 private:
@@ -73,7 +81,6 @@ private:
     int players_;
     Board board_;
     int lastMover_ = 0;
-    std::int64_t rollsThisGame_ = 0;
 };
 
 TEST(SimulationTest, TenThousandGamesAllFinishWithAConsistentBoardAfterEveryMove) {
@@ -120,6 +127,42 @@ TEST(SimulationTest, RollKOfTheRunIsSeededWithTheSeedPlusK) {
     for (std::size_t k = 3; k < referee.rolls.size(); ++k) {
         ASSERT_EQ(referee.rolls[k], RollDie(static_cast<std::uint32_t>(k - 2))) << k;
     }
+}
+
+TEST(SimulationTest, AGameWithoutAWinnerAfterTheRollLimitIsAbandoned) {
+    Referee first(2);
+    const SimulationSummary played = RunSimulation({.games = 1, .players = 2, .seed = 3}, first);
+    ASSERT_EQ(first.rollsPerGame.size(), 1u);
+    const std::int64_t rolls = first.rollsPerGame[0];
+
+    // The limit is checked before each roll: a win on the last roll allowed still counts.
+    Referee atLimit(2);
+    const SimulationSummary won =
+        RunSimulation({.games = 1, .players = 2, .seed = 3, .rollLimit = rolls}, atLimit);
+    EXPECT_EQ(won.wins, played.wins);
+    EXPECT_TRUE(atLimit.unfinished.empty());
+
+    // One roll fewer, and the game is cut short.
+    Referee oneShort(2);
+    oneShort.expectUnfinished = true;
+    const SimulationSummary cut =
+        RunSimulation({.games = 1, .players = 2, .seed = 3, .rollLimit = rolls - 1}, oneShort);
+    EXPECT_EQ(oneShort.unfinished, (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(cut.rolls, rolls - 1);
+    EXPECT_EQ(cut.wins, (std::array<std::int64_t, 4>{}));
+}
+
+TEST(SimulationTest, AfterAnAbandonedGameTheNextBeginsAsAfterAWin) {
+    // No game can be won in ten rolls.
+    Referee referee(4);
+    referee.expectUnfinished = true;
+    const SimulationSummary summary =
+        RunSimulation({.games = 5, .players = 4, .seed = 1, .rollLimit = 10}, referee);
+    EXPECT_EQ(referee.unfinished, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(referee.firstSeats, (std::vector<int>{0, 1, 2, 3, 0}));
+    EXPECT_EQ(referee.rollsPerGame, (std::vector<std::int64_t>(5, 10)));
+    EXPECT_EQ(summary.unfinished, 5);
+    EXPECT_EQ(summary.rolls, 50);
 }
 
 TEST(SimulationTest, TheSameRunGivesTheSameOutcome) {
