@@ -1,5 +1,6 @@
 #include "app/sound_player.h"
 
+#include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>

@@ -1,0 +1,155 @@
+// The main window on the offscreen platform: what its first paint shows, its buttons, immediate
+// drawing against a full repaint, and a change of board size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/options_dialog.h"
+#include "app/picture_button.h"
+#include "app_fixture.h"
+#include "ui/board_painter.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+
+namespace tarko {
+namespace {
+
+using testing::AppTest;
+using testing::WhenModal;
+
+QImage Shot(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint HoleCentre(const Rect& hole) {
+    return QPoint((hole.left + hole.right) / 2, (hole.top + hole.bottom) / 2);
+}
+
+// The pixel at the centre of marble cell `cell` in the board surface.
+QRgb MarbleCentre(const Pictures& pictures, int cell) {
+    return pictures.boardSurface().pixel(pictures.MarbleCell(cell).center());
+}
+
+class MainWindowTest : public AppTest {};
+
+TEST_F(MainWindowTest, FirstPaintShowsTheWelcomeDisplay) {
+    Open();
+    const QImage shot = Shot(window());
+    const Pictures& pictures = window().pictures();
+    const BoardLayout& layout = state().board.layout;
+    ASSERT_EQ(shot.size(), QSize(640, 480));
+    // The welcome display: every track, center and home hole cycles through the six colours.
+    for (int n = kFirstTrackHole; n < kHoleCount; ++n) {
+        EXPECT_EQ(shot.pixel(HoleCentre(layout.holes[n])), MarbleCentre(pictures, (n - 15) % 6))
+            << "hole " << n;
+    }
+    // The start areas show the marbles of the table, in their seats' colours.
+    for (int m = 0; m < kMarbleCount; ++m) {
+        EXPECT_EQ(shot.pixel(HoleCentre(layout.holes[m])), MarbleCentre(pictures, m / 4))
+            << "marble " << m;
+    }
+    // The five plates, and the welcome text on the status line.
+    const QRgb plate = pictures.buttonSurface().pixel(1, 461);
+    const Labels labels = MakeLabels(state());
+    for (const Label& label : labels) {
+        EXPECT_EQ(shot.pixel(label.plateRect.left + 1, label.plateRect.top + 1), plate);
+    }
+    EXPECT_EQ(labels[kStatusLine].text, "Welcome to Tarko");
+    // Board pixels away from everything are the board picture's own.
+    EXPECT_EQ(shot.pixel(5, 470), pictures.boardSurface().pixel(5, 470));
+    EXPECT_EQ(shot.pixel(630, 470), pictures.boardSurface().pixel(630, 470));
+}
+
+TEST_F(MainWindowTest, ButtonsStandAtTheirPlacesWithRollDieDisabled) {
+    Open();
+    const QImage shot = Shot(window());
+    const QImage& faces = window().pictures().buttonSurface();
+    for (int id : kButtonIds) {
+        const Rect r = ButtonRect(id, 1);
+        EXPECT_EQ(window().button(id)->geometry(),
+                  QRect(r.left, r.top, r.right - r.left, r.bottom - r.top))
+            << id;
+        const QPoint inside(3, 3);
+        EXPECT_EQ(shot.pixel(QPoint(r.left, r.top) + inside),
+                  faces.pixel(ButtonFaceSource(id, false).topLeft() + inside))
+            << id;
+        EXPECT_EQ(window().button(id)->isEnabled(), id != kRollDieId) << id;
+    }
+    // The disabled Roll Die button still shows the start value's die (a 6: no centre pip).
+    const Rect rollDie = ButtonRect(kRollDieId, 1);
+    EXPECT_EQ(shot.pixel(rollDie.left + 26, rollDie.top + 26), qRgb(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, WindowIsBorderlessTitledAndCentred) {
+    Open();
+    EXPECT_TRUE(window().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window().windowTitle(), "Tarko");
+    EXPECT_FALSE(window().windowIcon().isNull());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const Rect r = CentredWindowRect(screen.width(), screen.height(), 1);
+    EXPECT_EQ(window().geometry(), QRect(r.left, r.top, 640, 480));
+}
+
+TEST_F(MainWindowTest, StatusTextDrawnAtOnceMatchesAFullRepaint) {
+    Open();
+    const QImage before = Shot(window());
+    state().statusText = "Ozzo's turn.";
+    window().ShowStatusText(state().statusText);
+    const QImage immediate = Shot(window());
+    window().RepaintAll();
+    const QImage full = Shot(window());
+    EXPECT_EQ(immediate, full);
+    const Rect status = MakeLabels(state())[kStatusLine].textRect;
+    const QRect area(status.left, status.top, status.right - status.left,
+                     status.bottom - status.top);
+    EXPECT_NE(immediate.copy(area), before.copy(area));
+}
+
+TEST_F(MainWindowTest, MarbleRedrawnAtOnceMatchesAFullRepaint) {
+    Open();
+    state().welcomeShown = 0;
+    window().RepaintAll();
+    Marble& marble = state().board.marbles[0];
+    const Rect previous = marble.hole;
+    marble.hole = state().board.layout.holes[30];
+    window().RedrawMarbleArea(0, previous);
+    const QImage immediate = Shot(window());
+    window().RepaintAll();
+    EXPECT_EQ(immediate, Shot(window()));
+}
+
+TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
+    Open();
+    window().game().OnNewGame();
+    state().board.marbles[0].hole = state().board.layout.holes[30];
+    const int seat = state().currentSeat;
+    const auto pending = WhenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->control(kLargeBoardId)),
+                          Qt::LeftButton);
+        dialog->accept();
+    });
+    window().Command(kOptionsId);
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const Rect r = CentredWindowRect(screen.width(), screen.height(), 2);
+    EXPECT_EQ(window().geometry(), QRect(r.left, r.top, 1280, 960));
+    for (int id : kButtonIds) {
+        const Rect b = ButtonRect(id, 2);
+        EXPECT_EQ(window().button(id)->geometry(),
+                  QRect(b.left, b.top, b.right - b.left, b.bottom - b.top));
+    }
+    EXPECT_EQ(HoleNumberOf(state().board.layout, state().board.marbles[0].hole), 30);
+    EXPECT_EQ(HoleNumberOf(state().board.layout, state().board.marbles[5].hole), 5);
+    EXPECT_EQ(state().currentSeat, seat);
+    EXPECT_EQ(state().gameInProgress, 1);
+    const QImage shot = Shot(window());
+    EXPECT_EQ(shot.size(), QSize(1280, 960));
+    EXPECT_EQ(shot.pixel(HoleCentre(state().board.marbles[0].hole)),
+              MarbleCentre(window().pictures(), state().board.marbles[0].colour));
+    EXPECT_EQ(file().Reopen()->GetProfileInt(kSettingsSection, "bsize", 0), 2);
+}
+
+}  // namespace
+}  // namespace tarko

@@ -1,0 +1,231 @@
+// The options dialog through the main window's Options command, round trip through a settings file.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "app/options_dialog.h"
+#include "app_fixture.h"
+
+namespace tarko {
+namespace {
+
+using testing::AppTest;
+using testing::WhenModal;
+
+void ClickMarble(CSetDlg& dialog, int seat) {
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.hitSquare(seat).center());
+}
+
+void SetName(CSetDlg& dialog, int seat, const QString& name) {
+    static_cast<QLineEdit*>(dialog.control(kFirstNameEditId + seat))->setText(name);
+}
+
+void Click(CSetDlg& dialog, int id) {
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog.control(id)), Qt::LeftButton);
+}
+
+/// Answers the next message box with `button`, recording its text.
+[[nodiscard]] testing::Pending AnswerMessage(QMessageBox::StandardButton button, QString* text) {
+    return WhenModal([button, text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+class OptionsTest : public AppTest {
+protected:
+    /// Opens the options, runs `edit` on the dialog, then presses OK or Cancel.
+    void RunOptions(std::function<void(CSetDlg&)> edit, int closeWith) {
+        const auto pending = WhenModal([edit, closeWith](QWidget* modal) {
+            auto* dialog = dynamic_cast<CSetDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Tarko Options");
+            edit(*dialog);
+            Click(*dialog, closeWith);
+        });
+        window().Command(kOptionsId);
+    }
+    std::array<int, kSeatCount> SeatColours() const {
+        std::array<int, kSeatCount> colours{};
+        for (int s = 0; s < kSeatCount; ++s) {
+            colours[static_cast<std::size_t>(s)] =
+                window_->game().state().board.marbles[static_cast<std::size_t>(4 * s)].colour;
+        }
+        return colours;
+    }
+};
+
+TEST_F(OptionsTest, OkStoresCutAndDefaultedNamesAndCycledColours) {
+    Open();
+    RunOptions(
+        [](CSetDlg& dialog) {
+            SetName(dialog, 0, QStringLiteral("Bartholomew Jones"));
+            SetName(dialog, 2, QString());
+            SetName(dialog, 3, QStringLiteral("Jo"));
+            ClickMarble(dialog, 0);
+            ClickMarble(dialog, 1);
+            Click(dialog, 1022);  // seat 0 played by the computer
+            Click(dialog, 1016);  // blue board
+            Click(dialog, kSoundOnId);
+        },
+        kOkId);
+
+    const Settings& settings = state().settings;
+    EXPECT_EQ(settings.playerName,
+              (std::array<std::string, 4>{"Bartholomew ", "Ozzo", "Tavin", "Jo"}));
+    EXPECT_EQ(SeatColours(), (std::array<int, 4>{4, 5, 2, 3}));
+    EXPECT_EQ(settings.isHuman, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(settings.boardStyle, 2);
+    EXPECT_EQ(settings.soundOn, 1);
+
+    auto stored = file().Reopen();
+    Settings next;
+    ReadStartSettings(*stored, next);
+    ReadNames(*stored, next);
+    EXPECT_EQ(next.playerName, settings.playerName);
+    EXPECT_EQ(next.isHuman, settings.isHuman);
+    EXPECT_EQ(next.boardStyle, 2);
+    EXPECT_EQ(next.soundOn, 1);
+    EXPECT_EQ(ReadColours(*stored), (std::array<int, 4>{4, 5, 2, 3}));
+    EXPECT_EQ(stored->GetProfileString(kSettingsSection, "nump", "unset"), "unset");
+}
+
+TEST_F(OptionsTest, CancelChangesNothing) {
+    Open("[tarko]\nname2=Rex\n");
+    RunOptions(
+        [](CSetDlg& dialog) {
+            SetName(dialog, 1, QStringLiteral("Other"));
+            ClickMarble(dialog, 0);
+            ClickMarble(dialog, 3);
+            Click(dialog, 1030);
+        },
+        kCancelId);
+    EXPECT_EQ(state().settings.playerName[1], "Rex");
+    EXPECT_EQ(SeatColours(), (std::array<int, 4>{0, 1, 2, 3}));
+    EXPECT_EQ(state().settings.scale, 1);
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, "clr1", "unset"), "unset");
+}
+
+struct ColourClicks {
+    std::vector<int> seats;  // the marbles clicked, in order
+    std::array<int, kSeatCount> colours;
+};
+
+class ColourPicker : public AppTest, public ::testing::WithParamInterface<ColourClicks> {};
+
+TEST_P(ColourPicker, CyclesPastTheOtherSeatsColours) {
+    Open();
+    CSetDlg dialog(state(), *store_, window().pictures(), &window());
+    dialog.show();
+    for (int seat : GetParam().seats) {
+        ClickMarble(dialog, seat);
+    }
+    for (int s = 0; s < kSeatCount; ++s) {
+        EXPECT_EQ(dialog.colour(s), GetParam().colours[static_cast<std::size_t>(s)]) << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromDefaults, ColourPicker,
+                         ::testing::Values(ColourClicks{{0}, {4, 1, 2, 3}},
+                                           ColourClicks{{0, 0}, {5, 1, 2, 3}},
+                                           ColourClicks{{0, 0, 0}, {0, 1, 2, 3}},
+                                           ColourClicks{{0, 1}, {4, 5, 2, 3}},
+                                           ColourClicks{{3, 3, 3}, {0, 1, 2, 3}},
+                                           ColourClicks{{2, 2, 2, 2, 2, 2, 2}, {0, 1, 4, 3}}));
+
+TEST_F(OptionsTest, ColourPickerSquaresSitBesideTheHumanButtons) {
+    Open();
+    CSetDlg dialog(state(), *store_, window().pictures(), &window());
+    for (int s = 0; s < kSeatCount; ++s) {
+        const QRect human = dialog.control(kFirstHumanId + 2 * s)->geometry();
+        const QRect square = dialog.hitSquare(s);
+        EXPECT_EQ(square.size(), QSize(25, 25));
+        EXPECT_EQ(square.left(), human.x() + human.width() + 20);
+        EXPECT_EQ(square.top(), human.y() - human.height() / 2 + 12);
+    }
+    // A click beside a square changes nothing.
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.hitSquare(0).topRight() + QPoint(1, 0));
+    EXPECT_EQ(dialog.colour(0), 0);
+}
+
+struct PlayerCountCase {
+    bool gameRunning;
+    QMessageBox::StandardButton answer;  // to the new-game question, when it is asked
+    int expectedCount;
+    const char* storedCount;
+};
+
+class PlayerCountChange : public OptionsTest,
+                          public ::testing::WithParamInterface<PlayerCountCase> {};
+
+TEST_P(PlayerCountChange, AppliesOrKeepsTheOldCount) {
+    const PlayerCountCase& c = GetParam();
+    Open();
+    if (c.gameRunning) {
+        window().game().OnNewGame();
+        state().board.marbles[0].hole = state().board.layout.holes[40];
+    }
+    QString question;
+    if (c.gameRunning) {
+        testing::Pending answer;
+        const auto pending = WhenModal([&question, &answer, c](QWidget* modal) {
+            auto* dialog = dynamic_cast<CSetDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            Click(*dialog, kTwoPlayersId);
+            SetName(*dialog, 0, QStringLiteral("Ann"));
+            answer = AnswerMessage(c.answer, &question);
+            Click(*dialog, kOkId);
+        });
+        window().Command(kOptionsId);
+        EXPECT_EQ(question,
+                  "Changing the number of players requires starting a new game.\n"
+                  "Start a new game?");
+    } else {
+        RunOptions([](CSetDlg& dialog) { Click(dialog, kTwoPlayersId); }, kOkId);
+    }
+    EXPECT_EQ(state().settings.playerCount, c.expectedCount);
+    auto stored = file().Reopen();
+    EXPECT_EQ(stored->GetProfileString(kSettingsSection, "nump", "unset"), c.storedCount);
+    // Seats 1 and 3 sit out with two players; the marble moved before stays only when kept.
+    EXPECT_EQ(state().board.marbles[4].inPlay, c.expectedCount == 2 ? 0 : 1);
+    if (c.gameRunning) {
+        EXPECT_EQ(stored->GetProfileString(kSettingsSection, "name1", "?"), "Ann");
+        EXPECT_EQ(HoleNumberOf(state().board.layout, state().board.marbles[0].hole),
+                  c.answer == QMessageBox::No ? 40 : 0);
+        EXPECT_EQ(state().gameInProgress, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerCountChange,
+                         ::testing::Values(PlayerCountCase{false, QMessageBox::NoButton, 2, "2"},
+                                           PlayerCountCase{true, QMessageBox::Yes, 2, "2"},
+                                           PlayerCountCase{true, QMessageBox::No, 4, "unset"}));
+
+TEST(OptionsWithBrokenStore, OkKeepsTheOptionsForTheRun) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    QtSettingsStore store(blocker + QStringLiteral("/tarko.conf"));
+    CTarkoDlg window(store);
+    window.show();
+    const auto pending = WhenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        SetName(*dialog, 1, QStringLiteral("Kept"));
+        Click(*dialog, 1015);
+        Click(*dialog, kOkId);
+    });
+    window.Command(kOptionsId);
+    EXPECT_EQ(window.game().state().settings.playerName[1], "Kept");
+    EXPECT_EQ(window.game().state().settings.boardStyle, 1);
+    EXPECT_FALSE(store.Flush());
+}
+
+}  // namespace
+}  // namespace tarko
