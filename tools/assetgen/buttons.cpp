@@ -1,0 +1,224 @@
+#include "buttons.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "colour.h"
+#include "lettering.h"
+
+namespace assetgen {
+
+namespace {
+
+// What each palette index stands for; the tables give each a colour per style.
+enum Ink : std::uint8_t {
+    kBlack = 0,
+    kText75,  // caption edge pixels, three parts black
+    kText50,
+    kText25,
+    kFrame,
+    kShadowDark,
+    kShadow,
+    kFaceDark,
+    kFace,
+    kFaceLight,
+    kHighlight,
+    kHighlightBright,
+    kPanel,
+    kPlate,
+    kPlateDark,
+    kPlateLight,
+};
+
+constexpr int kCaptionPixels = 13;
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// One face of the strip, as the buttons cut it out.
+struct FaceSpec {
+    Box box;
+    const char* caption;  // '&' marks the underlined letter
+    bool pressed;
+};
+
+constexpr Box kPlateBox{0, 460, 93, 26};
+
+void Fill(IndexedPicture& p, Box b, Ink ink) {
+    for (int y = b.top; y < b.top + b.height; ++y) {
+        for (int x = b.left; x < b.left + b.width; ++x) {
+            p.At(x, y) = ink;
+        }
+    }
+}
+
+// One ring of a bevel, `inset` pixels in from the box's edge: `light` on top and left, `dark`
+// on bottom and right (dark wins the two corners where they meet).
+void Ring(IndexedPicture& p, Box b, int inset, Ink light, Ink dark) {
+    const int l = b.left + inset;
+    const int t = b.top + inset;
+    const int r = b.left + b.width - 1 - inset;
+    const int bt = b.top + b.height - 1 - inset;
+    for (int x = l; x <= r; ++x) {
+        p.At(x, t) = light;
+    }
+    for (int y = t; y <= bt; ++y) {
+        p.At(l, y) = light;
+    }
+    for (int x = l; x <= r; ++x) {
+        p.At(x, bt) = dark;
+    }
+    for (int y = t; y <= bt; ++y) {
+        p.At(r, y) = dark;
+    }
+}
+
+// A framed face, raised or sunken, with its flat middle filled.
+void Bevel(IndexedPicture& p, Box b, bool pressed) {
+    Fill(p, b, kFace);
+    Ring(p, b, 0, kFrame, kFrame);
+    if (pressed) {
+        Ring(p, b, 1, kShadowDark, kFaceLight);
+        Ring(p, b, 2, kShadow, kFace);
+        Ring(p, b, 3, kFaceDark, kFace);
+    } else {
+        Ring(p, b, 1, kHighlightBright, kShadowDark);
+        Ring(p, b, 2, kHighlight, kShadow);
+        Ring(p, b, 3, kFaceLight, kFaceDark);
+    }
+}
+
+// Draws `caption` in black, centred in `b` (moved one pixel down and right when pressed), with its
+// antialiased edge in the three caption inks.
+void Caption(IndexedPicture& p, Box b, const char* caption, bool pressed) {
+    QImage mask(b.width, b.height, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setFont(LetteringFont(Face::SansBold, kCaptionPixels));
+        painter.setPen(Qt::black);
+        const int shift = pressed ? 1 : 0;
+        painter.drawText(QRect(shift, shift, b.width, b.height),
+                         Qt::AlignCenter | Qt::TextShowMnemonic, QString::fromUtf8(caption));
+    }
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            const int a = qAlpha(mask.pixel(x, y));
+            if (a < 32) {
+                continue;
+            }
+            static constexpr Ink kByCoverage[] = {kText25, kText50, kText75, kBlack};
+            p.At(b.left + x, b.top + y) = kByCoverage[std::min(3, (a - 32) * 4 / (256 - 32))];
+        }
+    }
+}
+
+void Plate(IndexedPicture& p) {
+    const Box b = kPlateBox;
+    Fill(p, b, kPlate);
+    // Two pixels on each edge: the status line is widened by copies that start two pixels in.
+    Ring(p, b, 0, kShadow, kPlateLight);
+    Ring(p, b, 1, kPlateDark, kHighlight);
+}
+
+void MinimiseFace(IndexedPicture& p, Box b, bool pressed) {
+    Fill(p, b, kFace);
+    Ring(p, b, 0, kFrame, kFrame);
+    if (pressed) {
+        Ring(p, b, 1, kShadowDark, kFaceLight);
+        Ring(p, b, 2, kShadow, kFace);
+    } else {
+        Ring(p, b, 1, kHighlightBright, kShadowDark);
+        Ring(p, b, 2, kHighlight, kShadow);
+    }
+    const int shift = pressed ? 1 : 0;
+    Fill(p, Box{b.left + 6 + shift, b.top + 12 + shift, 8, 2}, kBlack);
+}
+
+void RollDieFace(IndexedPicture& p, int top, bool pressed) {
+    const Box whole{0, top, kStripWidth, 52};
+    Fill(p, whole, kPanel);
+    Ring(p, whole, 0, kFrame, kFrame);
+    // The left part stays a flat panel for the die; the caption is a face of its own.
+    const Box face{52, top, 50, 52};
+    Bevel(p, face, pressed);
+    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, "&Roll\nDie",
+            pressed);
+}
+
+}  // namespace
+
+IndexedPicture ButtonStrip() {
+    IndexedPicture strip{kStripWidth, kStripHeight,
+                         std::vector<std::uint8_t>(kStripWidth * kStripHeight, kFace)};
+    static constexpr FaceSpec kFaces[] = {
+        {{0, 0, 102, 42}, "&New Game", false}, {{0, 42, 102, 42}, "&New Game", true},
+        {{0, 84, 102, 42}, "&Options", false}, {{0, 126, 102, 42}, "&Options", true},
+        {{0, 168, 102, 42}, "&Help", false},   {{0, 210, 102, 42}, "&Help", true},
+        {{0, 252, 102, 42}, "E&xit", false},   {{0, 294, 102, 42}, "E&xit", true},
+    };
+    for (const FaceSpec& f : kFaces) {
+        Bevel(strip, f.box, f.pressed);
+        Caption(strip, Box{f.box.left + 4, f.box.top + 4, f.box.width - 8, f.box.height - 8},
+                f.caption, f.pressed);
+    }
+    RollDieFace(strip, 336, false);
+    RollDieFace(strip, 388, true);
+    MinimiseFace(strip, Box{0, 440, 20, 20}, false);
+    MinimiseFace(strip, Box{20, 440, 20, 20}, true);
+    Plate(strip);
+    return strip;
+}
+
+Palette16 ButtonPalette(BoardStyle style) {
+    struct Tones {
+        unsigned frame, shadowDark, shadow, faceDark, face, faceLight, highlight, highlightBright,
+            panel, plate, plateDark, plateLight;
+    };
+    static constexpr Tones kWooden{0x3A2210, 0x6E4622, 0x9C6E3E, 0xC0915A, 0xD4A970, 0xE2BE88,
+                                   0xEED3A6, 0xFBEBCF, 0xBF935C, 0xF6E8CC, 0x5A3618, 0xFFF8EA};
+    static constexpr Tones kMarble{0x4A3020, 0x6E5440, 0x9A8A76, 0xB8AE9E, 0xCEC6B8, 0xDCD6CA,
+                                   0xE8E4DA, 0xF8F6F0, 0xBFB6A6, 0xF4F1EA, 0x5E4632, 0xFFFFFF};
+    static constexpr Tones kBlue{0x1C2634, 0x445468, 0x66788E, 0x8596AC, 0x9DAEC3, 0xB3C1D3,
+                                 0xC8D3E2, 0xE6ECF5, 0x8FA1B7, 0xE6ECF3, 0x3A4A5E, 0xFFFFFF};
+    const Tones& t = style == BoardStyle::Wooden   ? kWooden
+                     : style == BoardStyle::Marble ? kMarble
+                                                   : kBlue;
+    const Colour face = Colour::Hex(t.face);
+    auto rgb = [](unsigned v) { return Colour::Hex(v).ToRgb(); };
+    Palette16 p{};
+    p[kBlack] = qRgb(0, 0, 0);
+    p[kText75] = Mix(face, Colour{}, 0.75).ToRgb();
+    p[kText50] = Mix(face, Colour{}, 0.50).ToRgb();
+    p[kText25] = Mix(face, Colour{}, 0.25).ToRgb();
+    p[kFrame] = rgb(t.frame);
+    p[kShadowDark] = rgb(t.shadowDark);
+    p[kShadow] = rgb(t.shadow);
+    p[kFaceDark] = rgb(t.faceDark);
+    p[kFace] = rgb(t.face);
+    p[kFaceLight] = rgb(t.faceLight);
+    p[kHighlight] = rgb(t.highlight);
+    p[kHighlightBright] = rgb(t.highlightBright);
+    p[kPanel] = rgb(t.panel);
+    p[kPlate] = rgb(t.plate);
+    p[kPlateDark] = rgb(t.plateDark);
+    p[kPlateLight] = rgb(t.plateLight);
+    return p;
+}
+
+QImage ColouredStrip(const IndexedPicture& strip, BoardStyle style) {
+    const Palette16 palette = ButtonPalette(style);
+    QImage image(strip.width, strip.height, QImage::Format_RGB32);
+    for (int y = 0; y < strip.height; ++y) {
+        for (int x = 0; x < strip.width; ++x) {
+            image.setPixel(x, y, palette[strip.At(x, y)]);
+        }
+    }
+    return image;
+}
+
+}  // namespace assetgen

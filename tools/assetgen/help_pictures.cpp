@@ -1,0 +1,189 @@
+#include "help_pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "buttons.h"
+#include "lettering.h"
+#include "marbles.h"
+#include "scene.h"
+
+namespace assetgen {
+
+namespace {
+
+// A game under way: seat 0 red, seat 1 blue, seat 2 green, seat 3 yellow.
+WindowScene GameUnderWay() {
+    WindowScene scene;
+    scene.names = {"Player", "Ozzo", "Tavin", "Nubbs"};
+    scene.status = "Player's turn.";
+    scene.dieValue = 6;
+    scene.marbles = {{0, 0},  {1, 0},  {19, 0}, {75, 0}, {6, 1},  {7, 1},  {61, 1}, {46, 1},
+                     {10, 2}, {11, 2}, {83, 2}, {33, 2}, {14, 3}, {15, 3}, {26, 3}, {72, 3}};
+    return scene;
+}
+
+// Every track, center and home hole filled in turn with the six colours, as at start-up.
+std::vector<PlacedMarble> WelcomeMarbles() {
+    std::vector<PlacedMarble> marbles;
+    for (int n = tarko::kFirstTrackHole; n < tarko::kHoleCount; ++n) {
+        marbles.push_back({n, (n - 15) % kMarbleColours});
+    }
+    return marbles;
+}
+
+QPointF Middle(const tarko::BoardLayout& layout, int hole) {
+    const tarko::Rect& r = layout.holes[static_cast<std::size_t>(hole)];
+    return {r.left + 12.5, r.top + 12.5};
+}
+
+void Arrowhead(QPainter& p, QPointF from, QPointF to) {
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    const QPointF tip = to - u * 3.0;
+    QPolygonF head;
+    head << tip << tip - u * 9.0 + n * 5.0 << tip - u * 9.0 - n * 5.0;
+    p.drawPolygon(head);
+}
+
+void Caption(QPainter& p, QPointF at, const QString& text) {
+    QPainterPath path;
+    QFont font = LetteringFont(Face::SansBold, 13);
+    path.addText(at, font, text);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawPath(path);
+}
+
+// Seat 0's way: out of the start area, round the track, into the home row, and the shortcut.
+QImage TrackPicture(const PictureSet& set) {
+    const tarko::BoardLayout& layout = set.layout;
+    const tarko::SeatLandmarks& seat = tarko::LandmarksOf(0);
+    QImage out = BoardWithMarbles(set.boards[0], set.marbles, layout,
+                                  {{1, 0}, {2, 0}, {3, 0}, {seat.entryHole, 0}});
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor route(30, 110, 220, 210);
+    const QColor shortcut(220, 40, 30, 220);
+    const QColor home(20, 150, 50, 230);
+
+    // The route along the track, the way the marbles run.
+    p.setPen(QPen(route, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath path(Middle(layout, seat.entryHole));
+    for (int n = seat.entryHole + 1; n <= seat.homeEntrance; ++n) {
+        path.lineTo(Middle(layout, n));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setBrush(route);
+    p.setPen(Qt::NoPen);
+    for (int n : {18, 24, 29, 33, 38, 43, 47, 52, 57, 61, 66, 69}) {
+        Arrowhead(p, Middle(layout, n), Middle(layout, n + 1));
+    }
+
+    // Out of the start area onto the entry hole.
+    p.setPen(QPen(home, 3, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(Middle(layout, seat.firstStartHole), Middle(layout, seat.entryHole));
+
+    // Into the home row.
+    p.setPen(QPen(home, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath homeway(Middle(layout, seat.homeEntrance));
+    for (int n = seat.firstHomeHole; n <= seat.lastHomeHole; ++n) {
+        homeway.lineTo(Middle(layout, n));
+    }
+    p.drawPath(homeway);
+    p.setPen(Qt::NoPen);
+    p.setBrush(home);
+    Arrowhead(p, Middle(layout, seat.homeEntrance), Middle(layout, seat.firstHomeHole));
+    Arrowhead(p, Middle(layout, seat.lastHomeHole - 1), Middle(layout, seat.lastHomeHole));
+
+    // The shortcut through the center hole.
+    p.setPen(QPen(shortcut, 3, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(Middle(layout, seat.centerGate), Middle(layout, tarko::kCenterHole));
+    p.drawLine(Middle(layout, tarko::kCenterHole), Middle(layout, seat.centerExit));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shortcut);
+    Arrowhead(p, Middle(layout, seat.centerGate), Middle(layout, tarko::kCenterHole));
+    Arrowhead(p, Middle(layout, tarko::kCenterHole), Middle(layout, seat.centerExit));
+
+    Caption(p, Middle(layout, 3) + QPointF(-30, 34), "Start");
+    Caption(p, Middle(layout, seat.entryHole) + QPointF(-22, 40), "Entry");
+    Caption(p, Middle(layout, 74) + QPointF(-62, 5), "Home");
+    Caption(p, Middle(layout, tarko::kCenterHole) + QPointF(-26, -17), "Center");
+    Caption(p, Middle(layout, seat.centerGate) + QPointF(18, 32), "Gate");
+    Caption(p, Middle(layout, seat.centerExit) + QPointF(-64, 36), "Exit");
+    return out;
+}
+
+QImage StylesPicture(const PictureSet& set) {
+    constexpr int kGap = 10;
+    QImage out(3 * 320 + 2 * kGap, 240, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int s = 0; s < 3; ++s) {
+        const QImage board = BoardWithMarbles(set.boards[static_cast<std::size_t>(s)], set.marbles,
+                                              set.layout, GameUnderWay().marbles);
+        p.drawImage(QRect(s * (320 + kGap), 0, 320, 240), board);
+    }
+    return out;
+}
+
+QImage Enlarged(const QImage& image, int factor) {
+    return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
+    const QImage buttons = ColouredStrip(set.buttons, BoardStyle::Wooden);
+    return {
+        {"window.png", GameWindow(set.boards[0], buttons, set.marbles, set.layout, GameUnderWay())},
+        {"track.png", TrackPicture(set)},
+        {"styles.png", StylesPicture(set)},
+    };
+}
+
+QImage ContactSheet(const PictureSet& set) {
+    constexpr int kGap = 16;
+    constexpr int kBoardW = tarko::kBoardWidth;
+    constexpr int kBoardH = tarko::kBoardHeight;
+    const int width = 3 * kBoardW + 4 * kGap;
+    const int height = 2 * kBoardH + 2 * 486 + 150 + 5 * kGap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(0x80, 0x80, 0x80));
+    QPainter p(&sheet);
+    for (int s = 0; s < 3; ++s) {
+        const auto style = static_cast<std::size_t>(s);
+        const int x = kGap + s * (kBoardW + kGap);
+        // Top row: the bare boards, the first with the start-up display of all six colours.
+        const std::vector<PlacedMarble> marbles =
+            s == 0 ? WelcomeMarbles() : GameUnderWay().marbles;
+        p.drawImage(x, kGap, BoardWithMarbles(set.boards[style], set.marbles, set.layout, marbles));
+        // Second row: as the window shows them, with plates, buttons and the die.
+        const QImage buttons = ColouredStrip(set.buttons, static_cast<BoardStyle>(s));
+        p.drawImage(
+            x, 2 * kGap + kBoardH,
+            GameWindow(set.boards[style], buttons, set.marbles, set.layout, GameUnderWay()));
+        // Third row: the button strip at full size and twice as large.
+        const int y = 3 * kGap + 2 * kBoardH;
+        p.drawImage(x, y, buttons);
+        p.drawImage(x + 102 + kGap, y, Enlarged(buttons, 2));
+    }
+    // The marble strip at full size and six times as large.
+    const int y = 4 * kGap + 2 * kBoardH + 2 * 486;
+    p.drawImage(kGap, y, set.marbles);
+    p.drawImage(kGap + 175 + kGap, y, Enlarged(set.marbles, 6));
+    return sheet;
+}
+
+}  // namespace assetgen

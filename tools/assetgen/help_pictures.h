@@ -1,0 +1,20 @@
+// Pictures for the help pages, made from the same pictures the game shows.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "picture_set.h"
+
+namespace assetgen {
+
+/// The help pages' pictures by file name: the game window, a marble's way round the board,
+/// and the three board styles.
+std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set);
+
+/// One sheet with every picture at full size, for looking over the artwork.
+QImage ContactSheet(const PictureSet& set);
+
+}  // namespace assetgen

@@ -1,0 +1,132 @@
+#include "icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace assetgen {
+
+namespace {
+
+// The design, in units of a 256 x 256 square; the SVG below draws the same shapes.
+constexpr QRectF kTile(10, 10, 236, 236);
+constexpr double kTileRadius = 44;
+constexpr QPointF kHoleCentre(132, 140);
+constexpr double kHoleRadius = 86;
+constexpr QPointF kMarbleCentre(124, 128);
+constexpr double kMarbleRadius = 80;
+
+}  // namespace
+
+QImage Icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+
+    QLinearGradient wood(kTile.topLeft(), kTile.bottomRight());
+    wood.setColorAt(0.0, QColor(0xEE, 0xC8, 0x92));
+    wood.setColorAt(0.55, QColor(0xD2, 0x9C, 0x5E));
+    wood.setColorAt(1.0, QColor(0xA8, 0x6A, 0x34));
+    p.setPen(QPen(QColor(0x5A, 0x34, 0x14), 6));
+    p.setBrush(wood);
+    p.drawRoundedRect(kTile, kTileRadius, kTileRadius);
+
+    // A few soft grain lines across the tile.
+    if (size >= 32) {
+        p.save();
+        QPainterPath clip;
+        clip.addRoundedRect(kTile.adjusted(3, 3, -3, -3), kTileRadius - 3, kTileRadius - 3);
+        p.setClipPath(clip);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x8A, 0x54, 0x24, 70), 5));
+        for (int i = 0; i < 5; ++i) {
+            QPainterPath grain;
+            const double y = 34 + 46 * i;
+            grain.moveTo(0, y);
+            grain.cubicTo(80, y - 18 + 6 * i, 170, y + 22 - 4 * i, 256, y - 6);
+            p.drawPath(grain);
+        }
+        p.restore();
+    }
+
+    // The drilled hole: dark inside, its rim lit on the lower right.
+    QRadialGradient hole(kHoleCentre, kHoleRadius);
+    hole.setColorAt(0.0, QColor(0x1E, 0x10, 0x06));
+    hole.setColorAt(0.8, QColor(0x3A, 0x20, 0x0C));
+    hole.setColorAt(1.0, QColor(0x6A, 0x40, 0x1C));
+    p.setPen(QPen(QColor(0xF6, 0xDC, 0xB0), 5));
+    p.setBrush(hole);
+    p.drawEllipse(kHoleCentre, kHoleRadius, kHoleRadius);
+
+    // The marble, lit from the upper left, with light gathered on its lower right.
+    QRadialGradient glass(kMarbleCentre, kMarbleRadius, QPointF(92, 92));
+    glass.setColorAt(0.0, QColor(0xFF, 0x9A, 0x84));
+    glass.setColorAt(0.30, QColor(0xE8, 0x2A, 0x1A));
+    glass.setColorAt(0.85, QColor(0x98, 0x0E, 0x08));
+    glass.setColorAt(1.0, QColor(0x5C, 0x06, 0x04));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glass);
+    p.drawEllipse(kMarbleCentre, kMarbleRadius, kMarbleRadius);
+    QRadialGradient glow(QPointF(158, 164), 46);
+    glow.setColorAt(0.0, QColor(0xFF, 0x8A, 0x60, 150));
+    glow.setColorAt(1.0, QColor(0xFF, 0x8A, 0x60, 0));
+    p.setBrush(glow);
+    p.drawEllipse(kMarbleCentre, kMarbleRadius, kMarbleRadius);
+    QRadialGradient shine(QPointF(94, 90), 22);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 240));
+    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(shine);
+    p.drawEllipse(QPointF(94, 90), 22, 22);
+    p.end();
+    return image;
+}
+
+QByteArray IconSvg() {
+    return R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="wood" x1="10" y1="10" x2="246" y2="246" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#eec892"/>
+      <stop offset="0.55" stop-color="#d29c5e"/>
+      <stop offset="1" stop-color="#a86a34"/>
+    </linearGradient>
+    <radialGradient id="hole" cx="132" cy="140" r="86" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#1e1006"/>
+      <stop offset="0.8" stop-color="#3a200c"/>
+      <stop offset="1" stop-color="#6a401c"/>
+    </radialGradient>
+    <radialGradient id="glass" cx="124" cy="128" r="80" fx="92" fy="92" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#ff9a84"/>
+      <stop offset="0.30" stop-color="#e82a1a"/>
+      <stop offset="0.85" stop-color="#980e08"/>
+      <stop offset="1" stop-color="#5c0604"/>
+    </radialGradient>
+    <radialGradient id="glow" cx="158" cy="164" r="46" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#ff8a60" stop-opacity="0.59"/>
+      <stop offset="1" stop-color="#ff8a60" stop-opacity="0"/>
+    </radialGradient>
+    <radialGradient id="shine" cx="94" cy="90" r="22" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#ffffff" stop-opacity="0.94"/>
+      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+    </radialGradient>
+    <clipPath id="tile"><rect x="13" y="13" width="230" height="230" rx="41"/></clipPath>
+  </defs>
+  <rect x="10" y="10" width="236" height="236" rx="44" fill="url(#wood)" stroke="#5a3414" stroke-width="6"/>
+  <g clip-path="url(#tile)" fill="none" stroke="#8a5424" stroke-opacity="0.27" stroke-width="5">
+    <path d="M0 34 C80 16 170 56 256 28"/>
+    <path d="M0 80 C80 68 170 98 256 74"/>
+    <path d="M0 126 C80 120 170 140 256 120"/>
+    <path d="M0 172 C80 172 170 182 256 166"/>
+    <path d="M0 218 C80 224 170 224 256 212"/>
+  </g>
+  <circle cx="132" cy="140" r="86" fill="url(#hole)" stroke="#f6dcb0" stroke-width="5"/>
+  <circle cx="124" cy="128" r="80" fill="url(#glass)"/>
+  <circle cx="124" cy="128" r="80" fill="url(#glow)"/>
+  <circle cx="94" cy="90" r="22" fill="url(#shine)"/>
+</svg>
+)svg";
+}
+
+}  // namespace assetgen

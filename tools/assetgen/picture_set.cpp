@@ -1,0 +1,67 @@
+#include "picture_set.h"
+
+#include <QBuffer>
+
+#include "buttons.h"
+#include "help_pictures.h"
+#include "icon.h"
+#include "marbles.h"
+#include "sounds.h"
+
+namespace assetgen {
+
+namespace {
+
+// Resource numbers of the pictures, by board style.
+constexpr int kBoardIds[3] = {157, 158, 159};
+constexpr int kButtonIds[3] = {129, 147, 153};
+constexpr int kMarbleStripId = 143;
+
+QString Numbered(const char* folder, int id, const char* extension) {
+    return QStringLiteral("%1/%2.%3").arg(folder).arg(id).arg(extension);
+}
+
+}  // namespace
+
+PictureSet DrawPictures() {
+    PictureSet set;
+    set.layout = tarko::MakeLayout(1);
+    for (BoardStyle style : kBoardStyles) {
+        set.boards[static_cast<std::size_t>(style)] = BoardPicture(style, set.layout);
+    }
+    set.marbles = MarbleStrip();
+    set.buttons = ButtonStrip();
+    return set;
+}
+
+QByteArray Png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
+    std::map<QString, QByteArray> files;
+    for (BoardStyle style : kBoardStyles) {
+        const auto s = static_cast<std::size_t>(style);
+        files[Numbered("pictures", kBoardIds[s], "bmp")] = Bitmap24(set.boards[s]);
+        files[Numbered("pictures", kButtonIds[s], "bmp")] =
+            Bitmap4(set.buttons, ButtonPalette(style));
+    }
+    files[Numbered("pictures", kMarbleStripId, "bmp")] = Bitmap24(set.marbles);
+    for (const Clip& clip : {DropSound(), RattleSound(), KnockSound()}) {
+        files[Numbered("sounds", clip.id, "wav")] = Wave8(clip.samples, clip.rate);
+    }
+    for (int size : kIconSizes) {
+        files[QStringLiteral("icons/tarko-%1.png").arg(size)] = Png(Icon(size));
+    }
+    files[QStringLiteral("icons/tarko.svg")] = IconSvg();
+    for (const auto& [name, image] : HelpPictures(set)) {
+        files[QStringLiteral("help/") + name] = Png(image);
+    }
+    return files;
+}
+
+}  // namespace assetgen

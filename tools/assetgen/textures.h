@@ -1,0 +1,31 @@
+// The surface materials of the boards: wood grain, veined marble and speckled stone.
+#pragma once
+
+#include "boards.h"
+#include "colour.h"
+
+namespace assetgen {
+
+/// A material: the colour of its surface at any board pixel, and what the holes look like in it.
+class Material {
+public:
+    explicit Material(BoardStyle style) : style_(style) {}
+
+    /// The surface colour at pixel (x, y).
+    Colour At(int x, int y) const;
+
+    /// The colour at the bottom of a hole, `r` pixels from its middle (darkest in the middle).
+    Colour HoleFloor(double r) const;
+
+    /// How the raised title is tinted against the surface around it.
+    Colour TitleTint(Colour surface) const;
+
+private:
+    Colour Wood(double x, double y) const;
+    Colour VeinedMarble(double x, double y) const;
+    Colour SpeckledStone(int x, int y) const;
+
+    BoardStyle style_;
+};
+
+}  // namespace assetgen
