@@ -1,0 +1,12 @@
+// Where the generated pictures, sounds, icons and notice sit in the program's resources.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tarko::assets {
+
+/// Every resource path the tarko_assets library carries, under the prefix ":/tarko/".
+extern const std::array<std::string_view, 21> kResourcePaths;
+
+}  // namespace tarko::assets
