@@ -59,19 +59,33 @@ public:
     /// Window creation: reads the names and sets the status line to "Welcome to Tarko".
     void OnCreate();
 
-    // Commands and messages of the main window.
+    /// New Game: asks "Quit this game?" while a game runs, stops the roll and turn timers, sets up
+    /// the board and hands the first turn to the seat after the previous game's first seat.
     void OnNewGame();
+    /// Roll Die: starts a person's roll, only while the Roll Die button is enabled.
     void OnRollDie();
+    /// A tick of timer 1 (welcome), 2 (roll, then the dispatch) or 3 (a computer seat's turn).
     void OnTimer(int id);
+    /// A press picks one of the current seat's marbles while a pick is awaited; any other press
+    /// begins a window drag with the mouse captured.
     void OnLButtonDown(Point point);
+    /// Moves the window with the drag, kept on the primary screen.
     void OnMouseMove(Point point);
+    /// Ends any drag and releases the mouse.
     void OnLButtonUp();
 
-    // Steps of the turn cycle, public for the shell and the tests.
+    /// After `seat` has moved: the win check, another roll after a 6, or the next seat's turn.
     void FinishMove(int seat);
+    /// Makes `currentSeat` the next seat that takes part in the game.
     void AdvanceSeat();
+    /// Carries marble m, animated, to `destination` (the rules' answer for the die value), then
+    /// sends a marble it landed on back to its start area. Returns when all have arrived.
     void MoveMarble(int m, const Rect& destination);
+    /// The hole the last step of m's move enters: `proposed`, or the center hole when m stands on
+    /// its seat's gate and the seat's rule (or the person's answer) takes it in.
     Rect OfferCenterHole(const Rect& proposed, int m);
+    /// When `seat` has all four marbles home: ends the game, announces the win and offers another
+    /// game; true then, else false.
     bool CheckGameOver(int seat);
     /// Rebuilds the layout for the settings' scale and puts every marble on its start hole with
     /// the stored colours.
@@ -96,7 +110,7 @@ public:
     const GameState& state() const { return state_; }
     SettingsStore& store() { return store_; }
 
-    // Window dragging, read by the tests.
+    /// Whether a window drag is under way.
     bool dragging() const { return dragging_ != 0; }
 
 private:
