@@ -91,6 +91,42 @@ TEST(GamePictures, EveryStyleComposesAWindowAtBothSizes) {
     }
 }
 
+TEST(GamePictures, StatusLineIsOnePanelWithoutSeams) {
+    if (!GamePicturesBuiltIn()) {
+        GTEST_SKIP() << "the game's pictures are not built in";
+    }
+    for (int style = 0; style < kBoardStyleCount; ++style) {
+        for (int scale : {1, 2}) {
+            Pictures pictures;
+            pictures.LoadPictures(style, scale);
+            Labels labels;
+            LayOutLabels(labels, scale);
+            QImage frame(640 * scale, 480 * scale, QImage::Format_RGB32);
+            frame.fill(Qt::black);
+            ShowStatusText(frame, labels[kStatusLine], pictures);
+            // Along the middle row, the edges may differ from the interior only at the ends:
+            // each copy must hide the right edge of the one before it.
+            const Rect& plate = labels[kStatusLine].plateRect;
+            const int y = plate.top + 13 * scale;
+            const QRgb interior = frame.pixel(plate.left + 46 * scale, y);
+            int first = -1;
+            int last = -1;
+            for (int dx = 0; dx < 351 * scale; ++dx) {
+                if (frame.pixel(plate.left + dx, y) == interior) {
+                    first = first < 0 ? dx : first;
+                    last = dx;
+                }
+            }
+            for (int dx = first; dx <= last; ++dx) {
+                ASSERT_EQ(frame.pixel(plate.left + dx, y), interior)
+                    << "style " << style << " scale " << scale << ": a seam at " << dx
+                    << " from the plate's left; the plate's right edge in the button strip must "
+                       "be one pixel wide (column 92), column 91 being interior";
+            }
+        }
+    }
+}
+
 TEST(GamePictures, AStyleOutOfRangeIsDrawnAsTheFirst) {
     if (!GamePicturesBuiltIn()) {
         GTEST_SKIP() << "the game's pictures are not built in";
