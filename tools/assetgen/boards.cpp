@@ -19,7 +19,7 @@ constexpr int kSubHeight = kHeight * kSub;
 
 // The border slopes down over its outer pixels.
 constexpr double kBevelWidth = 4.0;
-constexpr double kBevelDrop = 3.2;
+constexpr double kBevelDrop = 5.0;
 
 // A drilled hole: a rounded rim, a steep wall and a dark floor, in pixels from its middle.
 constexpr double kRimRadius = 11.0;

@@ -14,7 +14,7 @@ constexpr double kTileRadius = 44;
 constexpr QPointF kHoleCentre(132, 140);
 constexpr double kHoleRadius = 86;
 constexpr QPointF kMarbleCentre(124, 128);
-constexpr double kMarbleRadius = 80;
+constexpr double kMarbleRadius = 72;
 
 }  // namespace
 
@@ -44,8 +44,8 @@ QImage Icon(int size) {
         for (int i = 0; i < 5; ++i) {
             QPainterPath grain;
             const double y = 34 + 46 * i;
-            grain.moveTo(0, y);
-            grain.cubicTo(80, y - 18 + 6 * i, 170, y + 22 - 4 * i, 256, y - 6);
+            grain.moveTo(20, y);
+            grain.cubicTo(90, y - 18 + 6 * i, 170, y + 22 - 4 * i, 236, y - 6);
             p.drawPath(grain);
         }
         p.restore();
@@ -97,7 +97,7 @@ QByteArray IconSvg() {
       <stop offset="0.8" stop-color="#3a200c"/>
       <stop offset="1" stop-color="#6a401c"/>
     </radialGradient>
-    <radialGradient id="glass" cx="124" cy="128" r="80" fx="92" fy="92" gradientUnits="userSpaceOnUse">
+    <radialGradient id="glass" cx="124" cy="128" r="72" fx="92" fy="92" gradientUnits="userSpaceOnUse">
       <stop offset="0" stop-color="#ff9a84"/>
       <stop offset="0.30" stop-color="#e82a1a"/>
       <stop offset="0.85" stop-color="#980e08"/>
@@ -111,19 +111,18 @@ QByteArray IconSvg() {
       <stop offset="0" stop-color="#ffffff" stop-opacity="0.94"/>
       <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
     </radialGradient>
-    <clipPath id="tile"><rect x="13" y="13" width="230" height="230" rx="41"/></clipPath>
   </defs>
   <rect x="10" y="10" width="236" height="236" rx="44" fill="url(#wood)" stroke="#5a3414" stroke-width="6"/>
-  <g clip-path="url(#tile)" fill="none" stroke="#8a5424" stroke-opacity="0.27" stroke-width="5">
-    <path d="M0 34 C80 16 170 56 256 28"/>
-    <path d="M0 80 C80 68 170 98 256 74"/>
-    <path d="M0 126 C80 120 170 140 256 120"/>
-    <path d="M0 172 C80 172 170 182 256 166"/>
-    <path d="M0 218 C80 224 170 224 256 212"/>
+  <g fill="none" stroke="#8a5424" stroke-opacity="0.27" stroke-width="5">
+    <path d="M20 34 C90 16 170 56 236 28"/>
+    <path d="M20 80 C90 68 170 98 236 74"/>
+    <path d="M20 126 C90 120 170 140 236 120"/>
+    <path d="M20 172 C90 172 170 182 236 166"/>
+    <path d="M20 218 C90 224 170 224 236 212"/>
   </g>
   <circle cx="132" cy="140" r="86" fill="url(#hole)" stroke="#f6dcb0" stroke-width="5"/>
-  <circle cx="124" cy="128" r="80" fill="url(#glass)"/>
-  <circle cx="124" cy="128" r="80" fill="url(#glow)"/>
+  <circle cx="124" cy="128" r="72" fill="url(#glass)"/>
+  <circle cx="124" cy="128" r="72" fill="url(#glow)"/>
   <circle cx="94" cy="90" r="22" fill="url(#shine)"/>
 </svg>
 )svg";

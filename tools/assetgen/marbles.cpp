@@ -43,14 +43,17 @@ Colour ShadeSphere(const Glass& glass, double dx, double dy) {
     const Vec3 light = LightDirection();
     const Vec3 half = Vec3{light.x, light.y, light.z + 1.0}.Normalised();
     const double diffuse = std::max(0.0, n.Dot(light));
-    const double highlight = std::pow(std::max(0.0, n.Dot(half)), 90.0);
-    const double sheen = std::pow(std::max(0.0, n.Dot(half)), 9.0);
-    // Light passing through the glass gathers on the side away from the lamp.
-    const double glow = std::pow(std::max(0.0, n.Dot(Vec3{0.62, 0.62, 0.48}.Normalised())), 2.5);
-    const double edge = std::pow(n.z, 0.35);
-    Colour c = glass.body * ((0.16 + 0.86 * diffuse) * edge);
-    c += glass.glow * (0.55 * glow * edge);
-    c += Colour{1, 1, 1} * (glass.gloss * (0.95 * highlight + 0.10 * sheen));
+    const double highlight = std::pow(std::max(0.0, n.Dot(half)), 70.0);
+    const double sheen = std::pow(std::max(0.0, n.Dot(half)), 8.0);
+    // Light passing through the glass gathers in a soft patch opposite the lamp.
+    const double gx = dx / kSphereRadius - 0.42;
+    const double gy = dy / kSphereRadius - 0.42;
+    const double glow = std::exp(-(gx * gx + gy * gy) / (2 * 0.26 * 0.26));
+    // The rim darkens where the glass is seen edge-on.
+    const double edge = std::pow(n.z, 0.45);
+    Colour c = glass.body * ((0.12 + 0.95 * std::pow(diffuse, 1.2)) * edge);
+    c += glass.glow * (0.42 * glow);
+    c += Colour{1, 1, 1} * (glass.gloss * (1.0 * highlight + 0.12 * sheen));
     return c;
 }
 
