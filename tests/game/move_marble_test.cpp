@@ -9,7 +9,6 @@ namespace tarko::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using MoveMarbleTest = GameTest;
 
 std::vector<int> SoundsPlayed(const FakeHost& host) {
