@@ -108,22 +108,23 @@ Clip RattleSound() {
     constexpr int kRate = 22255;
     Synth synth(kRate, 0.452, 151);
     // A hard little cube: high, quickly dying resonances, over the dull ring of the table.
-    const std::vector<Mode> die = {{1850, 0.006, 0.5},
-                                   {3150, 0.005, 0.7},
-                                   {4700, 0.004, 0.6},
-                                   {6900, 0.003, 0.45},
+    const std::vector<Mode> die = {{1850, 0.004, 0.45},
+                                   {3150, 0.0035, 0.6},
+                                   {4700, 0.003, 0.55},
+                                   {6900, 0.0025, 0.45},
                                    {9100, 0.002, 0.3}};
     const std::vector<Mode> table = {{260, 0.018, 0.35}, {640, 0.012, 0.3}};
     // Tumbling: quick irregular knocks, then the die lands, bounces twice and rests.
     double at = 0.003;
     while (at < 0.27) {
         const double loudness = synth.RandomBetween(0.35, 0.85);
-        synth.Strike(at, loudness, die, 0.08, 0.0010);
+        // Each knock lands on another edge or face: its ring is pitched a little differently.
+        synth.Strike(at, loudness, die, 0.12, 0.0025);
         at += synth.RandomBetween(0.016, 0.038);
     }
     const double landing[][2] = {{0.300, 1.0}, {0.352, 0.45}, {0.386, 0.22}, {0.404, 0.10}};
     for (const auto& [when, loudness] : landing) {
-        synth.Strike(when, loudness, die, 0.05, 0.0012);
+        synth.Strike(when, loudness, die, 0.08, 0.0025);
         synth.Strike(when, loudness, table, 0.02, 0.0);
     }
     return {151, kRate, synth.Finish(0.9)};
