@@ -146,6 +146,9 @@ QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labe
 }
 
 QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pictures) {
+    if (frame.isNull()) {
+        return {};
+    }
     {
         QPainter painter(&frame);
         DrawStatusLine(painter, statusLine, pictures);
@@ -156,16 +159,22 @@ QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pic
 }
 
 QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures) {
+    if (frame.isNull()) {
+        return {};
+    }
     DrawMarble(frame, TopLeftOf(hole), colour, pictures);
     return ToQRect(hole) & frame.rect();
 }
 
 QRect RestoreHole(QImage& frame, const Rect& hole, const Pictures& pictures) {
-    const QRect square = ToQRect(hole) & WindowArea(pictures);
+    const QRect square = ToQRect(hole) & WindowArea(pictures) & frame.rect();
+    if (square.isEmpty()) {
+        return {};
+    }
     QPainter painter(&frame);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(square.topLeft(), pictures.boardSurface(), square);
-    return square & frame.rect();
+    return square;
 }
 
 }  // namespace tarko

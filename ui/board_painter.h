@@ -43,7 +43,8 @@ void PaintWindow(QImage& frame, const GameState& state, const Labels& labels,
 QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labels, int m,
                        const Rect& previous, const Pictures& pictures);
 
-/// Draws the status line's Label into `frame` and returns the rectangle it changed.
+/// Draws the status line's Label into `frame` and returns the rectangle it changed. The
+/// immediate operations below change nothing and return an empty QRect on a null frame.
 QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pictures);
 
 /// Draws marble `colour` at the hole's top left into `frame`; returns the hole's QRect.

@@ -316,3 +316,22 @@ TEST(RestoreHole, ShowsTheHoleEmptyAgain) {
 
 }  // namespace
 }  // namespace tarko
+
+namespace tarko {
+namespace {
+
+TEST(ImmediateDrawing, BeforeTheFirstPaintChangesNothing) {
+    const Pictures pictures = TestPictures(1);
+    const GameState state = MakeState(1, 4);
+    const Labels labels = MakeLabels(state);
+    const Rect hole = state.board.layout.holes[20];
+    QImage frame;
+    EXPECT_TRUE(ShowStatusText(frame, labels[kStatusLine], pictures).isEmpty());
+    EXPECT_TRUE(RedrawMarbleArea(frame, state, labels, 0, hole, pictures).isEmpty());
+    EXPECT_TRUE(DrawMarbleAt(frame, hole, 1, pictures).isEmpty());
+    EXPECT_TRUE(RestoreHole(frame, hole, pictures).isEmpty());
+    EXPECT_TRUE(frame.isNull());
+}
+
+}  // namespace
+}  // namespace tarko
