@@ -90,5 +90,20 @@ TEST_F(DieRollTest, TheDieFaceAppearsAfterTheRollSound) {
     }
 }
 
+TEST_F(DieRollTest, ANewGameBegunByTheComputerLeavesRollDieAsItWasUntilTheRoll) {
+    Make();  // seat 0 a person, seat 1 the computer
+    game->OnNewGame();
+    ASSERT_EQ(state().rollDieEnabled, 1);
+    host.ClearLog();
+    game->OnNewGame();  // the second game begins with seat 1
+    ASSERT_EQ(state().currentSeat, 1);
+    EXPECT_TRUE(host.Calls(Call::EnableRollDie).empty());
+    game->OnRollDie();  // not a person's turn: ignored although the button is enabled
+    EXPECT_FALSE(host.IsPending(TimerId::Roll));
+    host.RunFor(kFirstTurnMs + kComputerRollMs);
+    EXPECT_EQ(host.Calls(Call::EnableRollDie).front().value, 0);
+    EXPECT_EQ(host.Calls(Call::EnableRollDie).front().time, kFirstTurnMs + kComputerRollMs);
+}
+
 }  // namespace
 }  // namespace tarko::testing
