@@ -44,10 +44,18 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setPixmap(TarkoIcon().pixmap(iconRect.size()));
     icon->setGeometry(iconRect);
 
-    units.Place(PlainLabel(QString::fromLatin1(kVersionText), this), 46, 10, 74, 8);
     const QStringList notice = NoticeLines();
-    units.Place(PlainLabel(notice[0].trimmed(), this), 46, 20, 62, 8);
-    units.Place(PlainLabel(notice[1].trimmed(), this), 46, 30, 83, 8);
+    struct Line {
+        QString text;
+        int y, width, limit;  // the limit keeps clear of the OK button or the box's edge
+    };
+    for (const Line& line :
+         {Line{QString::fromLatin1(kVersionText), 10, 74, 76},
+          Line{notice[0].trimmed(), 20, 62, 112}, Line{notice[1].trimmed(), 30, 83, 112}}) {
+        QLabel* label = PlainLabel(line.text, this);
+        units.Place(label, 46, line.y, line.width, 8);
+        FitLabel(label, units.X(line.limit));
+    }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/dialog_units.h"
 
@@ -136,6 +137,15 @@ void CSetDlg::CreateControls() {
             group = nullptr;
         }
         units.Place(widget, row.x, row.y, row.width, row.height);
+        if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
+            // This style's check marks are wider than the template's: keep every text whole.
+            widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+        }
+        if (row.kind == Kind::Static) {
+            // No wider than the name boxes allow, or the Players frame for the hint.
+            const int limit = row.x < 87 ? 87 - 2 - row.x : 17 + 239 - 4 - row.x;
+            FitLabel(static_cast<QLabel*>(widget), units.X(limit));
+        }
         if (row.kind == Kind::GroupCentred || row.kind == Kind::GroupLeft) {
             widget->lower();  // a frame around controls must not take their clicks
         }
