@@ -165,6 +165,30 @@ TEST(SimulationTest, AfterAnAbandonedGameTheNextBeginsAsAfterAWin) {
     EXPECT_EQ(summary.rolls, 50);
 }
 
+// The game's signature: these figures change only when the rules, the computer player or the turn
+// cycle change. A refactor must keep them; a deliberate change of behaviour updates them.
+TEST(SimulationTest, SignatureOfTwoHundredGames) {
+    struct Row {
+        int players;
+        std::array<std::int64_t, 4> wins;
+        std::int64_t rolls;
+        std::int64_t captures;
+    };
+    const Row rows[] = {
+        {2, {106, 0, 94, 0}, 29166, 927},
+        {3, {68, 53, 79, 0}, 53128, 3709},
+        {4, {57, 57, 43, 43}, 79751, 7632},
+    };
+    for (const Row& row : rows) {
+        SimulationEvents quiet;
+        const SimulationSummary summary =
+            RunSimulation({.games = 200, .players = row.players, .seed = 1}, quiet);
+        EXPECT_EQ(summary.wins, row.wins) << row.players;
+        EXPECT_EQ(summary.rolls, row.rolls) << row.players;
+        EXPECT_EQ(summary.captures, row.captures) << row.players;
+    }
+}
+
 TEST(SimulationTest, TheSameRunGivesTheSameOutcome) {
     SimulationEvents quiet;
     const SimulationSummary first = RunSimulation({.games = 200, .players = 4, .seed = 99}, quiet);
