@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Holes, WelcomeDisplay,
                          testing::Values(WelcomeCase{16, 1}, WelcomeCase{17, 2}, WelcomeCase{20, 5},
                                          WelcomeCase{21, 0}, WelcomeCase{71, 2}, WelcomeCase{72, 3},
                                          WelcomeCase{88, 1}, WelcomeCase{4, -1},
-                                         WelcomeCase{15, -1}));
+                                         WelcomeCase{15, -1}),
+                         [](const testing::TestParamInfo<WelcomeCase>& info) {
+                             return "hole" + std::to_string(info.param.hole);
+                         });
 
 struct AreaCase {
     const char* name;

@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{1006, false, {0, 168}, {102, 42}}, FaceCase{1006, true, {0, 210}, {102, 42}},
         FaceCase{1007, false, {0, 252}, {102, 42}}, FaceCase{1007, true, {0, 294}, {102, 42}},
         FaceCase{1008, false, {0, 336}, {102, 52}}, FaceCase{1008, true, {0, 388}, {102, 52}},
-        FaceCase{1010, false, {0, 440}, {20, 20}}, FaceCase{1010, true, {20, 440}, {20, 20}}));
+        FaceCase{1010, false, {0, 440}, {20, 20}}, FaceCase{1010, true, {20, 440}, {20, 20}}),
+    [](const testing::TestParamInfo<FaceCase>& info) {
+        return std::to_string(info.param.id) + (info.param.pressed ? "_pressed" : "_raised");
+    });
 
 TEST(Buttons, UnknownIdPaintsNothing) {
     EXPECT_TRUE(ButtonFaceSource(1009, false).isNull());
