@@ -2,6 +2,7 @@
 #include "ui/board_painter.h"
 
 #include <QString>
+#include <array>
 
 #include "game/game.h"
 #include "ui/surface_copy.h"
