@@ -122,6 +122,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
     Game game(host, store);
     Tally tally(events, summary);
     game.SetEvents(tally);
+    events.Watch(game.state());
     game.OnCreate();
     game.OnNewGame();
     while (true) {

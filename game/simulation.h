@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/game.h"
 #include "game/game_events.h"
 
 namespace tarko {
@@ -22,6 +23,8 @@ struct SimulationOptions {
 /// Everything a simulation can be told besides the play itself.
 class SimulationEvents : public GameEvents {
 public:
+    /// The state of the game being played, for observers that inspect it; valid for the run.
+    virtual void Watch(const GameState& /*state*/) {}
     /// Game `game` (counted from 1) has had the roll limit's number of rolls without a winner.
     virtual void Unfinished(std::int64_t /*game*/) {}
 };

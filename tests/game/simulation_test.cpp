@@ -12,11 +12,13 @@
 namespace tarko {
 namespace {
 
-/// Checks the marble table after every move and capture; to reach the board it needs the game,
-/// which the simulation keeps to itself, so it rebuilds the table from the events instead.
+/// Checks the game's marble table after every move and capture, and keeps a table of its own,
+/// moved by the events alone, which must agree with it.
 class Referee final : public SimulationEvents {
 public:
     explicit Referee(int players) : players_(players) {}
+
+    void Watch(const GameState& state) override { game_ = &state; }
 
     void GameBegun(int firstSeat) override {
         firstSeats.push_back(firstSeat);
@@ -67,7 +69,11 @@ public:
 
 private:
     void CheckAfterMove(bool captureMayFollow) {
-        ASSERT_TRUE(IsBoardConsistent(board_));
+        ASSERT_NE(game_, nullptr);
+        ASSERT_TRUE(IsBoardConsistent(game_->board));
+        for (int m = 0; m < kMarbleCount; ++m) {
+            ASSERT_EQ(game_->board.marbles[m].hole, board_.marbles[m].hole) << m;
+        }
         if (!captureMayFollow) {
             // No two marbles ever share a hole once a move is over.
             for (int a = 0; a < kMarbleCount; ++a) {
@@ -79,6 +85,7 @@ private:
     }
 
     int players_;
+    const GameState* game_ = nullptr;
     Board board_;
     int lastMover_ = 0;
 };
