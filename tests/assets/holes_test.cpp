@@ -1,4 +1,4 @@
-// Every board has its 89 holes drilled where the layout puts them.
+// Every board has its 89 holes drilled where the layout puts them, and none elsewhere.
 #include <gtest/gtest.h>
 #include <QImage>
 
@@ -46,6 +46,37 @@ TEST(Holes, EachHoleIsDrilledCentredOnItsSquare) {
                                          qGray(board.pixel(hole.left, hole.bottom - 1)),
                                          qGray(board.pixel(hole.right - 1, hole.bottom - 1))});
             EXPECT_LT(darkest * 2, corner);
+        }
+    }
+}
+
+// Where the window lays plates and buttons over the board: only open surface lies there.
+struct Covered {
+    const char* what;
+    QRect area;
+};
+
+constexpr Covered kCovered[] = {
+    {"seat label 0", {534, 335, 93, 26}},  {"seat label 1", {172, 335, 93, 26}},
+    {"seat label 2", {225, 26, 93, 26}},   {"seat label 3", {481, 26, 93, 26}},
+    {"status line", {224, 450, 352, 26}},  {"button column", {47, 68, 103, 351}},
+    {"minimise button", {615, 5, 20, 20}},
+};
+
+TEST(Holes, NoneUnderThePlatesAndButtons) {
+    for (const char* name : kBoards) {
+        SCOPED_TRACE(name);
+        const QImage board = LoadRgb(name);
+        for (const Covered& c : kCovered) {
+            SCOPED_TRACE(c.what);
+            int darkest = 256;
+            for (int y = c.area.top(); y <= c.area.bottom(); ++y) {
+                for (int x = c.area.left(); x <= c.area.right(); ++x) {
+                    darkest = std::min(darkest, qGray(board.pixel(x, y)));
+                }
+            }
+            // A hole's walls and floor are far darker than any open surface.
+            EXPECT_GT(darkest, 50);
         }
     }
 }
