@@ -75,7 +75,7 @@ void CTarkoDlg::ShowHelpContents() {
     if (!help_) {
         help_ = std::make_unique<HelpViewer>(this);
     }
-    if (!help_->ShowFile(path)) {
+    if (!help_->ShowFile(path, this)) {
         ShowMessage("Failed to launch help.", MessageIcon::Warning);
     }
 }

@@ -60,7 +60,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(640, 480);
+    resize(720, 540);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(close, &QShortcut::activated, this, &QWidget::close);
     QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
@@ -69,9 +69,14 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     });
 }
 
-bool HelpViewer::ShowFile(const QString& path) {
+bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
     if (!browser_->OpenFile(path) || !browser_->ShowDefaultTopic()) {
         return false;
+    }
+    if (over != nullptr && !isVisible()) {
+        QRect area = rect();
+        area.moveCenter(over->frameGeometry().center());
+        move(area.topLeft());
     }
     show();
     raise();

@@ -29,8 +29,9 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    /// Opens `path` at its default topic and shows the window; false (nothing shown) on failure.
-    bool ShowFile(const QString& path);
+    /// Opens `path` at its default topic and shows the window over `over` (when given); false
+    /// (nothing shown) on failure.
+    bool ShowFile(const QString& path, const QWidget* over = nullptr);
     ChmBrowser& browser() { return *browser_; }
 
 private:

@@ -18,6 +18,7 @@ int CTarkoApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vellicor"));
     QCoreApplication::setApplicationName(QStringLiteral("tarko"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vellicor.Tarko"));  // taskbar icon
 
     QtSettingsStore store;
     CTarkoDlg window(store);

@@ -96,6 +96,21 @@ bsize=$size" || continue
     done
 done
 
+# --- Dragging the borderless window by the board ---------------------------------------------
+if start ""; then
+    x0=$wx y0=$wy
+    xdotool mousemove $((wx + 600)) $((wy + 250)) mousedown 1
+    sleep 0.2
+    xdotool mousemove $((wx + 640)) $((wy + 280))
+    sleep 0.2
+    xdotool mousemove $((wx + 660)) $((wy + 290)) mouseup 1
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$X" -eq $((x0 + 60)) ] && [ "$Y" -eq $((y0 + 40)) ] ||
+        fail "dragged by (60, 40) from $x0,$y0, the window went to $X,$Y"
+    stop
+fi
+
 # --- A person's turn: New Game, Roll Die, a marble clicked ------------------------------------
 if start ""; then
     shot welcome

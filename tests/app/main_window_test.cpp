@@ -38,6 +38,7 @@ TEST_F(MainWindowTest, FirstPaintShowsTheWelcomeDisplay) {
     const Pictures& pictures = window().pictures();
     const BoardLayout& layout = state().board.layout;
     ASSERT_EQ(shot.size(), QSize(640, 480));
+    ASSERT_NE(MarbleCentre(pictures, 0), MarbleCentre(pictures, 1)) << "no pictures loaded";
     // The welcome display: every track, center and home hole cycles through the six colours.
     for (int n = kFirstTrackHole; n < kHoleCount; ++n) {
         EXPECT_EQ(shot.pixel(HoleCentre(layout.holes[n])), MarbleCentre(pictures, (n - 15) % 6))

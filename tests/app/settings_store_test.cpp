@@ -67,6 +67,7 @@ TEST(SettingsStore, BrokenFileGivesDefaultsForTheBadKeys) {
     EXPECT_EQ(settings.playerCount, 4);
     EXPECT_EQ(ReadColours(*store), (std::array<int, kSeatCount>{0, 1, 2, 5}));
     EXPECT_EQ(settings.playerName[0], "Player");
+    EXPECT_EQ(settings.playerName[1], std::string(kMaxNameLength, 'x'));
     EXPECT_EQ(settings.playerName[2], "Tavin");
 }
 
