@@ -1,7 +1,9 @@
 // assetgen: draws the game's pictures, sounds, icon and help pictures, and writes them to a
 // folder (--out DIR) and/or a contact sheet for review (--sheet FILE.png).
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
     // Lettering needs a platform plugin; the offscreen one needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Build machines often have no session: give Qt a private runtime folder of its own.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
     QGuiApplication app(argc, argv);
 
