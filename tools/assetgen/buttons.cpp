@@ -120,9 +120,14 @@ void Caption(IndexedPicture& p, Box b, const char* caption, bool pressed) {
 void Plate(IndexedPicture& p) {
     const Box b = kPlateBox;
     Fill(p, b, kPlate);
-    // Two pixels on each edge: the status line is widened by copies that start two pixels in.
     Ring(p, b, 0, kShadow, kPlateLight);
     Ring(p, b, 1, kPlateDark, kHighlight);
+    // The status line is widened by copies of columns 2 to 92, each placed over the last column
+    // of the copy before: the right edge is that one column, and column 91 is plain plate.
+    const int inner = b.left + b.width - 2;
+    for (int y = b.top; y < b.top + b.height; ++y) {
+        p.At(inner, y) = p.At(b.left + 2, y);
+    }
 }
 
 void MinimiseFace(IndexedPicture& p, Box b, bool pressed) {
