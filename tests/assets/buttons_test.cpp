@@ -201,10 +201,11 @@ TEST_F(ButtonStrips, PlateIsSunkenAndLight) {
             EXPECT_GT(Gray(s, edge), Gray(s, Index(46, 460)) + 40);
         }
     }
-    // The status line is widened with copies from column 2: every row is the same from
-    // column 2 to 90, so the copies join without a seam.
+    // The status line is widened with copies of columns 2 to 92, each covering only the last
+    // column of the copy before: every row is the same from column 2 to 91, so they join
+    // without a seam.
     for (int y = 460; y < 486; ++y) {
-        for (int x = 3; x <= 90; ++x) {
+        for (int x = 3; x <= 91; ++x) {
             ASSERT_EQ(Index(x, y), Index(2, y)) << x << "," << y;
         }
     }
