@@ -49,7 +49,8 @@ Colour Material::Wood(double x, double y) const {
 
 Colour Material::VeinedMarble(double x, double y) const {
     static const Noise cloudNoise(201), warpX(202), warpY(203), bendNoise(204), widthNoise(205),
-        maskNoise(206), fineWarp(207), fineMask(208), grainNoise(209);
+        maskNoise(206), fineWarp(207), fineMask(208), grainNoise(209), ghostWarp(210),
+        ghostMask(211);
     const double cloud = cloudNoise.Fractal(x * 0.004, y * 0.004, 5);
     Colour c = Mix(Colour::Hex(0xF6F0EC), Colour::Hex(0xE9D9D5), Smoothstep(-0.4, 0.6, cloud));
     c = c * (0.99 + 0.02 * grainNoise.At(x * 0.8, y * 0.8));
@@ -73,6 +74,14 @@ Colour Material::VeinedMarble(double x, double y) const {
     const double fine = std::exp(-(fv / 0.03) * (fv / 0.03)) *
                         Smoothstep(0.05, 0.45, fineMask.Fractal(x * 0.006, y * 0.006, 3));
 
+    // Ghost veins: broad, soft grey-rose drifts deep in the stone.
+    const double gx = x + 50 * ghostWarp.Fractal(x * 0.005, y * 0.005, 4);
+    const double gy = y + 50 * ghostWarp.Fractal(x * 0.005 + 13, y * 0.005, 4);
+    const double gv = std::fabs(std::sin(3.14159265358979 * (gx * 0.9 + gy * -0.3) * 0.006));
+    const double ghost = std::exp(-(gv / 0.12) * (gv / 0.12)) *
+                         Smoothstep(-0.1, 0.4, ghostMask.Fractal(x * 0.005, y * 0.005, 3));
+
+    c = Mix(c, Colour::Hex(0xDCC4C4), 0.45 * ghost);
     c = Mix(c, Colour::Hex(0xE6CACA), 0.55 * halo);
     c = Mix(c, Colour::Hex(0xD4A8AC), 0.55 * fine);
     c = Mix(c, Colour::Hex(0xB9838A), 0.85 * core);
