@@ -6,32 +6,11 @@
 
 #include "buttons.h"
 #include "lettering.h"
-#include "marbles.h"
 #include "scene.h"
 
 namespace assetgen {
 
 namespace {
-
-// A game under way: seat 0 red, seat 1 blue, seat 2 green, seat 3 yellow.
-WindowScene GameUnderWay() {
-    WindowScene scene;
-    scene.names = {"Player", "Ozzo", "Tavin", "Nubbs"};
-    scene.status = "Player's turn.";
-    scene.dieValue = 6;
-    scene.marbles = {{0, 0},  {1, 0},  {19, 0}, {75, 0}, {6, 1},  {7, 1},  {61, 1}, {46, 1},
-                     {10, 2}, {11, 2}, {83, 2}, {33, 2}, {14, 3}, {15, 3}, {26, 3}, {72, 3}};
-    return scene;
-}
-
-// Every track, center and home hole filled in turn with the six colours, as at start-up.
-std::vector<PlacedMarble> WelcomeMarbles() {
-    std::vector<PlacedMarble> marbles;
-    for (int n = tarko::kFirstTrackHole; n < tarko::kHoleCount; ++n) {
-        marbles.push_back({n, (n - 15) % kMarbleColours});
-    }
-    return marbles;
-}
 
 QPointF Middle(const tarko::BoardLayout& layout, int hole) {
     const tarko::Rect& r = layout.holes[static_cast<std::size_t>(hole)];
@@ -144,11 +123,6 @@ QImage StylesPicture(const PictureSet& set) {
     return out;
 }
 
-QImage Enlarged(const QImage& image, int factor) {
-    return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
-                        Qt::FastTransformation);
-}
-
 }  // namespace
 
 std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
@@ -158,39 +132,6 @@ std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
         {"track.png", TrackPicture(set)},
         {"styles.png", StylesPicture(set)},
     };
-}
-
-QImage ContactSheet(const PictureSet& set) {
-    constexpr int kGap = 16;
-    constexpr int kBoardW = tarko::kBoardWidth;
-    constexpr int kBoardH = tarko::kBoardHeight;
-    const int width = 3 * kBoardW + 4 * kGap;
-    const int height = 2 * kBoardH + 2 * 486 + 150 + 5 * kGap;
-    QImage sheet(width, height, QImage::Format_RGB32);
-    sheet.fill(QColor(0x80, 0x80, 0x80));
-    QPainter p(&sheet);
-    for (int s = 0; s < 3; ++s) {
-        const auto style = static_cast<std::size_t>(s);
-        const int x = kGap + s * (kBoardW + kGap);
-        // Top row: the bare boards, the first with the start-up display of all six colours.
-        const std::vector<PlacedMarble> marbles =
-            s == 0 ? WelcomeMarbles() : GameUnderWay().marbles;
-        p.drawImage(x, kGap, BoardWithMarbles(set.boards[style], set.marbles, set.layout, marbles));
-        // Second row: as the window shows them, with plates, buttons and the die.
-        const QImage buttons = ColouredStrip(set.buttons, static_cast<BoardStyle>(s));
-        p.drawImage(
-            x, 2 * kGap + kBoardH,
-            GameWindow(set.boards[style], buttons, set.marbles, set.layout, GameUnderWay()));
-        // Third row: the button strip at full size and twice as large.
-        const int y = 3 * kGap + 2 * kBoardH;
-        p.drawImage(x, y, buttons);
-        p.drawImage(x + 102 + kGap, y, Enlarged(buttons, 2));
-    }
-    // The marble strip at full size and six times as large.
-    const int y = 4 * kGap + 2 * kBoardH + 2 * 486;
-    p.drawImage(kGap, y, set.marbles);
-    p.drawImage(kGap + 175 + kGap, y, Enlarged(set.marbles, 6));
-    return sheet;
 }
 
 }  // namespace assetgen

@@ -14,7 +14,4 @@ namespace assetgen {
 /// and the three board styles.
 std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set);
 
-/// One sheet with every picture at full size, for looking over the artwork.
-QImage ContactSheet(const PictureSet& set);
-
 }  // namespace assetgen

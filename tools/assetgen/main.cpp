@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contact_sheet.h"
 #include "files.h"
-#include "help_pictures.h"
 #include "lettering.h"
 #include "picture_set.h"
 

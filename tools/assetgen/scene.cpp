@@ -103,4 +103,22 @@ QImage GameWindow(const QImage& board, const QImage& buttons, const QImage& stri
     return out;
 }
 
+WindowScene GameUnderWay() {
+    WindowScene scene;
+    scene.names = {"Player", "Ozzo", "Tavin", "Nubbs"};
+    scene.status = "Player's turn.";
+    scene.dieValue = 6;
+    scene.marbles = {{0, 0},  {1, 0},  {19, 0}, {75, 0}, {6, 1},  {7, 1},  {61, 1}, {46, 1},
+                     {10, 2}, {11, 2}, {83, 2}, {33, 2}, {14, 3}, {15, 3}, {26, 3}, {72, 3}};
+    return scene;
+}
+
+std::vector<PlacedMarble> WelcomeMarbles() {
+    std::vector<PlacedMarble> marbles;
+    for (int n = tarko::kFirstTrackHole; n < tarko::kHoleCount; ++n) {
+        marbles.push_back({n, (n - 15) % kMarbleColours});
+    }
+    return marbles;
+}
+
 }  // namespace assetgen

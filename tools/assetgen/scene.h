@@ -34,4 +34,11 @@ QImage BoardWithMarbles(const QImage& board, const QImage& strip, const tarko::B
 QImage GameWindow(const QImage& board, const QImage& buttons, const QImage& strip,
                   const tarko::BoardLayout& layout, const WindowScene& scene);
 
+/// A game under way, the same in every picture that shows one: seat 0 red, seat 1 blue, seat 2
+/// green, seat 3 yellow, Player to move with a 6.
+WindowScene GameUnderWay();
+
+/// Every track, center and home hole filled in turn with the six colours, as at start-up.
+std::vector<PlacedMarble> WelcomeMarbles();
+
 }  // namespace assetgen
