@@ -19,27 +19,52 @@ std::uint32_t Twist(std::uint32_t upper, std::uint32_t lower, std::uint32_t midd
 
 }  // namespace
 
-void DieGenerator::Seed(std::uint32_t seed) {
-    std::uint32_t x = seed;
-    for (auto& word : words_) {
-        x = x * kSeedMultiplier - 1u;
-        word = x;
+// Seeding word i is x(i + 1), where x(0) is the seed and x(n) = x(n - 1) * 29943829 - 1: an
+// affine map of the seed, seed * factor - offset, whose coefficients are fixed. Filling the words
+// from them gives the same values as the chain without its 351 dependent steps.
+struct SeedCoefficients {
+    std::array<std::uint32_t, DieGenerator::kWords> factor;
+    std::array<std::uint32_t, DieGenerator::kWords> offset;
+};
+
+constexpr SeedCoefficients kSeedCoefficients = [] {
+    SeedCoefficients c{};
+    std::uint32_t factor = kSeedMultiplier;
+    std::uint32_t offset = 1u;
+    for (int i = 0; i < DieGenerator::kWords; ++i) {
+        c.factor[i] = factor;
+        c.offset[i] = offset;
+        factor *= kSeedMultiplier;
+        offset = offset * kSeedMultiplier + 1u;
     }
+    return c;
+}();
+
+void DieGenerator::Seed(std::uint32_t seed) {
+    // The seeded words are computed when first read: a die roll reads three of them.
+    seed_ = seed;
+    firstPass_ = true;
     index_ = kWords;
 }
 
-void DieGenerator::Regenerate() {
-    for (int k = 0; k < kWords - 1; ++k) {
-        words_[k] = Twist(words_[k], words_[k + 1], words_[(k + kMiddle) % kWords]);
+std::uint32_t DieGenerator::Word(int i) const {
+    if (firstPass_ && i >= index_) {
+        return seed_ * kSeedCoefficients.factor[i] - kSeedCoefficients.offset[i];
     }
-    words_[kWords - 1] = Twist(words_[kWords - 1], words_[0], words_[kMiddle - 1]);
-    index_ = 0;
+    return words_[i];
 }
 
 std::uint32_t DieGenerator::Next() {
     if (index_ >= kWords)
-        Regenerate();
+        index_ = 0;  // a new pass of regeneration begins
+    // Words are regenerated in order, each just before it is first used: word k reads words k and
+    // k + 1 as seeded or left by the last pass, and word k + 175 (mod 351) as this pass left it,
+    // exactly as a regeneration of all words at once would. A die roll thus regenerates one word.
+    const int k = index_;
+    words_[k] = Twist(Word(k), Word((k + 1) % kWords), Word((k + kMiddle) % kWords));
     std::uint32_t y = words_[index_++];
+    if (index_ == kWords)
+        firstPass_ = false;  // every word has now been regenerated once
     y ^= y >> 11;
     y ^= (y << 7) & 0x655E5280u;
     y ^= (y << 15) & 0xFFD58000u;

@@ -20,10 +20,12 @@ public:
     static constexpr int kWords = 351;
 
 private:
-    void Regenerate();
+    std::uint32_t Word(int i) const;
 
     std::array<std::uint32_t, kWords> words_{};
     int index_ = kWords;
+    std::uint32_t seed_ = 0;
+    bool firstPass_ = false;  // words at and after index_ still hold their seeded values
 };
 
 /// The die value (1 to 6) that a fresh generator seeded with `seed` gives first.

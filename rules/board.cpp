@@ -73,6 +73,17 @@ constexpr std::array<SeatLandmarks, kSeatCount> kLandmarks{{
 constexpr int kGridOriginX = 191;
 constexpr int kGridOriginY = 31;
 constexpr int kGridPitch = 28;
+constexpr int kGridSize = 15;
+
+// The hole number on each grid cell, or -1 where the cross has no hole.
+constexpr std::array<std::int8_t, kGridSize* kGridSize> kHoleAtCell = [] {
+    std::array<std::int8_t, kGridSize * kGridSize> cells{};
+    cells.fill(-1);
+    for (int n = 0; n < kHoleCount; ++n) {
+        cells[kGrid[n].row * kGridSize + kGrid[n].column] = static_cast<std::int8_t>(n);
+    }
+    return cells;
+}();
 
 }  // namespace
 
@@ -120,6 +131,16 @@ void SetUpBoard(Board& board, int scale, int playerCount,
 }
 
 int HoleNumberOf(const BoardLayout& layout, const Rect& rect) {
+    // Holes never overlap, so the grid cell under the Rect's corner names the only candidate.
+    if (layout.scale > 0) {
+        const int x = rect.left / layout.scale - kGridOriginX;
+        const int y = rect.top / layout.scale - kGridOriginY;
+        if (x >= 0 && y >= 0 && x / kGridPitch < kGridSize && y / kGridPitch < kGridSize) {
+            const int n = kHoleAtCell[(y / kGridPitch) * kGridSize + x / kGridPitch];
+            if (n >= 0 && layout.holes[n] == rect)
+                return n;
+        }
+    }
     for (int n = 0; n < kHoleCount; ++n) {
         if (layout.holes[n] == rect)
             return n;

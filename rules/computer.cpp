@@ -1,18 +1,18 @@
 // The computer player's rating: seven passes over the seat's four marbles, then the choice.
 #include "rules/computer.h"
 
+#include <bitset>
+
 #include "rules/moves.h"
 #include "rules/queries.h"
 
 namespace tarko {
 namespace {
 
+// Whether `rect` is one of the holes first to last.
 bool IsOnHoleIn(const Board& board, const Rect& rect, int first, int last) {
-    for (int n = first; n <= last; ++n) {
-        if (rect == board.layout.holes[n])
-            return true;
-    }
-    return false;
+    const int n = HoleNumberOf(board.layout, rect);
+    return n >= first && n <= last && board.layout.holes[n] == rect;
 }
 
 bool IsHomeRowHole(const Board& board, const Rect& rect) {
@@ -33,7 +33,7 @@ bool HasOpponentOn(const Board& board, int seat, const Rect& rect) {
 
 // The home hole a clear route aims at: the innermost one not yet taken by the seat, never further
 // out than the first.
-Rect RouteTarget(const Board& board, int seat) {
+int RouteTarget(const Board& board, int seat) {
     const SeatLandmarks& marks = LandmarksOf(seat);
     int target = marks.lastHomeHole;
     while (target > marks.firstHomeHole + 1 &&
@@ -44,19 +44,20 @@ Rect RouteTarget(const Board& board, int seat) {
         SeatAtHole(board, board.layout.holes[target]) == seat) {
         target = marks.firstHomeHole;
     }
-    return board.layout.holes[target];
+    return target;
 }
 
 // Walks a copy of the marble ahead, ignoring the die, until it reaches the target or is blocked.
-bool HasClearRoute(const Board& board, const Marble& marble, const Rect& target) {
+bool HasClearRoute(const SeatLandmarks& marks, const std::bitset<kHoleCount>& ownHoles, int from,
+                   int target) {
     // No walk is longer than start hole to home row; the bound only guards a malformed board.
     constexpr int kLongestWalk = kHoleCount;
-    Marble walker = marble;
+    int reached = from;
     for (int step = 0; step < kLongestWalk; ++step) {
-        walker.hole = NextHole(board, walker);
-        if (walker.hole.IsEmpty())
+        reached = StepFrom(marks, reached, [&](int hole) { return ownHoles[hole]; });
+        if (reached == kNoHole)
             return false;
-        if (walker.hole == target)
+        if (reached == target)
             return true;
     }
     return false;
@@ -102,12 +103,16 @@ std::array<int, kMarblesPerSeat> RateComputerMoves(const Board& board, int seat,
     }
     // 5. Clear route home.
     if (!waitingBonus) {
-        const Rect target = RouteTarget(board, seat);
+        const int target = RouteTarget(board, seat);
+        std::array<int, kMarblesPerSeat> at{};
+        std::bitset<kHoleCount> ownHoles;
         for (int k = 0; k < kMarblesPerSeat; ++k) {
-            if (score[k] >= 1 && score[k] <= 5 &&
-                HasClearRoute(board, board.marbles[base + k], target)) {
+            at[k] = HoleNumberOf(board.layout, board.marbles[base + k].hole);
+            ownHoles.set(at[k]);
+        }
+        for (int k = 0; k < kMarblesPerSeat; ++k) {
+            if (score[k] >= 1 && score[k] <= 5 && HasClearRoute(marks, ownHoles, at[k], target))
                 ++score[k];
-            }
         }
     }
     // 6. Leaving the start area, and leaving the center hole with a 1.

@@ -17,33 +17,23 @@ bool IsStartHole(int n) {
 }  // namespace
 
 bool SeatHasMarbleOn(const Board& board, int seat, const Rect& rect) {
-    for (const Marble& marble : board.marbles) {
-        if (marble.seat == seat && marble.hole == rect)
+    // A seat's marbles are always its own four entries of the table.
+    for (int m = kMarblesPerSeat * seat; m < kMarblesPerSeat * (seat + 1); ++m) {
+        if (board.marbles[m].hole == rect)
             return true;
     }
     return false;
 }
 
+int NextHoleNumber(const Board& board, int seat, int n) {
+    return StepFrom(LandmarksOf(seat), n, [&](int hole) {
+        return SeatHasMarbleOn(board, seat, board.layout.holes[hole]);
+    });
+}
+
 Rect NextHole(const Board& board, const Marble& marble) {
-    const auto& holes = board.layout.holes;
-    const SeatLandmarks& seat = LandmarksOf(marble.seat);
-    const int n = HoleNumberOf(board.layout, marble.hole);
-
-    if (n == kCenterHole)
-        return holes[seat.centerExit];
-    if (n == seat.homeEntrance)
-        return holes[seat.firstHomeHole];
-
-    int candidate = n + 1;
-    if (n > kCenterHole) {
-        if (candidate > seat.lastHomeHole)
-            return kNone;
-    } else if (n == kLastTrackHole) {
-        candidate = kFirstTrackHole;  // the track is a ring
-    }
-    if (SeatHasMarbleOn(board, marble.seat, holes[candidate]))
-        return kNone;
-    return holes[candidate];
+    const int next = NextHoleNumber(board, marble.seat, HoleNumberOf(board.layout, marble.hole));
+    return next == kNoHole ? kNone : board.layout.holes[next];
 }
 
 Rect CenterEntryTarget(const Board& board, int m, int dieValue) {
@@ -97,13 +87,13 @@ Rect FindDestination(const Board& board, int m, int dieValue) {
     if (!center.IsEmpty())
         return center;
 
-    Marble walker = marble;
+    int reached = n;
     for (int step = 0; step < dieValue; ++step) {
-        walker.hole = NextHole(board, walker);
-        if (walker.hole.IsEmpty() || SeatHasMarbleOn(board, s, walker.hole))
+        reached = NextHoleNumber(board, s, reached);
+        if (reached == kNoHole || SeatHasMarbleOn(board, s, holes[reached]))
             return kNone;
     }
-    return walker.hole;
+    return holes[reached];
 }
 
 }  // namespace tarko

@@ -9,6 +9,30 @@ namespace tarko {
 /// own marble blocks it or the home row ends.
 Rect NextHole(const Board& board, const Marble& marble);
 
+inline constexpr int kNoHole = -1;
+
+/// One step ahead from hole n for a seat with these landmarks, as a hole number or kNoHole;
+/// `isOwn(hole)` tells whether one of the seat's marbles sits on a hole number.
+template <typename IsOwn>
+int StepFrom(const SeatLandmarks& marks, int n, IsOwn isOwn) {
+    if (n == kCenterHole)
+        return marks.centerExit;  // whoever sits there
+    if (n == marks.homeEntrance)
+        return marks.firstHomeHole;  // whoever sits there
+    int candidate = n + 1;
+    if (n > kCenterHole) {
+        if (candidate > marks.lastHomeHole)
+            return kNoHole;
+    } else if (n == kLastTrackHole) {
+        candidate = kFirstTrackHole;  // the track is a ring
+    }
+    return isOwn(candidate) ? kNoHole : candidate;
+}
+
+/// The number of the hole one step ahead of a marble of `seat` on hole n, or kNoHole; the same
+/// step as NextHole, for walks that keep the hole number they have reached.
+int NextHoleNumber(const Board& board, int seat, int n);
+
 /// The destination of marble m for `dieValue`, or the empty Rect when it cannot move. A move whose
 /// last step may enter the center hole reports the hole past the seat's gate.
 Rect FindDestination(const Board& board, int m, int dieValue);

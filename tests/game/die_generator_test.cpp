@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "game/die_generator.h"
 
@@ -24,18 +25,46 @@ TEST(DieGenerator, KnownSeeds) {
     }
 }
 
-TEST(DieGenerator, RegeneratesAfterAllWordsAreUsed) {
-    DieGenerator a;
-    DieGenerator b;
-    a.Seed(7);
-    b.Seed(7);
-    for (int i = 0; i < 3 * DieGenerator::kWords; ++i)
-        ASSERT_EQ(a.Next(), b.Next());
-    // Reseeding starts the sequence over.
-    a.Seed(7);
-    DieGenerator c;
-    c.Seed(7);
-    EXPECT_EQ(a.Next(), c.Next());
+// The generator regenerates one word per output; this reference regenerates all 351 at once.
+std::vector<std::uint32_t> ReferenceOutputs(std::uint32_t seed, int count) {
+    std::array<std::uint32_t, 351> w{};
+    for (auto& word : w)
+        word = seed = seed * 29943829u - 1u;
+    auto twist = [](std::uint32_t a, std::uint32_t b, std::uint32_t middle) {
+        const std::uint32_t y = (a & 0xFFF80000u) | (b & 0x7FFFFu);
+        return middle ^ (y >> 1) ^ ((y & 1u) ? 0xEABD75F5u : 0u);
+    };
+    std::vector<std::uint32_t> out;
+    int index = 351;
+    while (static_cast<int>(out.size()) < count) {
+        if (index >= 351) {
+            for (int k = 0; k < 350; ++k)
+                w[k] = twist(w[k], w[k + 1], w[(k + 175) % 351]);
+            w[350] = twist(w[350], w[0], w[174]);
+            index = 0;
+        }
+        std::uint32_t y = w[index++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x655E5280u;
+        y ^= (y << 15) & 0xFFD58000u;
+        y ^= y >> 17;
+        out.push_back(y);
+    }
+    return out;
+}
+
+TEST(DieGenerator, MatchesAWholeRegenerationOverSeveralPasses) {
+    for (std::uint32_t seed : {0u, 1u, 12345u, 0xFFFFFFFFu}) {
+        const std::vector<std::uint32_t> expected =
+            ReferenceOutputs(seed, 3 * DieGenerator::kWords + 5);
+        DieGenerator generator;
+        generator.Seed(seed);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(generator.Next(), expected[i]) << "seed " << seed << " output " << i;
+        }
+        generator.Seed(seed);  // reseeding starts the sequence over
+        EXPECT_EQ(generator.Next(), expected[0]);
+    }
 }
 
 TEST(DieGenerator, IntInRangeEdges) {
