@@ -1,6 +1,7 @@
 // Carrying out a move: the glide out of or back into a start area, the hop per pip with its
 // sounds, the last hop perhaps into the center hole, and the capture that may follow.
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "game/game.h"
@@ -57,6 +58,7 @@ bool OpponentOn(const MarbleTable& marbles, int seat, const Rect& rect) {
 
 void Game::MoveMarble(int m, const Rect& destination) {
     CarryMarble(m, destination, false);
+    assert(IsBoardConsistent(state_.board));
 }
 
 void Game::CarryMarble(int m, const Rect& destination, bool captured) {
