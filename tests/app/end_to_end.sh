@@ -68,11 +68,13 @@ stop() {
     pid=""
 }
 
-shot() { import -window root -depth 8 "$shots/$1.png"; }
+# A screenshot of the whole screen, and one of the game's window alone.
+screen() { import -window root -depth 8 "$shots/$1.png"; }
+shot() { import -window "$wid" -depth 8 "$shots/$1.png"; }
 
-# The checksum of a region of a screenshot: region <name> <x> <y> <w> <h> in window pixels.
+# The checksum of a region of a window screenshot: region <name> <x> <y> <w> <h>.
 region() {
-    convert "$shots/$1.png" -crop "$4x$5+$((wx + $2))+$((wy + $3))" +repage -format '%#' info:
+    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -format '%#' info:
 }
 
 click() {
@@ -87,7 +89,7 @@ for size in 1 2; do
     for style in 0 1 2; do
         start "board=$style
 bsize=$size" || continue
-        shot "style${style}-size${size}"
+        screen "style${style}-size${size}"
         [ "$ww" -eq $((640 * size)) ] && [ "$wh" -eq $((480 * size)) ] ||
             fail "style $style size $size: window is ${ww}x${wh}"
         [ "$wx" -eq $((800 - 320 * size)) ] && [ "$wy" -eq $((600 - 240 * size)) ] ||
@@ -111,41 +113,41 @@ if start ""; then
     stop
 fi
 
-# --- A person's turn: New Game, Roll Die, a marble clicked ------------------------------------
-if start ""; then
+# --- People's turns: New Game, Roll Die, a marble clicked -------------------------------------
+# Two players, both people, so every roll is made with the mouse: seat 0 (Player, bottom right)
+# and seat 2 (Tavin, top left), whose innermost start holes are 0 and 8.
+if start "nump=2
+hum0=1
+hum2=1"; then
     shot welcome
     click 98 89  # New Game
     sleep 0.5
     shot new-game
-    turn=$(status new-game)
-    [ "$turn" != "$(status welcome)" ] || fail "New Game did not change the status line"
+    [ "$(status new-game)" != "$(status welcome)" ] || fail "New Game did not change the status line"
+    seat=0
     picked=""
-    for try in 1 2 3 4 5 6; do
-        # Wait for the person's turn to come round again.
-        for _ in $(seq 1 60); do
-            shot waiting
-            [ "$(status waiting)" = "$turn" ] && break
-            sleep 0.5
-        done
+    for try in $(seq 1 20); do
         shot "before-roll-$try"
-        click 98 392  # Roll Die
-        sleep 1.6
+        click 98 392  # Roll Die: the face goes blank for a second, then shows the value
+        shot "rolling-$try"
+        sleep 1.5
         shot "rolled-$try"
-        [ "$(region "rolled-$try" 57 376 34 34)" != "$(region "before-roll-$try" 57 376 34 34)" ] ||
-            fail "roll $try: the die did not change"
-        if [ "$(status "rolled-$try")" = "$turn" ]; then
-            # A 1 or a 6: the pick is awaited. Click the marble on start hole 0.
-            click 511 351
+        [ "$(region "rolled-$try" 57 376 34 34)" != "$(region "rolling-$try" 57 376 34 34)" ] ||
+            fail "roll $try: no die appeared"
+        if [ "$(status "rolled-$try")" = "$(status "before-roll-$try")" ]; then
+            # A 1 or a 6: the pick is awaited. Click the seat's innermost waiting marble.
+            if [ "$seat" -eq 0 ]; then hx=499 hy=339; else hx=275 hy=115; fi
+            click $((hx + 12)) $((hy + 12))
             sleep 1.5
             shot "picked-$try"
-            [ "$(region "picked-$try" 499 339 25 25)" != "$(region "rolled-$try" 499 339 25 25)" ] ||
-                fail "the clicked marble did not leave its start hole"
+            [ "$(region "picked-$try" $hx $hy 25 25)" != "$(region "rolled-$try" $hx $hy 25 25)" ] ||
+                fail "seat $seat: the clicked marble did not leave its start hole"
             picked=yes
             break
         fi
-        echo "roll $try: no move possible, the turn passed"
+        seat=$((2 - seat))  # no move possible: the turn passed to the other person
     done
-    [ -n "$picked" ] || echo "note: no roll let the person move; the pick was not tried"
+    [ -n "$picked" ] || fail "twenty rolls without a 1 or a 6"
     stop
 fi
 
