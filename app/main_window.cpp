@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
 #include <chrono>
@@ -24,6 +25,7 @@ namespace tarko {
 namespace {
 
 constexpr int kTimerCount = 3;
+constexpr int kSoundLoadDelayMs = 300;
 
 struct Accelerator {
     QKeyCombination key;
@@ -75,6 +77,12 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store)
         button->show();
     }
     EnableRollDie(false);
+    // With sound on, the clips are loaded once the window is up, not before its first frame.
+    QTimer::singleShot(kSoundLoadDelayMs, this, [this] {
+        if (game_.state().settings.soundOn == 1) {
+            Sounds();
+        }
+    });
 }
 
 CTarkoDlg::~CTarkoDlg() = default;
@@ -253,7 +261,8 @@ std::uint32_t CTarkoDlg::DieSeed() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-// Message boxes and sounds -----------------------------------------------------------------------
+// Message boxes and sounds
+// -----------------------------------------------------------------------
 
 bool CTarkoDlg::AskYesNo(const std::string& text, MessageIcon icon) {
     QMessageBox box(BoxIcon(icon), Caption(), QString::fromStdString(text),
@@ -269,11 +278,19 @@ void CTarkoDlg::ShowMessage(const std::string& text, MessageIcon icon) {
     box.exec();
 }
 
-void CTarkoDlg::PlaySound(Sound sound, bool synchronous) {
-    sounds_.Play(sound, synchronous);
+SoundPlayer& CTarkoDlg::Sounds() {
+    if (!sounds_) {
+        sounds_ = std::make_unique<SoundPlayer>();
+    }
+    return *sounds_;
 }
 
-// Drawing ----------------------------------------------------------------------------------------
+void CTarkoDlg::PlaySound(Sound sound, bool synchronous) {
+    Sounds().Play(sound, synchronous);
+}
+
+// Drawing
+// ----------------------------------------------------------------------------------------
 
 void CTarkoDlg::RepaintAll() {
     ComposeFrame();
@@ -317,7 +334,8 @@ void CTarkoDlg::RestoreHole(const Rect& hole) {
     ShowNow(tarko::RestoreHole(frame, hole, pictures()));
 }
 
-// The window on the screen and the mouse ---------------------------------------------------------
+// The window on the screen and the mouse
+// ---------------------------------------------------------
 
 Rect CTarkoDlg::WindowRect() {
     const QRect r = frameGeometry();

@@ -94,6 +94,8 @@ private:
     QImage& CurrentFrame();
     /// Shows `rect` of the frame on the screen at once.
     void ShowNow(const QRect& rect);
+    /// Opens the audio output and loads the clips, once.
+    SoundPlayer& Sounds();
 
     SettingsStore& store_;
     Pictures pictures_;
@@ -104,7 +106,7 @@ private:
     std::array<QBasicTimer, 3> timers_{};
     QImage frame_;
     bool immediatePaint_ = false;
-    SoundPlayer sounds_;
+    std::unique_ptr<SoundPlayer> sounds_;  // made on first need: the audio system is slow to open
     std::unique_ptr<HelpViewer> help_;
 };
 
