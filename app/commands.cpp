@@ -21,6 +21,9 @@ void CTarkoDlg::ApplyOptions() {
 
     CSetDlg dialog(game_.state(), store_, pictures(), this);
     if (dialog.exec() == QDialog::Accepted) {
+        if (settings.soundOn == 1) {
+            Sounds();  // loaded now, so that the first clip is not lost to loading
+        }
         const bool newPictures = settings.boardStyle != oldStyle || settings.scale != oldScale;
         if (newPictures) {
             pictures_.ReleasePictures();

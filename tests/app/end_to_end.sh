@@ -17,7 +17,8 @@ done
 
 if [ -z "${TARKO_E2E_IN_XVFB:-}" ]; then
     export TARKO_E2E_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+    # A display number of its own: other test runs on this machine may be using the low ones.
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1200x24" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
