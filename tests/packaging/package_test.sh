@@ -11,7 +11,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$build"
-cpack --config CPackConfig.cmake -B "$work/out" >/dev/null
+cpack --config CPackConfig.cmake -D CPACK_OUTPUT_FILE_PREFIX="$work/out" >/dev/null
 deb=$(ls "$work"/out/tarko_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | tee "$work/depends"
@@ -49,9 +49,17 @@ done
 echo "window \$win: \$(xdotool getwindowgeometry \$win | tr '\n' ' ')"
 xdotool windowactivate --sync \$win 2>/dev/null || xdotool windowfocus \$win
 xdotool key --window \$win F1
+# xdotool matches names without regard to case: compare the exact names here. The message
+# box's caption is "tarko"; the help viewer shows its page's title.
 for i in \$(seq 1 50); do
-    help=\$(xdotool search --onlyvisible --name 'Tarko Help|How to play|Tarko -' 2>/dev/null | head -n1 || true)
-    failed=\$(xdotool search --onlyvisible --name '^tarko\$' 2>/dev/null | head -n1 || true)
+    help=""; failed=""
+    for w in \$(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        name=\$(xdotool getwindowname \$w 2>/dev/null || true)
+        case "\$name" in
+            tarko) failed=\$w ;;
+            *"Help"*|"How to play"*) help=\$w ;;
+        esac
+    done
     [ -n "\$help\$failed" ] && break
     sleep 0.1
 done
