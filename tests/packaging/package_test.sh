@@ -63,9 +63,9 @@ for i in \$(seq 1 50); do
     [ -n "\$help\$failed" ] && break
     sleep 0.1
 done
+[ -z "\$help" ] || echo "help window: \$(xdotool getwindowname \$help)"
 kill \$pid
 [ -z "\$failed" ] || { echo "the help file was not found"; exit 1; }
 [ -n "\$help" ] || { echo "no help window"; exit 1; }
-echo "help window: \$(xdotool getwindowname \$help)"
 SESSION
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh"
