@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/options_dialog.h"
+#include "app/picture_button.h"
 #include "app_fixture.h"
 
 namespace tarko {
@@ -226,6 +227,43 @@ TEST(OptionsWithBrokenStore, OkKeepsTheOptionsForTheRun) {
     EXPECT_EQ(window.game().state().settings.boardStyle, 1);
     EXPECT_FALSE(store.Flush());
 }
+
+}  // namespace
+}  // namespace tarko
+
+namespace tarko {
+namespace {
+
+struct ResumeCase {
+    int seat;          // whose turn it is (seat 0 a person, the others the computer)
+    int awaitingPick;  // 1: the person has rolled and must pick
+    int closeWith;     // OK or Cancel
+    bool rollDieEnabled;
+    int awaitingPickAfter;
+};
+
+class ResumeAfterOptions : public OptionsTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ResumeAfterOptions, GivesTheTurnBack) {
+    const ResumeCase& c = GetParam();
+    Open();
+    window().game().OnNewGame();
+    state().currentSeat = c.seat;
+    state().awaitingPick = c.awaitingPick;
+    window().game().state().rollDieEnabled = 0;
+    window().EnableRollDie(false);
+    RunOptions([](CSetDlg&) {}, c.closeWith);
+    EXPECT_EQ(window().button(kRollDieId)->isEnabled(), c.rollDieEnabled);
+    EXPECT_EQ(state().awaitingPick, c.awaitingPickAfter);
+    EXPECT_EQ(state().currentSeat, c.seat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, ResumeAfterOptions,
+                         ::testing::Values(ResumeCase{0, 0, kOkId, true, 0},
+                                           ResumeCase{0, 1, kOkId, false, 1},
+                                           ResumeCase{0, 1, kCancelId, false, 1},
+                                           ResumeCase{1, 1, kCancelId, false, 0},
+                                           ResumeCase{2, 0, kOkId, false, 0}));
 
 }  // namespace
 }  // namespace tarko
