@@ -1,0 +1,528 @@
+#!/usr/bin/env bash
+# Monkey test: the real program in a real X window under Xvfb, with a mix of person and computer
+# seats, driven in bursts of random clicks on the board and the buttons, random accelerator keys
+# and random options changes, every message box answered at random. After each burst every extra
+# window is closed and the program must answer (Ctrl+A brings up the about box within 10 s).
+# It fails when the program dies, hangs, leaves a window it will not close, does not exit with
+# status 0 on Alt+X, or when its resident memory at the end exceeds the reading taken after the
+# first minute (the first quarter of a shorter run) by more than 10 MB.
+#
+# usage: monkey.sh <tarko program> <output folder>
+#   MONKEY_SECONDS  how long to drive the program (default 60)
+#   MONKEY_SEED     seed of the random choices (default: from the clock); printed, so a run can be
+#                   repeated as far as the program's own timing allows
+# The output folder keeps the log of every action, a few screenshots and, after a failure, the
+# program's standard error and the stacks of its threads.
+# Exit status 77 (skipped) only when Xvfb, xdotool or ImageMagick is missing.
+set -u
+
+program=$1
+out=$2
+
+for tool in xvfb-run Xvfb xdotool import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+
+if [ -z "${TARKO_MONKEY_IN_XVFB:-}" ]; then
+    export TARKO_MONKEY_IN_XVFB=1
+    # Large enough for the 1280 x 960 window and its dialogs.
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+fi
+
+seconds=${MONKEY_SECONDS:-60}
+seed=${MONKEY_SEED:-$(( $(date +%s) % 32768 ))}
+RANDOM=$seed
+# The memory baseline: after the first minute, or after the first quarter of a shorter run.
+baseline_at=$(( seconds >= 240 ? 60 : seconds / 4 ))
+max_growth_kb=10240
+answer_bound=10    # seconds within which the program must answer; a computer move takes up to ~5 s
+
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$(mktemp -d)
+work=$(mktemp -d)
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/monkey.log "$out"/stderr.txt "$out"/stacks.txt
+log="$out/monkey.log"
+pid=""
+
+cleanup() {
+    if [ -n "$pid" ] && [ -d "/proc/$pid" ]; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    rm -rf "$work" "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+
+note() { echo "$(printf '%4d' $((SECONDS - start)))s $*" >>"$log"; }
+
+# Ends the run with a failure: the log's tail, the program's standard error, a screenshot, and the
+# stacks of every thread when the program still runs.
+fail() {
+    echo "FAIL: $*"
+    note "FAIL: $*"
+    import -window root -depth 8 "$out/failure.png" 2>/dev/null
+    cp "$work/stderr" "$out/stderr.txt" 2>/dev/null
+    if [ -n "$pid" ] && alive && command -v gdb >/dev/null 2>&1; then
+        gdb -p "$pid" -batch -ex "thread apply all bt" >"$out/stacks.txt" 2>&1
+        echo "stacks of the program's threads: $out/stacks.txt"
+        grep -A30 '^Thread 1 ' "$out/stacks.txt" | head -40
+    fi
+    echo "seed $seed; last actions:"
+    tail -25 "$log"
+    echo "log: $log"
+    exit 1
+}
+
+alive() {
+    local state
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+check_alive() {
+    alive && return 0
+    wait "$pid"
+    local status=$?
+    pid=""
+    if [ "$status" -gt 128 ]; then
+        fail "the program died of signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null))"
+    fi
+    fail "the program ended by itself with status $status"
+}
+
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
+
+pick() {  # pick WORD...: one of the words at random
+    local words=("$@")
+    echo "${words[RANDOM % ${#words[@]}]}"
+}
+
+chance() { [ $((RANDOM % 100)) -lt "$1" ]; }  # chance PERCENT
+
+nap() { sleep "0.$(printf '%02d' $((RANDOM % ${1:-40})))"; }  # up to 0.4 s, or up to $1 hundredths
+
+# --- Windows ----------------------------------------------------------------------------------
+
+# Sets wx, wy, ww, wh and scale from the main window's geometry.
+main_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"
+    wx=${X:-0} wy=${Y:-0} ww=${WIDTH:-640} wh=${HEIGHT:-480}
+    scale=$((ww >= 1280 ? 2 : 1))
+}
+
+# The program's visible windows other than the main window, one "id name" a line.
+extra_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$w" = "$main" ] && continue
+        echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+}
+
+# Sets gx, gy, gw, gh for window $1.
+window_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+    gx=${X:-0} gy=${Y:-0} gw=${WIDTH:-0} gh=${HEIGHT:-0}
+}
+
+# key_to WINDOW KEY: gives the window the focus, then presses the key through XTEST. Bare Xvfb
+# has no window manager to activate windows: the focus goes to the root window first, so that the
+# window always receives a focus-in event (when it already held the X focus after a dialog closed,
+# Qt could be left without an active window, and every key would go unheard).
+key_to() {
+    xdotool windowfocus "$root" 2>/dev/null
+    xdotool windowfocus "$1" 2>/dev/null
+    xdotool key "$2"
+}
+
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+
+# --- The options dialog -----------------------------------------------------------------------
+
+# Its controls, as centres in dialog units (the template is 273 x 277 units): the player-count,
+# board and size radios, the Human/Computer pairs, the name boxes, the marbles, OK and Cancel.
+# Sound On is left alone: the run keeps sound off, as its settings file says.
+options_controls=(
+    "40 179" "40 192" "40 205" "125 179" "125 192" "125 205" "40 239" "40 251"
+    "165 27" "165 38" "165 58" "165 69" "165 89" "165 100" "165 120" "165 131"
+    "name 0" "name 1" "name 2" "name 3"
+    "215 30" "215 61" "215 92" "215 123"
+    "227 234" "227 252"
+)
+name_parts=(Ann Bess Cris Dorothy Ellis James Os "Mr Jones" "%s%n" "<b>x</b>" "&&" "%1" Zz "" "  ")
+
+# dialog_click WINDOW DX DY: a click at dialog units (DX, DY) of the options dialog.
+dialog_click() {
+    window_geometry "$1"
+    [ "$gw" -gt 0 ] || return
+    click_at $((gx + $2 * gw / 273)) $((gy + $3 * gh / 277))
+}
+
+# A few random changes in the options dialog, then OK (Return) or Cancel (Escape).
+options_session() {
+    local dialog=$1 n i control seat
+    n=$((1 + RANDOM % 6))
+    for ((i = 0; i < n; i++)); do
+        control=$(pick "${options_controls[@]}")
+        if [ "${control%% *}" = name ]; then
+            seat=${control#name }
+            dialog_click "$dialog" 110 $((32 + 31 * seat))
+            xdotool key --clearmodifiers End BackSpace BackSpace BackSpace
+            xdotool type --delay 5 "$(pick "${name_parts[@]}")$(pick "${name_parts[@]}")"
+            note "options: name $seat typed"
+        else
+            dialog_click "$dialog" $control
+            note "options: click at units $control"
+        fi
+        nap 20
+        alive || return
+        # OK or Cancel may have closed it.
+        xdotool getwindowname "$dialog" >/dev/null 2>&1 || return
+        extra_windows | grep -q "^$dialog " || return
+    done
+    if chance 65; then
+        key_to "$dialog" Return
+        note "options: Return"
+    else
+        key_to "$dialog" Escape
+        note "options: Escape"
+    fi
+    options_changed=$((options_changed + 1))
+}
+
+# --- Answering and closing the extra windows ----------------------------------------------------
+
+# Deals with one extra window at random: a message box gets Return, y, n or Escape; the options
+# dialog a few changes; the help menu Escape or one of its items; the about box and the help
+# viewer are closed (the viewer sometimes after a click on its page).
+answer() {
+    local w=$1 name=$2 k
+    case "$name" in
+    "Tarko Options")
+        options_session "$w"
+        ;;
+    "About Tarko")
+        k=$(pick Escape Return)
+        key_to "$w" "$k"
+        note "about box: $k"
+        ;;
+    tarko)
+        window_geometry "$w"
+        if [ "$gh" -gt 0 ] && [ "$gh" -lt 60 ]; then
+            # The help menu: two items.
+            case $((RANDOM % 3)) in
+            0) key_to "$w" Escape; note "help menu: Escape" ;;
+            1) click_at $((gx + gw / 2)) $((gy + gh / 4)); note "help menu: contents" ;;
+            2) click_at $((gx + gw / 2)) $((gy + 3 * gh / 4)); note "help menu: about" ;;
+            esac
+        else
+            k=$(pick Return y n Escape)
+            key_to "$w" "$k"
+            boxes_answered=$((boxes_answered + 1))
+            note "message box: $k"
+        fi
+        ;;
+    *)
+        # The help viewer: "Tarko Help" or the title of the page it shows.
+        if chance 30; then
+            window_geometry "$w"
+            click_at $((gx + RANDOM % (gw > 0 ? gw : 1))) $((gy + RANDOM % (gh > 0 ? gh : 1)))
+            note "help viewer '$name': click"
+        else
+            key_to "$w" Escape
+            note "help viewer '$name': Escape"
+        fi
+        ;;
+    esac
+}
+
+# Answers some of the extra windows now; the others stay open while the burst goes on.
+answer_some() {
+    local w name
+    while read -r w name; do
+        [ -n "$w" ] || continue
+        chance 70 && answer "$w" "$name"
+        alive || return
+    done < <(extra_windows)
+}
+
+# Closes every extra window; fails when one stays open for $answer_bound seconds beyond the time
+# the program may be busy (a window's answer may wait behind a computer move).
+close_all() {
+    local deadline=$((SECONDS + 4 * answer_bound)) w name left
+    while :; do
+        check_alive
+        left=$(extra_windows)
+        [ -z "$left" ] && return 0
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            fail "these windows would not close: $(echo "$left" | tr '\n' ';')"
+        fi
+        while read -r w name; do
+            [ -n "$w" ] && answer "$w" "$name"
+        done <<<"$left"
+        sleep 0.3
+    done
+}
+
+# After a minimise the window comes back, as the taskbar would bring it.
+restore_main() {
+    xdotool windowmap "$main" 2>/dev/null
+    xdotool windowraise "$main" 2>/dev/null
+}
+
+# Proves the program answers: Ctrl+A must bring up the about box within $answer_bound seconds.
+# A message box that comes first (a computer seat may win meanwhile) is answered, and the key
+# pressed again.
+probe() {
+    local t0 w name found tries=0
+    while :; do
+        key_to "$main" ctrl+a
+        t0=$SECONDS
+        found=""
+        while [ $((SECONDS - t0)) -lt "$answer_bound" ]; do
+            check_alive
+            while read -r w name; do
+                [ -n "$w" ] || continue
+                if [ "$name" = "About Tarko" ]; then
+                    found=$w
+                else
+                    found=other
+                    answer "$w" "$name"
+                fi
+            done < <(extra_windows)
+            [ -n "$found" ] && break
+            sleep 0.2
+        done
+        if [ -z "$found" ]; then
+            fail "no answer: Ctrl+A brought no about box within $answer_bound s"
+        fi
+        if [ "$found" != other ]; then
+            probe_seconds+=($((SECONDS - t0)))
+            key_to "$found" Escape
+            close_all
+            return 0
+        fi
+        tries=$((tries + 1))
+        [ "$tries" -lt 10 ] || fail "the about box never came: other windows kept appearing"
+        close_all
+    done
+}
+
+# await_window KEY NAME: presses KEY on the main window and waits for a window called NAME (a
+# glob) to appear; sets found_window.
+await_window() {
+    local t0 w name
+    key_to "$main" "$1"
+    t0=$SECONDS
+    found_window=""
+    while [ $((SECONDS - t0)) -lt "$answer_bound" ]; do
+        check_alive
+        while read -r w name; do
+            # shellcheck disable=SC2053  # NAME is a glob
+            [ -n "$w" ] && [[ "$name" == $2 ]] && found_window=$w
+        done < <(extra_windows)
+        [ -n "$found_window" ] && return 0
+        sleep 0.2
+    done
+    fail "$1 brought no window '$2' within $answer_bound s"
+}
+
+# Brings the board back to 640 x 480 through the options dialog, so that memory readings compare
+# equal picture sizes.
+small_board() {
+    main_geometry
+    [ "$scale" -eq 2 ] || return 0
+    await_window ctrl+o "Tarko Options"
+    dialog_click "$found_window" 40 239
+    sleep 0.2
+    key_to "$found_window" Return
+    close_all
+    sleep 0.5
+    main_geometry
+    [ "$scale" -eq 1 ] || fail "the board did not return to 640 x 480"
+    note "board back to 640 x 480"
+}
+
+# Opens every window once (help viewer, about box, help menu, options dialog) and shows the large
+# board once, so that what is built on first use is in the memory baseline.
+warm_up() {
+    await_window F1 "*"
+    key_to "$found_window" Escape
+    close_all
+    await_window ctrl+a "About Tarko"
+    key_to "$found_window" Escape
+    close_all
+    await_window ctrl+h tarko
+    key_to "$found_window" Escape
+    close_all
+    await_window ctrl+o "Tarko Options"
+    dialog_click "$found_window" 40 251
+    sleep 0.2
+    key_to "$found_window" Return
+    close_all
+    sleep 0.5
+    small_board
+    note "warm-up: every window opened once, the large board shown once"
+}
+
+# --- Random actions -----------------------------------------------------------------------------
+
+# Button rectangles at scale 1: New Game, Options, Help, Roll Die, Minimise. Exit (47, 284)-(149,
+# 326) is never clicked, and Alt+X never pressed, until the end.
+buttons=("New-Game 47 68 149 110" "Options 47 140 149 182" "Help 47 212 149 254"
+         "Roll-Die 47 366 149 418" "Minimise 615 5 635 25")
+keys=(ctrl+n ctrl+r ctrl+o ctrl+h F1 ctrl+a ctrl+e ctrl+g ctrl+m)
+
+in_exit_button() { [ "$1" -ge 45 ] && [ "$1" -le 151 ] && [ "$2" -ge 282 ] && [ "$2" -le 328 ]; }
+
+click_board() {
+    local x y
+    main_geometry
+    if chance 50; then
+        # The centre of a cell of the holes' grid: a marble or a hole, mostly.
+        x=$((191 + 28 * (RANDOM % 15) + 12))
+        y=$((31 + 28 * (RANDOM % 15) + 12))
+    else
+        x=$((RANDOM % 640))
+        y=$((RANDOM % 480))
+    fi
+    in_exit_button "$x" "$y" && return
+    if chance 5; then
+        # A short drag of the window.
+        xdotool mousemove $((wx + x * scale)) $((wy + y * scale)) mousedown 1 \
+            mousemove $((wx + x * scale + RANDOM % 80 - 40)) $((wy + y * scale + RANDOM % 80 - 40)) \
+            mouseup 1
+        note "drag from $x,$y"
+    else
+        click_at $((wx + x * scale)) $((wy + y * scale))
+        note "board click $x,$y (scale $scale)"
+    fi
+}
+
+click_button() {
+    local name l t r b
+    read -r name l t r b <<<"$(pick "${buttons[@]}")"
+    main_geometry
+    click_at $((wx + (l + 1 + RANDOM % (r - l - 2)) * scale)) $((wy + (t + 1 + RANDOM % (b - t - 2)) * scale))
+    note "button $name"
+    [ "$name" = Minimise ] && minimised=yes
+}
+
+press_key() {
+    local k
+    k=$(pick "${keys[@]}")
+    key_to "$main" "$k"
+    note "key $k"
+    [ "$k" = ctrl+m ] && minimised=yes
+}
+
+burst() {
+    local n i
+    n=$((5 + RANDOM % 20))
+    for ((i = 0; i < n; i++)); do
+        case $((RANDOM % 20)) in
+        0 | 1 | 2 | 3 | 4 | 5 | 6 | 7) click_board ;;
+        8 | 9 | 10 | 11 | 12) click_button ;;
+        13 | 14 | 15 | 16 | 17) press_key ;;
+        *) key_to "$main" ctrl+o; note "options (Ctrl+O)" ;;
+        esac
+        actions=$((actions + 1))
+        nap
+        check_alive
+        answer_some
+        if [ "$minimised" = yes ] && chance 50; then
+            restore_main
+            minimised=no
+        fi
+    done
+}
+
+# --- The run ------------------------------------------------------------------------------------
+
+config="$work/config"
+mkdir -p "$config/Vellicor"
+printf '[tarko]\nhum0=1\nhum1=0\nhum2=1\nhum3=0\nsound=0\n' >"$config/Vellicor/tarko.conf"
+
+start=$SECONDS
+: >"$log"
+note "seed $seed, $seconds s"
+# glibc raises its mmap threshold after the first large free, after which freed picture buffers of
+# a size change stay in the heap and blur the memory readings; a fixed threshold gives every
+# large buffer back when it is freed, so the resident size follows what the program holds.
+XDG_CONFIG_HOME="$config" MALLOC_MMAP_THRESHOLD_=131072 "$program" 2>"$work/stderr" &
+pid=$!
+main=""
+root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1)
+for _ in $(seq 1 100); do
+    main=$(xdotool search --onlyvisible --name '^Tarko$' 2>/dev/null | head -1)
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+[ -n "$main" ] || fail "no window appeared"
+sleep 1
+
+actions=0 bursts=0 boxes_answered=0 options_changed=0 minimised=no
+probe_seconds=()
+rss_first="" rss_first_at=""
+shots=0
+warm_up
+main_geometry
+click_at $((wx + 98 * scale)) $((wy + 89 * scale))  # New Game
+note "New Game"
+
+while [ $((SECONDS - start)) -lt "$seconds" ]; do
+    burst
+    bursts=$((bursts + 1))
+    restore_main
+    minimised=no
+    close_all
+    probe
+    if [ -z "$rss_first" ] && [ $((SECONDS - start)) -ge "$baseline_at" ]; then
+        small_board
+        rss_first=$(rss_kb)
+        rss_first_at=$((SECONDS - start))
+    fi
+    note "burst $bursts done: $actions actions, RSS $(rss_kb) kB"
+    if [ "$bursts" -le 2 ] || [ $((bursts % 15)) -eq 0 ]; then
+        shots=$((shots + 1))
+        import -window root -depth 8 "$out/burst-$(printf '%03d' "$bursts").png"
+    fi
+done
+
+small_board
+[ -n "$rss_first" ] || { rss_first=$(rss_kb); rss_first_at=$((SECONDS - start)); }
+rss_end=$(rss_kb)
+hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+import -window root -depth 8 "$out/end.png"
+slowest=0
+for s in "${probe_seconds[@]}"; do [ "$s" -gt "$slowest" ] && slowest=$s; done
+
+key_to "$main" alt+x
+note "Alt+X"
+for _ in $(seq 1 $((answer_bound * 10))); do
+    alive || break
+    sleep 0.1
+done
+alive && fail "Alt+X did not end the program within $answer_bound s"
+wait "$pid"
+status=$?
+pid=""
+cp "$work/stderr" "$out/stderr.txt"
+
+growth=$((rss_end - rss_first))
+echo "monkey: seed $seed, $((SECONDS - start)) s, $bursts bursts, $actions actions," \
+    "$boxes_answered message boxes answered, $options_changed options dialogs"
+echo "monkey: RSS $rss_first kB after ${rss_first_at} s, $rss_end kB at the end" \
+    "(growth $growth kB), peak $hwm kB; slowest answer ${slowest} s; exit status $status"
+note "end: RSS $rss_first -> $rss_end kB, peak $hwm kB, exit $status"
+[ "$status" -eq 0 ] || fail "Alt+X ended the program with status $status"
+[ "$growth" -le "$max_growth_kb" ] ||
+    fail "resident memory grew by $growth kB, more than $max_growth_kb kB"
+echo "monkey: passed; log and screenshots in $out"
