@@ -78,17 +78,19 @@ void Ring(IndexedPicture& p, Box b, int inset, Ink light, Ink dark) {
 }
 
 // A framed face, raised or sunken, with its flat middle filled.
-void Bevel(IndexedPicture& p, Box b, bool pressed) {
+// The small minimise face has room for two rings of bevel inside its frame; the others for three.
+void Bevel(IndexedPicture& p, Box b, bool pressed, int rings = 3) {
     Fill(p, b, kFace);
     Ring(p, b, 0, kFrame, kFrame);
     if (pressed) {
         Ring(p, b, 1, kShadowDark, kFaceLight);
         Ring(p, b, 2, kShadow, kFace);
-        Ring(p, b, 3, kFaceDark, kFace);
     } else {
         Ring(p, b, 1, kHighlightBright, kShadowDark);
         Ring(p, b, 2, kHighlight, kShadow);
-        Ring(p, b, 3, kFaceLight, kFaceDark);
+    }
+    if (rings > 2) {
+        Ring(p, b, 3, pressed ? kFaceDark : kFaceLight, pressed ? kFace : kFaceDark);
     }
 }
 
@@ -131,15 +133,7 @@ void Plate(IndexedPicture& p) {
 }
 
 void MinimiseFace(IndexedPicture& p, Box b, bool pressed) {
-    Fill(p, b, kFace);
-    Ring(p, b, 0, kFrame, kFrame);
-    if (pressed) {
-        Ring(p, b, 1, kShadowDark, kFaceLight);
-        Ring(p, b, 2, kShadow, kFace);
-    } else {
-        Ring(p, b, 1, kHighlightBright, kShadowDark);
-        Ring(p, b, 2, kHighlight, kShadow);
-    }
+    Bevel(p, b, pressed, 2);
     const int shift = pressed ? 1 : 0;
     Fill(p, Box{b.left + 6 + shift, b.top + 12 + shift, 8, 2}, kBlack);
 }
