@@ -12,9 +12,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
-#include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "app/help_viewer.h"
 #include "app/icon.h"
@@ -245,15 +243,16 @@ void CTarkoDlg::timerEvent(QTimerEvent* event) {
 }
 
 std::uint32_t CTarkoDlg::TickCount() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return static_cast<std::uint32_t>(clock_->SteadyMs());
 }
 
 void CTarkoDlg::WaitUntil(std::uint32_t deadline) {
-    // Sleeps instead of spinning; input that arrives meanwhile waits in the queue.
-    for (std::uint32_t now = TickCount(); now < deadline; now = TickCount()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(deadline - now));
+    // Sleeps instead of spinning; input that arrives meanwhile waits in the queue. The counter
+    // wraps every 49.7 days: the signed difference stays right across the wrap, where a plain
+    // comparison would read a sleep that ends just past it as 49 days still to go.
+    for (std::int32_t left = static_cast<std::int32_t>(deadline - TickCount()); left > 0;
+         left = static_cast<std::int32_t>(deadline - TickCount())) {
+        clock_->Sleep(static_cast<std::uint32_t>(left));
     }
 }
 

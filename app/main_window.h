@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "app/clock.h"
 #include "app/sound_player.h"
 #include "game/game.h"
 #include "game/host.h"
@@ -52,6 +53,8 @@ public:
     PictureButton* button(int id) const;
     /// The loaded pictures, loading them first when they are pending.
     const Pictures& pictures();
+    /// Replaces the clock the timings read (the system's steady clock until then).
+    void SetClock(Clock& clock) { clock_ = &clock; }
 
     // Host.
     void StartTimer(TimerId id, int milliseconds) override;
@@ -98,6 +101,7 @@ private:
     SoundPlayer& Sounds();
 
     SettingsStore& store_;
+    Clock* clock_ = &SystemClock();
     Pictures pictures_;
     bool picturesPending_ = true;
     Game game_;

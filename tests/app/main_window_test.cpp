@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdint>
 
+#include "app/clock.h"
 #include "app/options_dialog.h"
 #include "app/picture_button.h"
 #include "app_fixture.h"
@@ -150,6 +152,49 @@ TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
     EXPECT_EQ(shot.pixel(HoleCentre(state().board.marbles[0].hole)),
               MarbleCentre(window().pictures(), state().board.marbles[0].colour));
     EXPECT_EQ(file().Reopen()->GetProfileInt(kSettingsSection, "bsize", 0), 2);
+}
+
+// A clock placed anywhere, whose sleeps overrun by a fixed amount, as a busy machine's do.
+class OverrunClock final : public Clock {
+public:
+    OverrunClock(std::uint64_t start, std::uint32_t overrun) : now_(start), overrun_(overrun) {}
+    std::uint64_t SteadyMs() override { return now_; }
+    void Sleep(std::uint32_t milliseconds) override {
+        slept_ += milliseconds;
+        now_ += milliseconds + overrun_;
+    }
+    std::uint64_t slept() const { return slept_; }
+
+private:
+    std::uint64_t now_;
+    std::uint32_t overrun_;
+    std::uint64_t slept_ = 0;
+};
+
+TEST_F(MainWindowTest, WaitsEndOnTimeAcrossTheCounterWrap) {
+    constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
+    struct Case {
+        std::uint64_t start;
+        std::uint32_t wait;
+        std::uint32_t overrun;
+    };
+    const Case cases[] = {
+        {kWrap - 10, 8, 5},   // the deadline before the wrap, the sleep ending just past it
+        {kWrap - 5, 20, 0},   // the deadline past the wrap
+        {kWrap - 5, 20, 3},   //   the same with an overrun
+        {kWrap - 1, 1, 0},    // the deadline on the wrap itself
+        {1000, 600, 2},       // far from the wrap
+    };
+    Open();
+    for (const Case& c : cases) {
+        OverrunClock clock(c.start, c.overrun);
+        window().SetClock(clock);
+        const std::uint32_t deadline = window().TickCount() + c.wait;
+        window().WaitUntil(deadline);
+        EXPECT_EQ(clock.slept(), c.wait) << "start " << c.start << " overrun " << c.overrun;
+        EXPECT_GE(static_cast<std::int32_t>(window().TickCount() - deadline), 0);
+        window().SetClock(SystemClock());
+    }
 }
 
 }  // namespace

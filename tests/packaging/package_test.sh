@@ -4,12 +4,11 @@
 # "Failed to launch help." message.
 set -euo pipefail
 build=$1
-for tool in cpack dpkg-deb xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
+xs_require cpack dpkg-deb Xvfb xdpyinfo xdotool
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; xs_cleanup' EXIT
 cd "$build"
 cpack --config CPackConfig.cmake -D CPACK_OUTPUT_FILE_PREFIX="$work/out" >/dev/null
 deb=$(ls "$work"/out/tarko_*.deb)
@@ -34,38 +33,28 @@ for f in usr/share/applications/com.vellicor.Tarko.desktop \
 done
 
 # Run it from another folder, through the link, with settings of its own.
-export XDG_CONFIG_HOME=$work/config
-cat > "$work/session.sh" <<SESSION
-set -eu
+xs_start_server 1280x1024x24
 cd /
-"$link" &
-pid=\$!
-for i in \$(seq 1 100); do
-    win=\$(xdotool search --onlyvisible --name '^Tarko\$' 2>/dev/null | head -n1 || true)
-    [ -n "\$win" ] && break
-    sleep 0.1
-done
-[ -n "\$win" ] || { echo "no window"; kill \$pid; exit 1; }
-echo "window \$win: \$(xdotool getwindowgeometry \$win | tr '\n' ' ')"
-xdotool windowactivate --sync \$win 2>/dev/null || xdotool windowfocus \$win
-xdotool key --window \$win F1
+xs_launch "$(xs_settings "")" "$link" || { echo "no window"; exit 1; }
+echo "window $main: $(xdotool getwindowgeometry "$main" | tr '\n' ' ')"
+xs_key_to "$main" F1
 # xdotool matches names without regard to case: compare the exact names here. The message
 # box's caption is "tarko"; the help viewer shows its page's title.
-for i in \$(seq 1 50); do
-    help=""; failed=""
-    for w in \$(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        name=\$(xdotool getwindowname \$w 2>/dev/null || true)
-        case "\$name" in
-            tarko) failed=\$w ;;
-            *"Help"*|"How to play"*) help=\$w ;;
+help_or_failure() {
+    local w name
+    help="" failed=""
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        name=$(xdotool getwindowname "$w" 2>/dev/null || true)
+        case "$name" in
+            tarko) failed=$w ;;
+            *"Help"* | "How to play"*) help=$w ;;
         esac
     done
-    [ -n "\$help\$failed" ] && break
-    sleep 0.1
-done
-[ -z "\$help" ] || echo "help window: \$(xdotool getwindowname \$help)"
-kill \$pid
-[ -z "\$failed" ] || { echo "the help file was not found"; exit 1; }
-[ -n "\$help" ] || { echo "no help window"; exit 1; }
-SESSION
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh"
+    [ -n "$help$failed" ]
+}
+xs_wait_for 20 help_or_failure || true
+help_or_failure || true
+[ -z "$help" ] || echo "help window: $(xdotool getwindowname "$help")"
+xs_stop
+[ -z "$failed" ] || { echo "the help file was not found"; exit 1; }
+[ -n "$help" ] || { echo "no help window"; exit 1; }

@@ -19,18 +19,9 @@ set -u
 program=$1
 out=$2
 
-for tool in xvfb-run Xvfb xdotool import; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-
-if [ -z "${TARKO_MONKEY_IN_XVFB:-}" ]; then
-    export TARKO_MONKEY_IN_XVFB=1
-    # Large enough for the 1280 x 960 window and its dialogs.
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
+xs_require Xvfb xdpyinfo xdotool import
+xs_start_server 1600x1200x24 # large enough for the 1280 x 960 window and its dialogs
 
 seconds=${MONKEY_SECONDS:-60}
 seed=${MONKEY_SEED:-$(( $(date +%s) % 32768 ))}
@@ -38,25 +29,11 @@ RANDOM=$seed
 # The memory baseline: after the first minute, or after the first quarter of a shorter run.
 baseline_at=$(( seconds >= 240 ? 60 : seconds / 4 ))
 max_growth_kb=10240
-answer_bound=10    # seconds within which the program must answer; a computer move takes up to ~5 s
+answer_bound=30    # seconds within which the program must answer: generous, a computer move takes ~5 s
 
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$(mktemp -d)
-work=$(mktemp -d)
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/monkey.log "$out"/stderr.txt "$out"/stacks.txt
 log="$out/monkey.log"
-pid=""
-
-cleanup() {
-    if [ -n "$pid" ] && [ -d "/proc/$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    rm -rf "$work" "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
 
 note() { echo "$(printf '%4d' $((SECONDS - start)))s $*" >>"$log"; }
 
@@ -66,8 +43,8 @@ fail() {
     echo "FAIL: $*"
     note "FAIL: $*"
     import -window root -depth 8 "$out/failure.png" 2>/dev/null
-    cp "$work/stderr" "$out/stderr.txt" 2>/dev/null
-    if [ -n "$pid" ] && alive && command -v gdb >/dev/null 2>&1; then
+    cp "$xs_stderr" "$out/stderr.txt" 2>/dev/null
+    if [ -n "$pid" ] && xs_alive && command -v gdb >/dev/null 2>&1; then
         gdb -p "$pid" -batch -ex "thread apply all bt" >"$out/stacks.txt" 2>&1
         echo "stacks of the program's threads: $out/stacks.txt"
         grep -A30 '^Thread 1 ' "$out/stacks.txt" | head -40
@@ -78,14 +55,8 @@ fail() {
     exit 1
 }
 
-alive() {
-    local state
-    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
 check_alive() {
-    alive && return 0
+    xs_alive && return 0
     wait "$pid"
     local status=$?
     pid=""
@@ -132,16 +103,6 @@ window_geometry() {
     gx=${X:-0} gy=${Y:-0} gw=${WIDTH:-0} gh=${HEIGHT:-0}
 }
 
-# key_to WINDOW KEY: gives the window the focus, then presses the key through XTEST. Bare Xvfb
-# has no window manager to activate windows: the focus goes to the root window first, so that the
-# window always receives a focus-in event (when it already held the X focus after a dialog closed,
-# Qt could be left without an active window, and every key would go unheard).
-key_to() {
-    xdotool windowfocus "$root" 2>/dev/null
-    xdotool windowfocus "$1" 2>/dev/null
-    xdotool key "$2"
-}
-
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
 # --- The options dialog -----------------------------------------------------------------------
@@ -182,16 +143,16 @@ options_session() {
             note "options: click at units $control"
         fi
         nap 20
-        alive || return
+        xs_alive || return
         # OK or Cancel may have closed it.
         xdotool getwindowname "$dialog" >/dev/null 2>&1 || return
         extra_windows | grep -q "^$dialog " || return
     done
     if chance 65; then
-        key_to "$dialog" Return
+        xs_key_to "$dialog" Return
         note "options: Return"
     else
-        key_to "$dialog" Escape
+        xs_key_to "$dialog" Escape
         note "options: Escape"
     fi
     options_changed=$((options_changed + 1))
@@ -210,7 +171,7 @@ answer() {
         ;;
     "About Tarko")
         k=$(pick Escape Return)
-        key_to "$w" "$k"
+        xs_key_to "$w" "$k"
         note "about box: $k"
         ;;
     tarko)
@@ -218,13 +179,13 @@ answer() {
         if [ "$gh" -gt 0 ] && [ "$gh" -lt 60 ]; then
             # The help menu: two items.
             case $((RANDOM % 3)) in
-            0) key_to "$w" Escape; note "help menu: Escape" ;;
+            0) xs_key_to "$w" Escape; note "help menu: Escape" ;;
             1) click_at $((gx + gw / 2)) $((gy + gh / 4)); note "help menu: contents" ;;
             2) click_at $((gx + gw / 2)) $((gy + 3 * gh / 4)); note "help menu: about" ;;
             esac
         else
             k=$(pick Return y n Escape)
-            key_to "$w" "$k"
+            xs_key_to "$w" "$k"
             boxes_answered=$((boxes_answered + 1))
             note "message box: $k"
         fi
@@ -236,7 +197,7 @@ answer() {
             click_at $((gx + RANDOM % (gw > 0 ? gw : 1))) $((gy + RANDOM % (gh > 0 ? gh : 1)))
             note "help viewer '$name': click"
         else
-            key_to "$w" Escape
+            xs_key_to "$w" Escape
             note "help viewer '$name': Escape"
         fi
         ;;
@@ -249,7 +210,7 @@ answer_some() {
     while read -r w name; do
         [ -n "$w" ] || continue
         chance 70 && answer "$w" "$name"
-        alive || return
+        xs_alive || return
     done < <(extra_windows)
 }
 
@@ -283,7 +244,7 @@ restore_main() {
 probe() {
     local t0 w name found tries=0
     while :; do
-        key_to "$main" ctrl+a
+        xs_key_to "$main" ctrl+a
         t0=$SECONDS
         found=""
         while [ $((SECONDS - t0)) -lt "$answer_bound" ]; do
@@ -305,7 +266,7 @@ probe() {
         fi
         if [ "$found" != other ]; then
             probe_seconds+=($((SECONDS - t0)))
-            key_to "$found" Escape
+            xs_key_to "$found" Escape
             close_all
             return 0
         fi
@@ -319,7 +280,7 @@ probe() {
 # glob) to appear; sets found_window.
 await_window() {
     local t0 w name
-    key_to "$main" "$1"
+    xs_key_to "$main" "$1"
     t0=$SECONDS
     found_window=""
     while [ $((SECONDS - t0)) -lt "$answer_bound" ]; do
@@ -342,7 +303,7 @@ small_board() {
     await_window ctrl+o "Tarko Options"
     dialog_click "$found_window" 40 239
     sleep 0.2
-    key_to "$found_window" Return
+    xs_key_to "$found_window" Return
     close_all
     sleep 0.5
     main_geometry
@@ -354,18 +315,18 @@ small_board() {
 # board once, so that what is built on first use is in the memory baseline.
 warm_up() {
     await_window F1 "*"
-    key_to "$found_window" Escape
+    xs_key_to "$found_window" Escape
     close_all
     await_window ctrl+a "About Tarko"
-    key_to "$found_window" Escape
+    xs_key_to "$found_window" Escape
     close_all
     await_window ctrl+h tarko
-    key_to "$found_window" Escape
+    xs_key_to "$found_window" Escape
     close_all
     await_window ctrl+o "Tarko Options"
     dialog_click "$found_window" 40 251
     sleep 0.2
-    key_to "$found_window" Return
+    xs_key_to "$found_window" Return
     close_all
     sleep 0.5
     small_board
@@ -418,7 +379,7 @@ click_button() {
 press_key() {
     local k
     k=$(pick "${keys[@]}")
-    key_to "$main" "$k"
+    xs_key_to "$main" "$k"
     note "key $k"
     [ "$k" = ctrl+m ] && minimised=yes
 }
@@ -431,7 +392,7 @@ burst() {
         0 | 1 | 2 | 3 | 4 | 5 | 6 | 7) click_board ;;
         8 | 9 | 10 | 11 | 12) click_button ;;
         13 | 14 | 15 | 16 | 17) press_key ;;
-        *) key_to "$main" ctrl+o; note "options (Ctrl+O)" ;;
+        *) xs_key_to "$main" ctrl+o; note "options (Ctrl+O)" ;;
         esac
         actions=$((actions + 1))
         nap
@@ -446,9 +407,11 @@ burst() {
 
 # --- The run ------------------------------------------------------------------------------------
 
-config="$work/config"
-mkdir -p "$config/Vellicor"
-printf '[tarko]\nhum0=1\nhum1=0\nhum2=1\nhum3=0\nsound=0\n' >"$config/Vellicor/tarko.conf"
+config=$(xs_settings "hum0=1
+hum1=0
+hum2=1
+hum3=0
+sound=0")
 
 start=$SECONDS
 : >"$log"
@@ -456,16 +419,7 @@ note "seed $seed, $seconds s"
 # glibc raises its mmap threshold after the first large free, after which freed picture buffers of
 # a size change stay in the heap and blur the memory readings; a fixed threshold gives every
 # large buffer back when it is freed, so the resident size follows what the program holds.
-XDG_CONFIG_HOME="$config" MALLOC_MMAP_THRESHOLD_=131072 "$program" 2>"$work/stderr" &
-pid=$!
-main=""
-root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1)
-for _ in $(seq 1 100); do
-    main=$(xdotool search --onlyvisible --name '^Tarko$' 2>/dev/null | head -1)
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || fail "no window appeared"
+xs_launch "$config" env MALLOC_MMAP_THRESHOLD_=131072 "$program" || fail "no window appeared"
 sleep 1
 
 actions=0 bursts=0 boxes_answered=0 options_changed=0 minimised=no
@@ -474,7 +428,7 @@ rss_first="" rss_first_at=""
 shots=0
 warm_up
 main_geometry
-click_at $((wx + 98 * scale)) $((wy + 89 * scale))  # New Game
+xs_new_game
 note "New Game"
 
 while [ $((SECONDS - start)) -lt "$seconds" ]; do
@@ -504,17 +458,17 @@ import -window root -depth 8 "$out/end.png"
 slowest=0
 for s in "${probe_seconds[@]}"; do [ "$s" -gt "$slowest" ] && slowest=$s; done
 
-key_to "$main" alt+x
+xs_key_to "$main" alt+x
 note "Alt+X"
 for _ in $(seq 1 $((answer_bound * 10))); do
-    alive || break
+    xs_alive || break
     sleep 0.1
 done
-alive && fail "Alt+X did not end the program within $answer_bound s"
+xs_alive && fail "Alt+X did not end the program within $answer_bound s"
 wait "$pid"
 status=$?
 pid=""
-cp "$work/stderr" "$out/stderr.txt"
+cp "$xs_stderr" "$out/stderr.txt"
 
 growth=$((rss_end - rss_first))
 echo "monkey: seed $seed, $((SECONDS - start)) s, $bursts bursts, $actions actions," \

@@ -19,49 +19,21 @@ program=$1
 suppressions=$2
 out=$3
 
-for tool in valgrind xvfb-run Xvfb xdotool import; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
-
-if [ -z "${TARKO_VALGRIND_IN_XVFB:-}" ]; then
-    export TARKO_VALGRIND_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
+xs_require valgrind Xvfb xdpyinfo xdotool import
+xs_start_server 1280x1024x24
 
 play_seconds=${VALGRIND_PLAY_SECONDS:-45}
 slow=60  # seconds within which a window must appear; everything is tens of times slower here
 
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$(mktemp -d)
-work=$(mktemp -d)
 mkdir -p "$out"
 log="$out/memcheck.log"
 rm -f "$log" "$out"/*.png
-pid=""
-
-alive() {  # the program runs (a process that ended stays a zombie until it is waited for)
-    local state
-    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-cleanup() {
-    if [ -n "$pid" ] && [ -d "/proc/$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    rm -rf "$work" "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*"
     import -window root -depth 8 "$out/failure.png" 2>/dev/null
-    [ -f "$work/stderr" ] && tail -20 "$work/stderr"
+    [ -f "$xs_stderr" ] && tail -20 "$xs_stderr"
     exit 1
 }
 
@@ -71,7 +43,7 @@ await() {
     local t0=$SECONDS
     found=""
     while [ $((SECONDS - t0)) -lt "${2:-$slow}" ]; do
-        alive || fail "the program ended early"
+        xs_alive || fail "the program ended early"
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
         [ -n "$found" ] && return 0
         sleep 0.5
@@ -81,30 +53,20 @@ await() {
 
 # open_with KEY NAME: presses KEY on the main window and waits for the window NAME; sets found.
 open_with() {
-    key_to "$main" "$1"
+    xs_key_to "$main" "$1"
     await "$2" || fail "$1 brought no window '$2' within $slow s"
 }
 
 # close_with WINDOW KEY: presses KEY in the window and waits for it to close.
 close_with() {
     local t0
-    key_to "$1" "$2"
+    xs_key_to "$1" "$2"
     t0=$SECONDS
     while [ $((SECONDS - t0)) -lt "$slow" ]; do
         xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
         sleep 0.5
     done
     fail "window $1 did not close within $slow s"
-}
-
-# key_to WINDOW KEY: gives the window the focus, then presses the key through XTEST. Bare Xvfb
-# has no window manager to activate windows: the focus goes to the root window first, so that the
-# window always receives a focus-in event (when it already held the X focus after a dialog closed,
-# Qt could be left without an active window, and every key would go unheard).
-key_to() {
-    xdotool windowfocus "$root" 2>/dev/null
-    xdotool windowfocus "$1" 2>/dev/null
-    xdotool key "$2"
 }
 
 # Answers every message box of the program (captioned "tarko"; xdotool's name patterns ignore
@@ -115,7 +77,7 @@ answer_boxes() {
         left=""
         for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
             if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = tarko ]; then
-                key_to "$w" Return
+                xs_key_to "$w" Return
                 left=yes
             fi
         done
@@ -123,18 +85,15 @@ answer_boxes() {
     done
 }
 
-config="$work/config"
-mkdir -p "$config/Vellicor"
-printf '[tarko]\nhum0=0\nhum1=0\nhum2=0\nhum3=0\nsound=0\n' >"$config/Vellicor/tarko.conf"
-
-XDG_CONFIG_HOME="$config" valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
-    --errors-for-leak-kinds=definite --num-callers=40 --suppressions="$suppressions" \
-    --gen-suppressions=all --child-silent-after-fork=yes --log-file="$log" "$program" 2>"$work/stderr" &
-pid=$!
-
-await '^Tarko$' || fail "no window appeared within $slow s"
-main=$found
-root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1)
+config=$(xs_settings "hum0=0
+hum1=0
+hum2=0
+hum3=0
+sound=0")
+XS_WINDOW_SECONDS=$slow xs_launch "$config" valgrind --tool=memcheck --leak-check=full \
+    --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
+    --suppressions="$suppressions" --gen-suppressions=all --child-silent-after-fork=yes \
+    --log-file="$log" "$program" || fail "no window appeared within $slow s"
 sleep 3  # the first paint and the welcome display
 
 open_with ctrl+o '^Tarko Options$'
@@ -149,19 +108,18 @@ open_with ctrl+a '^About Tarko$'
 sleep 1
 close_with "$found" Escape
 
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 98)) $((Y + 89)) click 1  # New Game
+xs_new_game
 sleep "$play_seconds"
 answer_boxes
 import -window root -depth 8 "$out/play.png"
 
-key_to "$main" alt+x
+xs_key_to "$main" alt+x
 t0=$SECONDS
-while alive && [ $((SECONDS - t0)) -lt "$slow" ]; do
+while xs_alive && [ $((SECONDS - t0)) -lt "$slow" ]; do
     answer_boxes
     sleep 1
 done
-alive && fail "Alt+X did not end the program"
+xs_alive && fail "Alt+X did not end the program"
 wait "$pid"
 status=$?
 pid=""

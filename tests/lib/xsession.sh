@@ -1,0 +1,163 @@
+# The one harness for every script that drives the real program in a virtual X display: sourced,
+# never run. It starts an Xvfb of its own, launches the program there (again, logged, when the
+# program cannot connect to the fresh server, which a Qt program here sometimes cannot), finds its
+# window, sends keys, and at the end stops only the processes it started itself.
+#
+#   xs_require TOOL...          exits 77 (skipped) when a tool is missing
+#   xs_start_server [WxHxD]     an Xvfb of its own (default 1600x1200x24); sets DISPLAY
+#   xs_settings "LINES"         a fresh config folder whose tarko.conf holds [tarko] and LINES;
+#                               prints the folder (for XDG_CONFIG_HOME)
+#   xs_launch CONFIG CMD...     starts CMD with XDG_CONFIG_HOME=CONFIG until its window appears;
+#                               sets pid and main (the window); the program's stderr is $xs_stderr
+#   xs_alive                    the program still runs
+#   xs_stop                     ends the program
+#   xs_key_to WINDOW KEY        focuses WINDOW and presses KEY
+#   xs_new_game                 Ctrl+N on the main window
+#   xs_wait_for SECONDS CMD...  runs CMD every 0.2 s until it succeeds; 1 after SECONDS
+#
+# Everything the harness prints begins with "xsession:"; a retried launch prints
+# "xsession: retry".
+
+xs_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+xs_work=$(mktemp -d)
+xs_server_pid=""
+xs_stderr="$xs_work/stderr"
+xs_launch_tries=4
+pid=""
+main=""
+
+xs_log() { echo "xsession: $*"; }
+
+xs_require() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+xs_cleanup() {
+    xs_stop
+    if [ -n "$xs_server_pid" ]; then
+        kill "$xs_server_pid" 2>/dev/null || true
+        wait "$xs_server_pid" 2>/dev/null || true
+        xs_server_pid=""
+    fi
+    rm -rf "$xs_work"
+}
+
+# A script with clean-up of its own sets its trap after sourcing this file and calls xs_cleanup
+# from it. The harness works under "set -eu" as well as without it.
+trap xs_cleanup EXIT
+
+xs_start_server() {
+    local geometry=${1:-1600x1200x24} number=""
+    # The program sees no other display and no other session's files.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+    export XDG_RUNTIME_DIR="$xs_work/runtime"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    # -displayfd: the server picks a free display number itself and writes it once it listens.
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
+    xs_server_pid=$!
+    for _ in $(seq 1 300); do
+        number=$(head -1 "$xs_work/display" 2>/dev/null || true)
+        [ -n "$number" ] && break
+        kill -0 "$xs_server_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -z "$number" ]; then
+        xs_log "Xvfb did not start"
+        cat "$xs_work/xvfb.log"
+        exit 1
+    fi
+    export DISPLAY=":$number"
+    xs_wait_for 15 xdpyinfo || { xs_log "Xvfb on $DISPLAY does not answer"; exit 1; }
+    xs_log "Xvfb $geometry on $DISPLAY"
+    xs_root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1 || true)
+}
+
+xs_settings() {
+    local config
+    config=$(mktemp -d "$xs_work/config-XXXX")
+    mkdir -p "$config/Vellicor"
+    printf '[tarko]\n%s\n' "$1" >"$config/Vellicor/tarko.conf"
+    echo "$config"
+}
+
+xs_wait_for() {
+    local seconds=$1 t0=$SECONDS
+    shift
+    while :; do
+        "$@" >/dev/null 2>&1 && return 0
+        [ $((SECONDS - t0)) -ge "$seconds" ] && return 1
+        sleep 0.2
+    done
+}
+
+xs_alive() {
+    local state
+    [ -n "$pid" ] || return 1
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || true)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# The program's main window: visible and named exactly "Tarko".
+xs_find_main() {
+    main=$(xdotool search --onlyvisible --name '^Tarko$' 2>/dev/null | head -1 || true)
+    [ -n "$main" ]
+}
+
+# xs_launch CONFIG CMD...: XS_WINDOW_SECONDS (default 30) bounds the wait for the window.
+xs_launch() {
+    local config=$1 try status
+    shift
+    for try in $(seq 1 "$xs_launch_tries"); do
+        XDG_CONFIG_HOME="$config" "$@" 2>"$xs_stderr" &
+        pid=$!
+        main=""
+        local t0=$SECONDS
+        while [ $((SECONDS - t0)) -lt "${XS_WINDOW_SECONDS:-30}" ]; do
+            xs_find_main && return 0
+            xs_alive || break
+            sleep 0.1
+        done
+        if xs_alive; then
+            xs_log "no window appeared within ${XS_WINDOW_SECONDS:-30} s"
+            cat "$xs_stderr"
+            return 1
+        fi
+        status=0
+        wait "$pid" || status=$?
+        pid=""
+        if ! grep -q "could not connect to display" "$xs_stderr"; then
+            xs_log "the program ended during start-up with status $status"
+            cat "$xs_stderr"
+            return 1
+        fi
+        xs_log "retry $try of $((xs_launch_tries - 1)): the program could not connect to $DISPLAY"
+        [ "$try" -lt "$xs_launch_tries" ] && sleep 0.5
+    done
+    xs_log "the program could not connect to $DISPLAY in $xs_launch_tries launches"
+    return 1
+}
+
+xs_stop() {
+    if [ -n "$pid" ] && [ -d "/proc/$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    pid=""
+}
+
+# Bare Xvfb has no window manager to activate windows: the focus goes to the root window first,
+# so that the window always receives a focus-in event (when it already held the X focus after a
+# dialog closed, Qt could be left without an active window, and every key would go unheard).
+xs_key_to() {
+    xdotool windowfocus "$xs_root" 2>/dev/null || true
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool key "$2"
+}
+
+xs_new_game() { xs_key_to "$main" ctrl+n; }
