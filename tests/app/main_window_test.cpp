@@ -179,11 +179,11 @@ TEST_F(MainWindowTest, WaitsEndOnTimeAcrossTheCounterWrap) {
         std::uint32_t overrun;
     };
     const Case cases[] = {
-        {kWrap - 10, 8, 5},   // the deadline before the wrap, the sleep ending just past it
-        {kWrap - 5, 20, 0},   // the deadline past the wrap
-        {kWrap - 5, 20, 3},   //   the same with an overrun
-        {kWrap - 1, 1, 0},    // the deadline on the wrap itself
-        {1000, 600, 2},       // far from the wrap
+        {kWrap - 10, 8, 5},  // the deadline before the wrap, the sleep ending just past it
+        {kWrap - 5, 20, 0},  // the deadline past the wrap
+        {kWrap - 5, 20, 3},  //   the same with an overrun
+        {kWrap - 1, 1, 0},   // the deadline on the wrap itself
+        {1000, 600, 2},      // far from the wrap
     };
     Open();
     for (const Case& c : cases) {
