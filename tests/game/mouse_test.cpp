@@ -1,6 +1,9 @@
 // The mouse: picking the marble to move, and dragging the window within the screen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "game_fixture.h"
 
 namespace tarko::testing {
@@ -127,6 +130,42 @@ TEST_F(MouseTest, DraggingKeepsTheWindowOnTheScreen) {
         const auto moves = host.Calls(Call::MoveWindow);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0].rect, (Rect{row.left, row.top, row.left + 640, row.top + 480}));
+    }
+}
+
+TEST_F(MouseTest, TheWindowFollowsThePointerThroughoutADrag) {
+    struct Step {
+        Point pointer;  // on the screen
+        std::int32_t left;
+        std::int32_t top;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    // The press is at (10, 10) in the window at (100, 50): the pointer is at (110, 60).
+    const Row rows[] = {
+        {"within the screen", {{{130, 65}, 120, 55}, {{150, 80}, 140, 70}, {{90, 40}, 80, 30}}},
+        {"past the right edge and back",
+         {{{600, 60}, 384, 50}, {{900, 70}, 384, 60}, {{300, 70}, 290, 60}}},
+        {"above the top and back",
+         {{{120, -50}, 110, 0}, {{130, -80}, 120, 0}, {{130, 30}, 120, 20}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        host = FakeHost{};
+        host.window = {100, 50, 740, 530};
+        Make();
+        game->OnLButtonDown({10, 10});
+        for (std::size_t i = 0; i < row.steps.size(); ++i) {
+            const Step& step = row.steps[i];
+            // The window reports the pointer relative to where the window stands now.
+            game->OnMouseMove(
+                {step.pointer.x - host.window.left, step.pointer.y - host.window.top});
+            EXPECT_EQ(host.window, (Rect{step.left, step.top, step.left + 640, step.top + 480}))
+                << "move " << i;
+        }
+        EXPECT_EQ(host.Calls(Call::MoveWindow).size(), row.steps.size());
     }
 }
 

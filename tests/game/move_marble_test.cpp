@@ -66,6 +66,7 @@ TEST_F(MoveMarbleTest, AGlideMovesAFewPixelsPerFrameAndSettlesOnTheHole) {
         // The arrival: sound 150, then the marble exactly on its hole.
         EXPECT_THAT(SoundsPlayed(host), ElementsAre(static_cast<int>(Sound::Step)));
         EXPECT_EQ(host.Calls(Call::PlaySound)[0].extra, 0);
+        EXPECT_EQ(host.Calls(Call::PlaySound)[0].time, 1000u + 20u * row.frames);
         EXPECT_EQ(frames.back().rect, Hole(row.to));
         EXPECT_EQ(frames.back().previous, previous);
         EXPECT_EQ(frames.back().time, 1000u + 20u * row.frames);

@@ -131,14 +131,44 @@ TEST_F(TurnCycleTest, NewGameStopsTheTimersOfTheAbandonedGame) {
 }
 
 TEST_F(TurnCycleTest, NoMarbleMovesInANewGameBeforeItsFirstRoll) {
-    Make();
+    Make({.humans = {1, 1, 1, 1}});
     game->OnNewGame();
     PersonRolls(6);
     ASSERT_EQ(state().awaitingPick, 1);
     game->OnNewGame();
-    game->OnLButtonDown(Inside(0));
-    EXPECT_TRUE(game->dragging());
-    EXPECT_EQ(HoleOf(0), 0);
+    ASSERT_EQ(state().currentSeat, 1);  // a person, who could take a marble out with the old 6
+    EXPECT_EQ(state().awaitingPick, 0);
+    for (const int m : {4, 0}) {  // the new current seat's marble, then the old one's
+        SCOPED_TRACE(m);
+        game->OnLButtonDown(Inside(m));
+        EXPECT_TRUE(game->dragging());
+        EXPECT_EQ(HoleOf(m), m);
+        game->OnLButtonUp();
+    }
+}
+
+TEST_F(TurnCycleTest, HidingTheDieRepaintsTheRollDieButton) {
+    enum class Hide { NewGame, TurnTick };
+    for (const Hide hide : {Hide::NewGame, Hide::TurnTick}) {
+        SCOPED_TRACE(hide == Hide::NewGame ? "New Game" : "the turn tick");
+        host = FakeHost{};
+        store = MemoryStore{};
+        Make();
+        game->OnNewGame();
+        PersonRolls(3);  // Player can't move; Ozzo's turn tick is due in 2000 ms
+        ASSERT_EQ(state().dieShown, 1);
+        host.ClearLog();
+        if (hide == Hide::NewGame) {
+            game->OnNewGame();
+        } else {
+            host.RunFor(kNextTurnMs);
+        }
+        EXPECT_EQ(state().dieShown, 0);
+        const auto repaints = host.Calls(Call::RepaintRollDie);
+        ASSERT_EQ(repaints.size(), 1u);
+        EXPECT_EQ(repaints[0].value, 0);
+        EXPECT_EQ(repaints[0].time, host.now);
+    }
 }
 
 TEST_F(TurnCycleTest, AComputerTurnIsPacedByItsTimers) {
