@@ -29,8 +29,13 @@ void CTarkoDlg::ApplyOptions() {
             pictures_.ReleasePictures();
         }
         if (settings.scale != oldScale) {
-            // Every marble stays on its hole at the new size; the game goes on.
-            game_.RescaleBoard();
+            // During a game every marble stays on its hole at the new size and the game goes on;
+            // with no game in progress the board is set up afresh.
+            if (game_.state().gameInProgress == 1) {
+                game_.RescaleBoard();
+            } else {
+                game_.SetUpBoard();
+            }
             PlaceWindow();
             LayOutControls();
         }

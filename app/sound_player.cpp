@@ -5,7 +5,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
-#include <thread>
 
 namespace tarko {
 namespace {
@@ -71,7 +70,7 @@ std::chrono::milliseconds WaveLength(const QByteArray& wave) {
     return {};
 }
 
-SoundPlayer::SoundPlayer() {
+SoundPlayer::SoundPlayer(Clock& clock) : clock_(clock) {
     for (Sound sound : kSounds) {
         QFile file(ResourceOf(sound));
         if (file.open(QIODevice::ReadOnly)) {
@@ -105,7 +104,7 @@ void SoundPlayer::Play(Sound sound, bool synchronous) {
         QMetaObject::invokeMethod(worker_, [worker = worker_, index] { worker->Play(index); });
     }
     if (synchronous) {
-        std::this_thread::sleep_for(lengths_[static_cast<std::size_t>(index)]);
+        clock_.Sleep(static_cast<std::uint32_t>(lengths_[static_cast<std::size_t>(index)].count()));
     }
 }
 

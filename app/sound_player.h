@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/clock.h"
 #include "game/host.h"
 
 namespace tarko {
@@ -15,8 +16,9 @@ class SoundWorker;
 
 class SoundPlayer {
 public:
-    /// Loads the clips from the resources; with no audio output every play is silent.
-    SoundPlayer();
+    /// Loads the clips from the resources; with no audio output every play is silent. Synchronous
+    /// plays wait on `clock`.
+    explicit SoundPlayer(Clock& clock = SystemClock());
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -30,6 +32,7 @@ public:
     bool HasOutput() const { return worker_ != nullptr; }
 
 private:
+    Clock& clock_;
     std::array<std::chrono::milliseconds, 3> lengths_{};
     QThread thread_;
     SoundWorker* worker_ = nullptr;  // lives on thread_, deleted there when it finishes

@@ -51,8 +51,9 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
     focus->setFocus();
     ASSERT_TRUE(focus->hasFocus());
 
-    QString seen;  // what opened: a dialog's title, a box's text or the menu's items
-    const auto record = [&seen](QWidget* widget) {
+    QString seen;   // what opened: a dialog's title, a box's text or the menu's items
+    QPoint menuAt;  // where the help menu opened
+    const auto record = [&seen, &menuAt](QWidget* widget) {
         if (widget == nullptr) {
             seen = "nothing";
             return;
@@ -60,6 +61,7 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             seen = box->text();
         } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            menuAt = menu->pos();
             for (QAction* action : menu->actions()) {
                 seen += action->text() + '|';
             }
@@ -106,6 +108,8 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
             break;
         case Effect::HelpMenu:
             EXPECT_EQ(seen, "Help contents\tF1|&About\tCtrl+A|");
+            // At the Help button's right edge plus 5, level with its top.
+            EXPECT_EQ(menuAt, window().mapToGlobal(QPoint(149 + 5, 212)));
             break;
         case Effect::Minimised:
             EXPECT_TRUE(window().isMinimized());

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/options_dialog.h"
@@ -152,6 +154,63 @@ TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
     EXPECT_EQ(shot.pixel(HoleCentre(state().board.marbles[0].hole)),
               MarbleCentre(window().pictures(), state().board.marbles[0].colour));
     EXPECT_EQ(file().Reopen()->GetProfileInt(kSettingsSection, "bsize", 0), 2);
+}
+
+// A window that notes every timer it starts.
+class TimerLog final : public CTarkoDlg {
+public:
+    using CTarkoDlg::CTarkoDlg;
+    void StartTimer(TimerId id, int milliseconds) override {
+        started.emplace_back(id, milliseconds);
+        CTarkoDlg::StartTimer(id, milliseconds);
+    }
+    std::vector<std::pair<TimerId, int>> started;
+};
+
+// Every paint of the welcome display postpones "Good Luck!" by the whole welcome time again; once
+// a game has begun, paints start no timer.
+TEST(MainWindowWelcome, APaintDuringTheWelcomeDisplayRestartsItsTimer) {
+    testing::SettingsFile file;
+    auto store = file.Reopen();
+    TimerLog window(*store);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    using Start = std::pair<TimerId, int>;
+    for (int paint = 0; paint < 2; ++paint) {
+        window.started.clear();
+        window.repaint();
+        EXPECT_EQ(window.started, (std::vector<Start>{{TimerId::Welcome, kWelcomeMs}})) << paint;
+    }
+    window.game().OnNewGame();
+    window.started.clear();
+    window.repaint();
+    EXPECT_EQ(window.started, std::vector<Start>{});
+}
+
+// With no game in progress (before the first game, or after one has ended) a size change sets
+// the board up afresh: every marble back in its start area.
+TEST_F(MainWindowTest, SizeChangeWithNoGameSetsTheBoardUpAfresh) {
+    for (const bool gamePlayed : {false, true}) {
+        Open();
+        if (gamePlayed) {
+            window().game().OnNewGame();
+        }
+        state().board.marbles[0].hole = state().board.layout.holes[30];
+        state().gameInProgress = 0;  // the game is over
+        const auto pending = WhenModal([](QWidget* modal) {
+            auto* dialog = dynamic_cast<CSetDlg*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            QTest::mouseClick(static_cast<QAbstractButton*>(dialog->control(kLargeBoardId)),
+                              Qt::LeftButton);
+            dialog->accept();
+        });
+        window().Command(kOptionsId);
+        EXPECT_EQ(state().board.layout.scale, 2) << gamePlayed;
+        EXPECT_EQ(HoleNumberOf(state().board.layout, state().board.marbles[0].hole), 0)
+            << gamePlayed;
+        EXPECT_EQ(state().board.marbles[0].hole, state().board.layout.holes[0]) << gamePlayed;
+        TearDown();
+    }
 }
 
 // A clock placed anywhere, whose sleeps overrun by a fixed amount, as a busy machine's do.

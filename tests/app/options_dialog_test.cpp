@@ -208,6 +208,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerCountChange,
                                            PlayerCountCase{true, QMessageBox::Yes, 2, "2"},
                                            PlayerCountCase{true, QMessageBox::No, 4, "unset"}));
 
+struct StoredChoiceCase {
+    const char* settings;
+    int checkedBoard;  // the radio of the stored board style
+    int checkedSize;   // the radio of the stored board size
+};
+
+class StoredChoices : public OptionsTest, public ::testing::WithParamInterface<StoredChoiceCase> {};
+
+TEST_P(StoredChoices, AreCheckedWhenTheDialogOpens) {
+    const StoredChoiceCase& c = GetParam();
+    Open(c.settings);
+    std::vector<int> checked;
+    RunOptions(
+        [&checked](CSetDlg& dialog) {
+            for (int id : {kWoodenBoardId, 1015, 1016, kSmallBoardId, kLargeBoardId}) {
+                if (static_cast<QAbstractButton*>(dialog.control(id))->isChecked()) {
+                    checked.push_back(id);
+                }
+            }
+        },
+        kCancelId);
+    EXPECT_EQ(checked, (std::vector<int>{c.checkedBoard, c.checkedSize}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StoredChoices,
+    ::testing::Values(StoredChoiceCase{"[tarko]\nboard=0\nbsize=1\n", kWoodenBoardId,
+                                       kSmallBoardId},
+                      StoredChoiceCase{"[tarko]\nboard=1\nbsize=2\n", 1015, kLargeBoardId},
+                      StoredChoiceCase{"[tarko]\nboard=2\nbsize=1\n", 1016, kSmallBoardId}));
+
+// Changing the board style alone shows the new style's board at once.
+TEST_F(OptionsTest, AStyleChangeAloneRedrawsTheBoardInTheNewStyle) {
+    Open();
+    for (int style : {2, 1, 0}) {
+        RunOptions([style](CSetDlg& dialog) { Click(dialog, kWoodenBoardId + style); }, kOkId);
+        const QImage board(QStringLiteral(":/tarko/pictures/%1.bmp").arg(157 + style));
+        ASSERT_FALSE(board.isNull());
+        const QImage shot = window().grab().toImage();
+        for (const QPoint at : {QPoint(170, 15), QPoint(175, 440), QPoint(600, 120)}) {
+            EXPECT_EQ(shot.pixel(at) & RGB_MASK, board.pixel(at) & RGB_MASK)
+                << "style " << style << " at " << at.x() << "," << at.y();
+        }
+    }
+}
+
 TEST(OptionsWithBrokenStore, OkKeepsTheOptionsForTheRun) {
     QTemporaryDir dir;
     const QString blocker = dir.filePath(QStringLiteral("file"));

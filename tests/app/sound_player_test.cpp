@@ -57,10 +57,22 @@ TEST(SoundPlayer, WithoutADevicePlaysNothing) {
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         GTEST_SKIP() << "this machine has an audio output";
     }
-    SoundPlayer player;
+    // Without a device nothing ever reports a clip's end: a synchronous play waits the clip's
+    // own length, and an asynchronous one does not wait at all.
+    struct SleepLog final : Clock {
+        std::uint64_t SteadyMs() override { return slept; }
+        void Sleep(std::uint32_t milliseconds) override { slept += milliseconds; }
+        std::uint64_t slept = 0;
+    } clock;
+    SoundPlayer player(clock);
     EXPECT_FALSE(player.HasOutput());
     player.Play(Sound::Knock, false);
+    EXPECT_EQ(clock.slept, 0u);
     player.Play(Sound::Step, true);
+    EXPECT_EQ(clock.slept, static_cast<std::uint64_t>(player.Length(Sound::Step).count()));
+    player.Play(Sound::Roll, true);
+    EXPECT_EQ(clock.slept, static_cast<std::uint64_t>(player.Length(Sound::Step).count() +
+                                                      player.Length(Sound::Roll).count()));
 }
 
 }  // namespace

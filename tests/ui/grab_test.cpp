@@ -79,6 +79,13 @@ TEST(GamePictures, EveryStyleComposesAWindowAtBothSizes) {
             EXPECT_EQ(frame.pixel(centre),
                       pictures.boardSurface().pixel(cell.topLeft() +
                                                     (centre - QPoint(hole.left, hole.top))));
+            // Bare board, away from holes, plates and buttons: the style's own board picture.
+            const QImage board(QStringLiteral(":/tarko/pictures/%1.bmp").arg(157 + style));
+            ASSERT_FALSE(board.isNull());
+            for (const QPoint at : {QPoint(170, 15), QPoint(175, 440), QPoint(600, 120)}) {
+                EXPECT_EQ(frame.pixel(at * scale), board.pixel(at))
+                    << "style " << style << " scale " << scale << " at " << at.x() << "," << at.y();
+            }
             if (dir != nullptr && *dir != '\0') {
                 const QString name = QStringLiteral("%1/tarko-style%2-scale%3.png")
                                          .arg(QString::fromLocal8Bit(dir))

@@ -33,6 +33,37 @@ TEST(Labels, TextsComeFromTheNamesAndTheStatusLine) {
     EXPECT_EQ(labels[2].plateRect, (Rect{450, 52, 636, 104}));
 }
 
+struct LabelCase {
+    int label;
+    Rect plate;
+    Rect text;
+};
+
+class LabelRects : public testing::TestWithParam<LabelCase> {};
+
+// Every label at scale 1, and twice each at scale 2: plate and text rectangles.
+TEST_P(LabelRects, StandAtTheirPlaces) {
+    const LabelCase& c = GetParam();
+    for (int scale : {1, 2}) {
+        Labels labels;
+        LayOutLabels(labels, scale);
+        EXPECT_EQ(labels[c.label].plateRect, (Rect{c.plate.left * scale, c.plate.top * scale,
+                                                   c.plate.right * scale, c.plate.bottom * scale}))
+            << "scale " << scale;
+        EXPECT_EQ(labels[c.label].textRect, (Rect{c.text.left * scale, c.text.top * scale,
+                                                  c.text.right * scale, c.text.bottom * scale}))
+            << "scale " << scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLabel, LabelRects,
+    testing::Values(LabelCase{0, {534, 335, 627, 361}, {534, 339, 627, 365}},
+                    LabelCase{1, {172, 335, 265, 361}, {172, 339, 265, 365}},
+                    LabelCase{2, {225, 26, 318, 52}, {225, 30, 318, 56}},
+                    LabelCase{3, {481, 26, 574, 52}, {481, 30, 574, 56}},
+                    LabelCase{kStatusLine, {224, 450, 576, 476}, {224, 454, 576, 480}}));
+
 struct ButtonCase {
     int id;
     int scale;
