@@ -14,55 +14,27 @@ namespace tarko {
 
 void CTarkoDlg::ApplyOptions() {
     game_.PauseForOptions();
-    Settings& settings = game_.state().settings;
-    const int oldPlayerCount = settings.playerCount;
-    const int oldStyle = settings.boardStyle;
-    const int oldScale = settings.scale;
-
-    CSetDlg dialog(game_.state(), store_, pictures(), this);
-    if (dialog.exec() == QDialog::Accepted) {
-        if (settings.soundOn == 1) {
-            Sounds();  // loaded now, so that the first clip is not lost to loading
-        }
-        const bool newPictures = settings.boardStyle != oldStyle || settings.scale != oldScale;
-        if (newPictures) {
-            pictures_.ReleasePictures();
-        }
-        if (settings.scale != oldScale) {
-            // During a game every marble stays on its hole at the new size and the game goes on;
-            // with no game in progress the board is set up afresh.
-            if (game_.state().gameInProgress == 1) {
-                game_.RescaleBoard();
-            } else {
-                game_.SetUpBoard();
-            }
-            PlaceWindow();
-            LayOutControls();
-        }
-        if (newPictures) {
-            pictures_.LoadPictures(settings.boardStyle, settings.scale);
-            picturesPending_ = false;
-        }
-        if (settings.playerCount != oldPlayerCount) {
-            if (game_.state().gameInProgress == 0) {
-                WritePlayerCount(store_, settings.playerCount);
-                game_.SetUpBoard();
-                RepaintAll();
-                return;
-            }
-            if (AskYesNo("Changing the number of players requires starting a new game.\n"
-                         "Start a new game?",
-                         MessageIcon::Warning)) {
-                WritePlayerCount(store_, settings.playerCount);
-                game_.state().gameInProgress = 0;
-                game_.OnNewGame();
-                return;
-            }
-            settings.playerCount = oldPlayerCount;
-        }
+    CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        game_.ResumeAfterOptions();
+        RepaintAll();
+        return;
     }
-    game_.ResumeAfterOptions();
-    RepaintAll();
+    if (dialog.chosen().settings.soundOn == 1) {
+        Sounds();  // loaded now, so that the first clip is not lost to loading
+    }
+    game_.ApplyOptions(dialog.chosen());
+}
+
+void CTarkoDlg::ChangeBoardLook() {
+    const Settings& settings = game_.state().settings;
+    pictures_.ReleasePictures();
+    if (size() != QSize(kBoardWidth * settings.scale, kBoardHeight * settings.scale)) {
+        PlaceWindow();
+        LayOutControls();
+    }
+    pictures_.LoadPictures(settings.boardStyle, settings.scale);
+    picturesPending_ = false;
 }
 
 void CTarkoDlg::ShowHelpMenu() {

@@ -89,7 +89,8 @@ void CTarkoDlg::CreateButtons() {
     for (std::size_t i = 0; i < kButtonIds.size(); ++i) {
         const int id = kButtonIds[i];
         auto* button = new PictureButton(
-            id, [this]() -> const Pictures& { return pictures(); }, game_.state(), this);
+            id, [this]() -> const Pictures& { return pictures(); },
+            [this] { return game_.state().dieShown == 1 ? game_.state().dieValue : 0; }, this);
         button->hide();
         connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
         buttons_[i] = button;
@@ -108,7 +109,7 @@ void CTarkoDlg::CreateAccelerators() {
 
 void CTarkoDlg::LayOutControls() {
     const int scale = game_.state().settings.scale;
-    labels_ = MakeLabels(game_.state());
+    labels_ = CurrentLabels();
     for (PictureButton* button : buttons_) {
         const Rect r = ButtonRect(button->id(), scale);
         button->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -155,10 +156,7 @@ void CTarkoDlg::Command(int id) {
             ExitGame();
             break;
         case kRollDieId:
-            // A roll is refused while the button is disabled: Ctrl+R cannot re-roll during a pick.
-            if (game_.state().rollDieEnabled == 1) {
-                game_.OnRollDie();
-            }
+            game_.OnRollDie();  // refused by the game while the button is disabled
             break;
         case kMinimiseId:
             MinimizeWindow();
@@ -176,9 +174,20 @@ void CTarkoDlg::Command(int id) {
 
 // Painting ---------------------------------------------------------------------------------------
 
+Labels CTarkoDlg::CurrentLabels() const {
+    const GameState& state = game_.state();
+    return MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
+}
+
+Scene CTarkoDlg::CurrentScene() const {
+    const GameState& state = game_.state();
+    return Scene{state.board, labels_, state.welcomeShown == 1, state.dieShown == 1,
+                 state.dieValue};
+}
+
 void CTarkoDlg::ComposeFrame() {
-    labels_ = MakeLabels(game_.state());
-    PaintWindow(frame_, game_.state(), labels_, pictures());
+    labels_ = CurrentLabels();
+    PaintWindow(frame_, CurrentScene(), pictures());
     if (game_.state().welcomeShown == 1) {
         StartTimer(TimerId::Welcome, kWelcomeMs);  // every paint of the welcome display restarts it
     }
@@ -190,7 +199,7 @@ QImage& CTarkoDlg::CurrentFrame() {
     if (frame_.size() != size || picturesPending_) {
         ComposeFrame();
     }
-    labels_ = MakeLabels(game_.state());
+    labels_ = CurrentLabels();
     return frame_;
 }
 
@@ -320,7 +329,7 @@ void CTarkoDlg::ShowStatusText(const std::string& text) {
 
 void CTarkoDlg::RedrawMarbleArea(int m, const Rect& previous) {
     QImage& frame = CurrentFrame();
-    ShowNow(tarko::RedrawMarbleArea(frame, game_.state(), labels_, m, previous, pictures()));
+    ShowNow(tarko::RedrawMarbleArea(frame, CurrentScene(), m, previous, pictures()));
 }
 
 void CTarkoDlg::DrawMarble(const Rect& hole, int colour) {

@@ -15,6 +15,7 @@
 #include "game/settings.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
+#include "ui/scene.h"
 
 namespace tarko {
 
@@ -68,6 +69,7 @@ public:
     void RepaintAll() override;
     void RepaintRollDie() override;
     void EnableRollDie(bool enabled) override;
+    void ChangeBoardLook() override;
     void ShowStatusText(const std::string& text) override;
     void RedrawMarbleArea(int m, const Rect& previous) override;
     void DrawMarble(const Rect& hole, int colour) override;
@@ -92,6 +94,10 @@ private:
     void LayOutControls();
     /// Sizes the window for the current scale and centres it on the primary screen.
     void PlaceWindow();
+    /// The five labels with the names and the status line as the game has them.
+    Labels CurrentLabels() const;
+    /// What the painter draws: the game's board, the labels, the welcome display and the die.
+    Scene CurrentScene() const;
     void ComposeFrame();
     /// Brings the frame up to date and returns it, for the immediate drawing operations.
     QImage& CurrentFrame();

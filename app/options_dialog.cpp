@@ -73,11 +73,10 @@ constexpr int kDialogHeight = 277;
 
 }  // namespace
 
-CSetDlg::CSetDlg(GameState& state, SettingsStore& store, const Pictures& pictures, QWidget* parent)
+CSetDlg::CSetDlg(const Options& current, const Pictures& pictures, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      state_(state),
-      store_(store),
+      chosen_(current),
       pictures_(pictures) {
     setWindowTitle(QStringLiteral("Tarko Options"));
     setModal(true);
@@ -177,10 +176,10 @@ int CSetDlg::CheckedId(int firstId, int lastId) const {
 }
 
 void CSetDlg::OnInitDialog() {
-    const Settings& settings = state_.settings;
+    const Settings& settings = chosen_.settings;
+    colours_ = chosen_.colours;
     for (int s = 0; s < kSeatCount; ++s) {
         const auto seat = static_cast<std::size_t>(s);
-        colours_[seat] = state_.board.marbles[seat * kMarblesPerSeat].colour;
         // A 25 x 25 square 20 pixels right of the Human button, roughly level with it.
         const QRect human = control(kFirstHumanId + 2 * s)->geometry();
         const int left = human.x() + human.width() + 20;
@@ -234,7 +233,7 @@ void CSetDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CSetDlg::accept() {
-    Settings& settings = state_.settings;
+    Settings& settings = chosen_.settings;
     for (int s = 0; s < kSeatCount; ++s) {
         const auto seat = static_cast<std::size_t>(s);
         const QString text = static_cast<QLineEdit*>(control(kFirstNameEditId + s))->text();
@@ -246,12 +245,8 @@ void CSetDlg::accept() {
     settings.boardStyle = CheckedId(kWoodenBoardId, kLastBoardId) - kWoodenBoardId;
     settings.playerCount = CheckedId(kTwoPlayersId, kLastPlayersId) - (kTwoPlayersId - 2);
     settings.scale = CheckedId(kSmallBoardId, kLargeBoardId) - (kSmallBoardId - 1);
-    for (int m = 0; m < kMarbleCount; ++m) {
-        state_.board.marbles[static_cast<std::size_t>(m)].colour =
-            colours_[static_cast<std::size_t>(m / kMarblesPerSeat)];
-    }
+    chosen_.colours = colours_;
     settings.soundOn = static_cast<const QCheckBox*>(control(kSoundOnId))->isChecked() ? 1 : 0;
-    WriteOptions(store_, settings, colours_);
     QDialog::accept();
 }
 

@@ -1,5 +1,5 @@
 // The options dialog: names, who plays each seat, marble colours, number of players, board style
-// and size, and sound. OK stores everything in memory and in the settings store; Cancel nothing.
+// and size, and sound. OK hands the choice to the caller, which applies and stores it.
 #pragma once
 
 #include <QDialog>
@@ -7,7 +7,6 @@
 #include <array>
 #include <map>
 
-#include "game/game.h"
 #include "game/settings.h"
 #include "ui/pictures.h"
 
@@ -29,8 +28,8 @@ inline constexpr int kSoundOnId = 1031;
 
 class CSetDlg : public QDialog {
 public:
-    /// Builds the dialog over `parent` and fills it from the state (OnInitDialog).
-    CSetDlg(GameState& state, SettingsStore& store, const Pictures& pictures, QWidget* parent);
+    /// Builds the dialog over `parent` and fills it from the options in force (OnInitDialog).
+    CSetDlg(const Options& current, const Pictures& pictures, QWidget* parent);
 
     /// The control with `id`, or null.
     QWidget* control(int id) const;
@@ -39,7 +38,11 @@ public:
     /// The colour seat s will have after OK.
     int colour(int seat) const { return colours_[static_cast<std::size_t>(seat)]; }
 
-    /// Stores the options: names (cut to 12 characters or defaulted), then the rest, one flush.
+    /// What OK chose, valid once the dialog was accepted.
+    const Options& chosen() const { return chosen_; }
+
+    /// Takes the options from the controls: names cut to 12 characters or defaulted, then the
+    /// rest; the caller applies and stores them.
     void accept() override;
 
 protected:
@@ -54,8 +57,7 @@ private:
     int CheckedId(int firstId, int lastId) const;
     void Check(int id);
 
-    GameState& state_;
-    SettingsStore& store_;
+    Options chosen_;
     const Pictures& pictures_;
     std::array<QRect, kSeatCount> hitSquares_{};
     std::array<int, kSeatCount> colours_{};

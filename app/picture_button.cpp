@@ -6,15 +6,15 @@
 
 namespace tarko {
 
-PictureButton::PictureButton(int id, PicturesSource pictures, const GameState& state,
-                             QWidget* parent)
-    : QAbstractButton(parent), id_(id), pictures_(std::move(pictures)), state_(state) {
+PictureButton::PictureButton(int id, PicturesSource pictures, DieSource die, QWidget* parent)
+    : QAbstractButton(parent), id_(id), pictures_(std::move(pictures)), die_(std::move(die)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawButton(painter, id_, isDown(), state_.dieShown == 1, state_.dieValue, pictures_());
+    const int face = die_();
+    DrawButton(painter, id_, isDown(), face != 0, face, pictures_());
 }
 
 }  // namespace tarko

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <functional>
 
-#include "game/game.h"
 #include "ui/pictures.h"
 
 namespace tarko {
@@ -13,9 +12,11 @@ namespace tarko {
 class PictureButton : public QAbstractButton {
 public:
     using PicturesSource = std::function<const Pictures&()>;
+    /// The die's face as the Roll Die button shows it: 1 to 6, or 0 when no die is shown.
+    using DieSource = std::function<int()>;
 
-    /// `pictures` gives the loaded pictures when the button paints; `state` gives the die.
-    PictureButton(int id, PicturesSource pictures, const GameState& state, QWidget* parent);
+    /// `pictures` gives the loaded pictures when the button paints; `die` gives the die.
+    PictureButton(int id, PicturesSource pictures, DieSource die, QWidget* parent);
 
     int id() const { return id_; }
 
@@ -25,7 +26,7 @@ protected:
 private:
     int id_;
     PicturesSource pictures_;
-    const GameState& state_;
+    DieSource die_;
 };
 
 }  // namespace tarko

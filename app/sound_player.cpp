@@ -6,10 +6,16 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "resources/manifest.h"
+
 namespace tarko {
 namespace {
 
 constexpr std::array<Sound, 3> kSounds{Sound::Step, Sound::Roll, Sound::Knock};
+// The clips the game names are the ones the program carries.
+static_assert(static_cast<int>(Sound::Step) == manifest::kSounds[0] &&
+              static_cast<int>(Sound::Roll) == manifest::kSounds[1] &&
+              static_cast<int>(Sound::Knock) == manifest::kSounds[2]);
 
 int IndexOf(Sound sound) {
     return static_cast<int>(sound) - static_cast<int>(Sound::Step);

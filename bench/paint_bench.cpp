@@ -30,16 +30,16 @@ void BM_RedrawMarbleArea(benchmark::State& bench) {
     pictures.LoadPictures(0, kScale);
     GameState state = LargeBoard();
     state.welcomeShown = 0;
-    const Labels labels = MakeLabels(state);
+    const Labels labels = MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     QImage frame;
-    PaintWindow(frame, state, labels, pictures);
+    PaintWindow(frame, Scene{state.board, labels, state.welcomeShown == 1}, pictures);
     const Rect a{360, 680, 410, 730};
     const Rect b{368, 686, 418, 736};
     bool forth = true;
     for (auto _ : bench) {
         state.board.marbles[4].hole = forth ? b : a;
         benchmark::DoNotOptimize(
-            RedrawMarbleArea(frame, state, labels, 4, forth ? a : b, pictures));
+            RedrawMarbleArea(frame, Scene{state.board, labels}, 4, forth ? a : b, pictures));
         forth = !forth;
     }
 }
@@ -51,10 +51,10 @@ void BM_PaintWindow(benchmark::State& bench) {
     pictures.LoadPictures(0, kScale);
     GameState state = LargeBoard();
     state.welcomeShown = static_cast<std::int32_t>(bench.range(0));
-    const Labels labels = MakeLabels(state);
+    const Labels labels = MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     QImage frame;
     for (auto _ : bench) {
-        PaintWindow(frame, state, labels, pictures);
+        PaintWindow(frame, Scene{state.board, labels, state.welcomeShown == 1}, pictures);
         benchmark::DoNotOptimize(frame.constBits());
     }
 }

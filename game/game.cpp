@@ -33,6 +33,57 @@ void Game::PauseForOptions() {
     host_.StopTimer(TimerId::Turn);
 }
 
+Options Game::CurrentOptions() const {
+    Options options{state_.settings, {}};
+    for (int s = 0; s < kSeatCount; ++s) {
+        options.colours[static_cast<std::size_t>(s)] =
+            state_.board.marbles[static_cast<std::size_t>(s * kMarblesPerSeat)].colour;
+    }
+    return options;
+}
+
+void Game::ApplyOptions(const Options& chosen) {
+    const Settings old = state_.settings;
+    state_.settings = chosen.settings;
+    for (Marble& marble : state_.board.marbles) {
+        marble.colour = chosen.colours[static_cast<std::size_t>(marble.seat)];
+    }
+    WriteOptions(store_, state_.settings, chosen.colours);
+    if (state_.settings.scale != old.scale) {
+        // A game in progress keeps every marble on its hole at the new size.
+        if (state_.gameInProgress == 1) {
+            RescaleBoard();
+        } else {
+            SetUpBoard();
+        }
+    }
+    if (state_.settings.scale != old.scale || state_.settings.boardStyle != old.boardStyle) {
+        host_.ChangeBoardLook();
+    }
+    if (state_.settings.playerCount != old.playerCount && ApplyPlayerCount(old.playerCount)) {
+        return;
+    }
+    ResumeAfterOptions();
+    host_.RepaintAll();
+}
+
+bool Game::ApplyPlayerCount(int oldPlayerCount) {
+    if (state_.gameInProgress == 0) {
+        WritePlayerCount(store_, state_.settings.playerCount);
+        SetUpBoard();
+        host_.RepaintAll();
+        return true;
+    }
+    if (host_.AskYesNo(std::string(kPlayerCountQuestion), MessageIcon::Warning)) {
+        WritePlayerCount(store_, state_.settings.playerCount);
+        state_.gameInProgress = 0;
+        OnNewGame();
+        return true;
+    }
+    state_.settings.playerCount = oldPlayerCount;
+    return false;
+}
+
 void Game::ResumeAfterOptions() {
     if (state_.gameInProgress == 0) {
         return;

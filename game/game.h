@@ -23,6 +23,8 @@ inline constexpr int kComputerPauseMs = 400;
 inline constexpr int kStepMs = 600;
 inline constexpr int kGlideFrameMs = 20;
 
+inline constexpr int kNoGameYet = 4;  // the first seat before any game has begun
+
 /// The process-wide game state: options, board and the turn fields.
 struct GameState {
     Settings settings;
@@ -33,7 +35,7 @@ struct GameState {
     std::int32_t awaitingPick = 0;
     std::int32_t gameInProgress = 0;
     std::int32_t currentSeat = 0;
-    std::int32_t firstSeat = 4;       // 4: no game has begun yet
+    std::int32_t firstSeat = kNoGameYet;
     std::int32_t rollDieEnabled = 0;  // the Roll Die button, disabled when the window is created
     std::string statusText;           // the status line's text
 };
@@ -48,6 +50,8 @@ inline constexpr std::string_view kCenterHoleQuestion =
     "This marble can go to the center hole.\nGo to the center hole?";
 inline constexpr std::string_view kPersonWins = " wins!! Great game!!!\nPlay another game?";
 inline constexpr std::string_view kComputerWins = " wins. Good game!\nPlay another game?";
+inline constexpr std::string_view kPlayerCountQuestion =
+    "Changing the number of players requires starting a new game.\nStart a new game?";
 
 class Game {
 public:
@@ -74,6 +78,35 @@ public:
     /// Ends any drag and releases the mouse.
     void OnLButtonUp();
 
+    /// The options pause: stops the roll and turn timers.
+    void PauseForOptions();
+    /// The options as they stand, for the options dialog.
+    Options CurrentOptions() const;
+    /// The options dialog's OK: stores the options (one flush), gives the marbles their colours,
+    /// fits the board to a new size (kept during a game, set up afresh otherwise) and lets the
+    /// host show a new style or size; a changed player count applies at once with no game in
+    /// progress, else after "Start a new game?" (kept as it was on No). Then the turn resumes.
+    void ApplyOptions(const Options& chosen);
+    /// The options resume: re-enables a person's Roll Die or restarts a computer seat's turn.
+    void ResumeAfterOptions();
+
+    /// The turn text of a seat: "<name><suffix> turn."
+    std::string TurnText(int seat) const;
+    /// The text of a passed turn: "<old name> can't move. <new name><suffix> turn."
+    std::string CannotMoveText(int oldSeat, int newSeat) const;
+
+    /// Where the play is told as it happens (nowhere unless set); `events` must outlive the game.
+    void SetEvents(GameEvents& events) { events_ = &events; }
+
+    /// The game as it stands; only the game itself changes it.
+    const GameState& state() const { return state_; }
+
+    /// Whether a window drag is under way.
+    bool dragging() const { return dragging_ != 0; }
+
+private:
+    friend class GameTestAccess;  // the tests arrange positions through it
+
     /// After `seat` has moved: the win check, another roll after a 6, or the next seat's turn.
     void FinishMove(int seat);
     /// Makes `currentSeat` the next seat that takes part in the game.
@@ -92,28 +125,10 @@ public:
     void SetUpBoard();
     /// Moves every marble to the same hole at the settings' (new) scale, keeping the game going.
     void RescaleBoard();
+    /// A changed player count: applied at once with no game in progress, else after the
+    /// question; true when a new board was set up.
+    bool ApplyPlayerCount(int oldPlayerCount);
 
-    /// The options pause: stops the roll and turn timers.
-    void PauseForOptions();
-    /// The options resume: re-enables a person's Roll Die or restarts a computer seat's turn.
-    void ResumeAfterOptions();
-
-    /// The turn text of a seat: "<name><suffix> turn."
-    std::string TurnText(int seat) const;
-    /// The text of a passed turn: "<old name> can't move. <new name><suffix> turn."
-    std::string CannotMoveText(int oldSeat, int newSeat) const;
-
-    /// Where the play is told as it happens (nowhere unless set); `events` must outlive the game.
-    void SetEvents(GameEvents& events) { events_ = &events; }
-
-    GameState& state() { return state_; }
-    const GameState& state() const { return state_; }
-    SettingsStore& store() { return store_; }
-
-    /// Whether a window drag is under way.
-    bool dragging() const { return dragging_ != 0; }
-
-private:
     void Pause(int milliseconds);
     void WaitFrom(std::uint32_t start, int milliseconds);
     void WelcomeTick();

@@ -48,6 +48,9 @@ public:
     /// Repaints the Roll Die button now, with or without the die as the game state says.
     virtual void RepaintRollDie() = 0;
     virtual void EnableRollDie(bool enabled) = 0;
+    /// The board's style or size has changed in the settings: load its pictures and, for a new
+    /// size, size and lay out the window again. The window is repainted afterwards.
+    virtual void ChangeBoardLook() = 0;
     /// Draws the status line with `text` at once.
     virtual void ShowStatusText(const std::string& text) = 0;
     /// Shows marble m at its current hole and the board where it was drawn last (`previous`).

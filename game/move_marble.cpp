@@ -45,15 +45,6 @@ int FrameStep(int distance, int otherDistance, int frames) {
     return step;
 }
 
-bool OpponentOn(const MarbleTable& marbles, int seat, const Rect& rect) {
-    for (const Marble& marble : marbles) {
-        if (marble.seat != seat && marble.hole == rect) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void Game::MoveMarble(int m, const Rect& destination) {
@@ -165,7 +156,7 @@ Rect Game::OfferCenterHole(const Rect& proposed, int m) {
                                                                                        : proposed;
     }
     // The computer takes an opponent on the hole past the gate rather than the center hole.
-    return OpponentOn(board.marbles, seat, pastGate) ? proposed : center;
+    return HasOpponentOn(board, seat, pastGate) ? proposed : center;
 }
 
 }  // namespace tarko

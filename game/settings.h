@@ -69,6 +69,12 @@ public:
     virtual bool Flush() = 0;
 };
 
+/// What the options dialog chooses: the settings and each seat's marble colour.
+struct Options {
+    Settings settings;
+    std::array<int, kSeatCount> colours{0, 1, 2, 3};
+};
+
 /// A store that lives only as long as the process: for headless runs and tests.
 class MemoryStore : public SettingsStore {
 public:

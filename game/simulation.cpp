@@ -32,6 +32,7 @@ public:
     void RepaintAll() override {}
     void RepaintRollDie() override {}
     void EnableRollDie(bool /*enabled*/) override {}
+    void ChangeBoardLook() override {}
     void ShowStatusText(const std::string& /*text*/) override {}
     void RedrawMarbleArea(int /*m*/, const Rect& /*previous*/) override {}
     void DrawMarble(const Rect& /*hole*/, int /*colour*/) override {}

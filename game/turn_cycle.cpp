@@ -6,26 +6,6 @@
 
 namespace tarko {
 
-namespace {
-
-/// The seat that begins the game after one begun by `firstSeat`: the next seat in turn order.
-int SeatAfterFirst(int firstSeat, int playerCount, int currentSeat) {
-    switch (firstSeat) {
-        case 0:
-            return playerCount == 2 ? 2 : 1;
-        case 1:
-            return 2;
-        case 2:
-            return playerCount < 4 ? 0 : 3;
-        case 3:
-            return 0;
-        default:  // no game yet
-            return currentSeat;
-    }
-}
-
-}  // namespace
-
 void Game::OnNewGame() {
     if (state_.welcomeShown == 1) {
         state_.welcomeShown = 0;
@@ -47,8 +27,10 @@ void Game::OnNewGame() {
     state_.awaitingPick = 0;
     host_.RepaintRollDie();
 
-    const int first =
-        SeatAfterFirst(state_.firstSeat, state_.settings.playerCount, state_.currentSeat);
+    // The seat after the one that began the last game begins; the very first game, seat 0.
+    const int first = state_.firstSeat == kNoGameYet
+                          ? state_.currentSeat
+                          : NextSeat(state_.firstSeat, state_.settings.playerCount);
     state_.firstSeat = first;
     state_.currentSeat = first;
     state_.statusText = TurnText(first);
@@ -124,18 +106,7 @@ void Game::FinishMove(int seat) {
 }
 
 void Game::AdvanceSeat() {
-    const int players = state_.settings.playerCount;
-    int n = state_.currentSeat + 1;
-    if (n == 1 && players == 2) {
-        n = 2;
-    }
-    if (n == 3 && players < 4) {
-        n = 0;
-    }
-    if (n == kSeatCount) {
-        n = 0;
-    }
-    state_.currentSeat = n;
+    state_.currentSeat = NextSeat(state_.currentSeat, state_.settings.playerCount);
 }
 
 void Game::StartNextTurn(int seat) {

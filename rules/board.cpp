@@ -115,6 +115,14 @@ bool SeatPlays(int seat, int playerCount) {
     }
 }
 
+int NextSeat(int seat, int playerCount) {
+    int next = (seat + 1) % kSeatCount;
+    while (!SeatPlays(next, playerCount)) {
+        next = (next + 1) % kSeatCount;
+    }
+    return next;
+}
+
 void SetUpBoard(Board& board, int scale, int playerCount,
                 const std::array<int, kSeatCount>& colours) {
     board.layout = MakeLayout(scale);

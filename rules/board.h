@@ -90,6 +90,10 @@ void SetUpBoard(Board& board, int scale, int playerCount,
 /// Whether seat 0 to 3 takes part in a game of `playerCount` players.
 bool SeatPlays(int seat, int playerCount);
 
+/// The seat that plays after `seat` in a game of `playerCount` players: the next one in the order
+/// 0, 1, 2, 3 that takes part.
+int NextSeat(int seat, int playerCount);
+
 /// The number of the first hole whose Rect equals `rect`, or 0 when none does.
 int HoleNumberOf(const BoardLayout& layout, const Rect& rect);
 

@@ -23,14 +23,6 @@ bool IsStartAreaHole(const Board& board, const Rect& rect) {
     return IsOnHoleIn(board, rect, 0, kStartHoleCount - 1);
 }
 
-bool HasOpponentOn(const Board& board, int seat, const Rect& rect) {
-    for (const Marble& marble : board.marbles) {
-        if (marble.seat != seat && marble.hole == rect)
-            return true;
-    }
-    return false;
-}
-
 // The home hole a clear route aims at: the innermost one not yet taken by the seat, never further
 // out than the first.
 int RouteTarget(const Board& board, int seat) {

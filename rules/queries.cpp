@@ -77,4 +77,13 @@ bool HasSeatWon(const Board& board, int seat) {
     return true;
 }
 
+bool HasOpponentOn(const Board& board, int seat, const Rect& rect) {
+    for (const Marble& marble : board.marbles) {
+        if (marble.seat != seat && marble.hole == rect) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tarko

@@ -20,6 +20,9 @@ int FreeStartHole(const Board& board, int m);
 /// The seat of the first marble (in seat order) on `rect`, or 4 when the hole is empty.
 int SeatAtHole(const Board& board, const Rect& rect);
 
+/// True when a marble of a seat other than `seat` stands on `rect`.
+bool HasOpponentOn(const Board& board, int seat, const Rect& rect);
+
 /// True when all four of the seat's marbles are on home-row holes.
 bool HasSeatWon(const Board& board, int seat);
 

@@ -4,18 +4,16 @@
 #include <QString>
 #include <array>
 
-#include "game/game.h"
 #include "ui/surface_copy.h"
 
 namespace tarko {
 namespace {
 
-constexpr QRect kPlateSource(0, 460, 93, 26);
+constexpr QRect kPlateSource(kPlateBox.left, kPlateBox.top, kPlateBox.width, kPlateBox.height);
 // The status line widens the plate with copies that leave out its left edge; each copy covers
 // the right edge of the one before it.
-constexpr QRect kPlateTailSource(2, 460, 91, 26);
-constexpr std::array<int, 3> kPlateTailOffsets{91, 181, 260};
-constexpr int kStatusPlateWidth = 351;
+constexpr QRect kPlateTailSource(kPlateTailBox.left, kPlateTailBox.top, kPlateTailBox.width,
+                                 kPlateTailBox.height);
 
 // The union of two board Rects; a Rect without area adds nothing.
 QRect UnionOf(const Rect& a, const Rect& b) {
@@ -48,8 +46,9 @@ QPoint TopLeftOf(const Rect& rect) {
 }
 
 // Board, seat labels and the marbles in play, limited to `area` of the window.
-void ComposeScene(QPainter& painter, const GameState& state, const Labels& labels,
-                  const Pictures& pictures, const QRect& area) {
+void ComposeScene(QPainter& painter, const Scene& scene, const Pictures& pictures,
+                  const QRect& area) {
+    const Labels& labels = scene.labels;
     painter.drawImage(area.topLeft(), pictures.boardSurface(), area);
     const int scale = pictures.scale();
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -58,7 +57,7 @@ void ComposeScene(QPainter& painter, const GameState& state, const Labels& label
             DrawLabel(painter, labels[seat], pictures);
         }
     }
-    for (const Marble& marble : state.board.marbles) {
+    for (const Marble& marble : scene.board.marbles) {
         if (marble.inPlay == 1 && ToQRect(marble.hole).intersects(area)) {
             DrawMarble(painter, TopLeftOf(marble.hole), marble.colour, pictures);
         }
@@ -112,17 +111,16 @@ void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictu
     DrawLabelText(painter, label, pictures);
 }
 
-void PaintWindow(QImage& frame, const GameState& state, const Labels& labels,
-                 const Pictures& pictures) {
+void PaintWindow(QImage& frame, const Scene& scene, const Pictures& pictures) {
     const QRect window = WindowArea(pictures);
     if (frame.size() != window.size() || frame.format() != QImage::Format_RGB32) {
         frame = QImage(window.size(), QImage::Format_RGB32);
     }
     QPainter painter(&frame);
-    ComposeScene(painter, state, labels, pictures, window);
-    DrawStatusLine(painter, labels[kStatusLine], pictures);
-    if (state.welcomeShown == 1) {
-        const BoardLayout& layout = state.board.layout;
+    ComposeScene(painter, scene, pictures, window);
+    DrawStatusLine(painter, scene.labels[kStatusLine], pictures);
+    if (scene.welcome) {
+        const BoardLayout& layout = scene.board.layout;
         for (int n = kFirstTrackHole; n < kHoleCount; ++n) {
             DrawMarble(painter, TopLeftOf(layout.holes[n]), (n - 15) % kMarbleColourCount,
                        pictures);
@@ -130,19 +128,19 @@ void PaintWindow(QImage& frame, const GameState& state, const Labels& labels,
     }
 }
 
-QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labels, int m,
-                       const Rect& previous, const Pictures& pictures) {
+QRect RedrawMarbleArea(QImage& frame, const Scene& scene, int m, const Rect& previous,
+                       const Pictures& pictures) {
     if (m < 0 || m >= kMarbleCount) {
         return {};
     }
-    const QRect area = UnionOf(state.board.marbles[m].hole, previous) & frame.rect();
+    const QRect area = UnionOf(scene.board.marbles[m].hole, previous) & frame.rect();
     if (area.isEmpty()) {
         return {};
     }
     // Everything outside the union stays as it is, so the scene is composed inside it only.
     QPainter painter(&frame);
     painter.setClipRect(area);
-    ComposeScene(painter, state, labels, pictures, area);
+    ComposeScene(painter, scene, pictures, area);
     return area;
 }
 

@@ -10,10 +10,9 @@
 #include "rules/board.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
+#include "ui/scene.h"
 
 namespace tarko {
-
-struct GameState;
 
 /// The QRect of a board Rect (right and bottom exclusive).
 QRect ToQRect(const Rect& rect);
@@ -33,15 +32,14 @@ void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictu
 
 /// Paints the whole window into `frame` (made 640 x 480 times the scale, RGB32, when it is not):
 /// board, seat labels 0..3, status line, the marbles in play in table order, and the welcome
-/// display when state.welcomeShown is 1. Restarting the welcome timer is the caller's business.
-void PaintWindow(QImage& frame, const GameState& state, const Labels& labels,
-                 const Pictures& pictures);
+/// display when the scene asks for it. Restarting the welcome timer is the caller's business.
+void PaintWindow(QImage& frame, const Scene& scene, const Pictures& pictures);
 
 /// Shows marble m at its current hole and the board where it was last drawn (`previous`):
 /// composes board, seat labels and marbles in play (no welcome display, no status line) inside
 /// the union of the two Rects only, writes that into `frame` and returns the union.
-QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labels, int m,
-                       const Rect& previous, const Pictures& pictures);
+QRect RedrawMarbleArea(QImage& frame, const Scene& scene, int m, const Rect& previous,
+                       const Pictures& pictures);
 
 /// Draws the status line's Label into `frame` and returns the rectangle it changed. The
 /// immediate operations below change nothing and return an empty QRect on a null frame.

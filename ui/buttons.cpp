@@ -11,50 +11,13 @@
 namespace tarko {
 namespace {
 
-struct ButtonFace {
-    int id;
-    QSize size;
-    QPoint raised;
-    QPoint pressed;
-};
-
-constexpr std::array<ButtonFace, kButtonIds.size()> kFaces{{
-    {kNewGameId, {102, 42}, {0, 0}, {0, 42}},
-    {kOptionsId, {102, 42}, {0, 84}, {0, 126}},
-    {kHelpId, {102, 42}, {0, 168}, {0, 210}},
-    {kExitId, {102, 42}, {0, 252}, {0, 294}},
-    {kRollDieId, {102, 52}, {0, 336}, {0, 388}},
-    {kMinimiseId, {20, 20}, {0, 440}, {20, 440}},
-}};
-
-const ButtonFace* FaceOf(int id) {
-    for (const ButtonFace& face : kFaces) {
-        if (face.id == id) {
-            return &face;
-        }
-    }
-    return nullptr;
+QRect ToQRect(const StripBox& box) {
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
-// Die geometry in the Roll Die button's pixels at scale 1, right and bottom exclusive.
-constexpr QRect kShadow(QPoint(12, 12), QPoint(43, 43));
-constexpr QRect kFace(QPoint(10, 10), QPoint(41, 41));
-constexpr int kCornerEllipse = 5;
-constexpr int kPipSize = 5;
 const QColor kShadowColour(128, 0, 0);
 const QColor kFaceColour(255, 0, 0);
 const QColor kPipColour(255, 255, 255);
-
-enum Pip { UpperLeft, UpperRight, MiddleLeft, Centre, MiddleRight, LowerLeft, LowerRight };
-constexpr std::array<QPoint, 7> kPipCorners{{
-    {16, 16},
-    {32, 16},
-    {16, 24},
-    {24, 24},
-    {32, 24},
-    {16, 32},
-    {32, 32},
-}};
 
 // Outline and fill share one colour, so each shape is its filled area: a one-pixel outline
 // inside the box adds nothing beyond it at either scale.
@@ -65,16 +28,16 @@ void FillShape(QPainter& painter, const QPainterPath& path, const QColor& colour
 }  // namespace
 
 QRect ButtonFaceSource(int id, bool pressed) {
-    const ButtonFace* face = FaceOf(id);
-    if (face == nullptr) {
+    const ButtonPlace* place = ButtonPlaceOf(id);
+    if (place == nullptr) {
         return {};
     }
-    return QRect(pressed ? face->pressed : face->raised, face->size);
+    return ToQRect(pressed ? place->pressed : place->raised);
 }
 
 QSize ButtonSize(int id, int scale) {
-    const ButtonFace* face = FaceOf(id);
-    return face == nullptr ? QSize() : face->size * scale;
+    const ButtonPlace* place = ButtonPlaceOf(id);
+    return place == nullptr ? QSize() : QSize(place->raised.width, place->raised.height) * scale;
 }
 
 void DrawButton(QPainter& painter, int id, bool pressed, bool dieShown, int dieValue,
@@ -92,21 +55,22 @@ void DrawButton(QPainter& painter, int id, bool pressed, bool dieShown, int dieV
 void DrawDie(QPainter& painter, int value, int scale) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const double corner = kCornerEllipse * scale / 2.0;
-    const auto roundBox = [&](const QRect& box, const QColor& colour) {
+    const double corner = kDieCornerEllipse * scale / 2.0;
+    const auto roundBox = [&](const Rect& box, const QColor& colour) {
         QPainterPath path;
-        path.addRoundedRect(
-            QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale),
-            corner, corner);
+        path.addRoundedRect(QRectF(box.left * scale, box.top * scale,
+                                   (box.right - box.left) * scale, (box.bottom - box.top) * scale),
+                            corner, corner);
         FillShape(painter, path, colour);
     };
-    roundBox(kShadow, kShadowColour);
-    roundBox(kFace, kFaceColour);
+    roundBox(kDieShadow, kShadowColour);
+    roundBox(kDieFace, kFaceColour);
 
     const auto pip = [&](Pip which) {
-        const QPoint box = kPipCorners[which] * scale;
+        const Point corner = kPipCorners[which];
         QPainterPath path;
-        path.addEllipse(QRectF(box.x(), box.y(), kPipSize * scale, kPipSize * scale));
+        path.addEllipse(
+            QRectF(corner.x * scale, corner.y * scale, kPipSize * scale, kPipSize * scale));
         FillShape(painter, path, kPipColour);
     };
     if (value >= 4 && value <= 6) {

@@ -1,7 +1,6 @@
 // Where the Labels, the buttons and the window stand, at a scale of 1 or 2.
 #include "ui/labels.h"
 
-#include "game/game.h"
 
 namespace tarko {
 namespace {
@@ -9,34 +8,6 @@ namespace {
 Rect Scaled(const Rect& rect, int scale) {
     return {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
 }
-
-struct LabelPlace {
-    Rect plate;
-    Rect text;
-};
-
-// Seat labels 0..3 beside their start areas, then the status line centred under the board.
-constexpr std::array<LabelPlace, kLabelCount> kLabelPlaces{{
-    {{534, 335, 627, 361}, {534, 339, 627, 365}},
-    {{172, 335, 265, 361}, {172, 339, 265, 365}},
-    {{225, 26, 318, 52}, {225, 30, 318, 56}},
-    {{481, 26, 574, 52}, {481, 30, 574, 56}},
-    {{224, 450, 576, 476}, {224, 454, 576, 480}},
-}};
-
-struct ButtonPlace {
-    int id;
-    Rect rect;
-};
-
-constexpr std::array<ButtonPlace, kButtonIds.size()> kButtonPlaces{{
-    {kNewGameId, {47, 68, 149, 110}},
-    {kOptionsId, {47, 140, 149, 182}},
-    {kHelpId, {47, 212, 149, 254}},
-    {kExitId, {47, 284, 149, 326}},
-    {kRollDieId, {47, 366, 149, 418}},
-    {kMinimiseId, {615, 5, 635, 25}},
-}};
 
 }  // namespace
 
@@ -47,13 +18,14 @@ void LayOutLabels(Labels& labels, int scale) {
     }
 }
 
-Labels MakeLabels(const GameState& state) {
+Labels MakeLabels(int scale, const std::array<std::string, kSeatCount>& names,
+                  const std::string& statusText) {
     Labels labels;
-    LayOutLabels(labels, state.settings.scale);
+    LayOutLabels(labels, scale);
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        labels[seat].text = state.settings.playerName[seat];
+        labels[seat].text = names[static_cast<std::size_t>(seat)];
     }
-    labels[kStatusLine].text = state.statusText;
+    labels[kStatusLine].text = statusText;
     return labels;
 }
 

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "rules/board.h"
+#include "ui/window_layout.h"
 
 namespace tarko {
-
-struct GameState;
 
 /// One text plate: the plate's left and top place it, the text is centred in textRect.
 struct Label {
@@ -18,26 +17,14 @@ struct Label {
     std::string text;
 };
 
-inline constexpr int kLabelCount = 5;
-inline constexpr int kStatusLine = 4;  // the index of the status line; 0..3 are the seat labels
 using Labels = std::array<Label, kLabelCount>;
 
 /// Sets the Rects of the five Labels for `scale`; the texts stay as they are.
 void LayOutLabels(Labels& labels, int scale);
 
-/// The five Labels for the state's scale, with the players' names and the status line's text.
-Labels MakeLabels(const GameState& state);
-
-// Button ids double as the commands the buttons send.
-inline constexpr int kNewGameId = 1004;
-inline constexpr int kOptionsId = 1005;
-inline constexpr int kHelpId = 1006;
-inline constexpr int kExitId = 1007;
-inline constexpr int kRollDieId = 1008;
-inline constexpr int kMinimiseId = 1010;
-/// The buttons in the order they are created.
-inline constexpr std::array<int, 6> kButtonIds{kNewGameId, kOptionsId, kHelpId,
-                                               kExitId,    kRollDieId, kMinimiseId};
+/// The five Labels for `scale`, with the players' names and the status line's text.
+Labels MakeLabels(int scale, const std::array<std::string, kSeatCount>& names,
+                  const std::string& statusText);
 
 /// The button's rectangle in window pixels at `scale`; the all-zero Rect for an unknown id.
 Rect ButtonRect(int id, int scale);

@@ -9,23 +9,14 @@
 #include <algorithm>
 #include <array>
 
+#include "resources/manifest.h"
 #include "rules/board.h"
 
 namespace tarko {
 namespace {
 
-struct StylePictures {
-    int board;
-    int buttons;
-};
-
-// Board picture and button strip of each style; the marble strip 143 serves every style.
-constexpr std::array<StylePictures, kBoardStyleCount> kStylePictures{{
-    {157, 129},
-    {158, 147},
-    {159, 153},
-}};
-constexpr int kMarbleStripId = 143;
+static_assert(manifest::kBoardPictures.size() == kBoardStyleCount &&
+              manifest::kButtonStrips.size() == kBoardStyleCount);
 constexpr int kMarbleStripWidth = 175;
 
 QImage ReadPicture(int id) {
@@ -52,9 +43,10 @@ QFont MakeLabelFont(int scale) {
 }  // namespace
 
 PictureSources ReadPictureSources(int boardStyle) {
-    const StylePictures& style =
-        kStylePictures[boardStyle >= 0 && boardStyle < kBoardStyleCount ? boardStyle : 0];
-    return {ReadPicture(style.board), ReadPicture(kMarbleStripId), ReadPicture(style.buttons)};
+    const auto style =
+        static_cast<std::size_t>(boardStyle >= 0 && boardStyle < kBoardStyleCount ? boardStyle : 0);
+    return {ReadPicture(manifest::kBoardPictures[style]), ReadPicture(manifest::kMarbleStrips[0]),
+            ReadPicture(manifest::kButtonStrips[style])};
 }
 
 QImage Enlarge(const QImage& source, int scale) {

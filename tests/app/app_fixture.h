@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "../game/game_access.h"
 
 namespace tarko::testing {
 
@@ -95,7 +96,7 @@ protected:
     }
 
     CTarkoDlg& window() { return *window_; }
-    GameState& state() { return window_->game().state(); }
+    GameState& state() { return GameTestAccess::State(window_->game()); }
     const SettingsFile& file() const { return *file_; }
 
     std::unique_ptr<SettingsFile> file_;

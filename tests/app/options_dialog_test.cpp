@@ -296,7 +296,7 @@ TEST_P(ResumeAfterOptions, GivesTheTurnBack) {
     window().game().OnNewGame();
     state().currentSeat = c.seat;
     state().awaitingPick = c.awaitingPick;
-    window().game().state().rollDieEnabled = 0;
+    state().rollDieEnabled = 0;
     window().EnableRollDie(false);
     RunOptions([](CSetDlg&) {}, c.closeWith);
     EXPECT_EQ(window().button(kRollDieId)->isEnabled(), c.rollDieEnabled);

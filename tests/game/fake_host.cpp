@@ -160,6 +160,10 @@ void FakeHost::EnableRollDie(bool enabled) {
     Add(Call::EnableRollDie, enabled ? 1 : 0);
 }
 
+void FakeHost::ChangeBoardLook() {
+    Add(Call::ChangeBoardLook);
+}
+
 void FakeHost::ShowStatusText(const std::string& text) {
     Add(Call::ShowStatusText, 0, 0, {}, {}, text);
 }

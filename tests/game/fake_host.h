@@ -24,6 +24,7 @@ enum class Call {
     RepaintAll,
     RepaintRollDie,
     EnableRollDie,
+    ChangeBoardLook,
     ShowStatusText,
     RedrawMarbleArea,
     DrawMarble,
@@ -82,6 +83,7 @@ public:
     void RepaintAll() override;
     void RepaintRollDie() override;
     void EnableRollDie(bool enabled) override;
+    void ChangeBoardLook() override;
     void ShowStatusText(const std::string& text) override;
     void RedrawMarbleArea(int m, const Rect& previous) override;
     void DrawMarble(const Rect& hole, int colour) override;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "fake_host.h"
+#include "game_access.h"
 #include "game/game.h"
 #include "game/settings.h"
 #include "rules/board.h"
@@ -37,7 +38,7 @@ protected:
         return *game;
     }
 
-    GameState& state() { return game->state(); }
+    GameState& state() { return GameTestAccess::State(*game); }
     const Rect& Hole(int n) { return state().board.layout.holes[n]; }
     int HoleOf(int m) { return HoleNumberOf(state().board.layout, state().board.marbles[m].hole); }
     void Place(int m, int hole) { state().board.marbles[m].hole = Hole(hole); }

@@ -47,7 +47,7 @@ TEST_F(MoveMarbleTest, AGlideMovesAFewPixelsPerFrameAndSettlesOnTheHole) {
         Place(row.marble, row.from);
         const Rect from = Hole(row.from);
         host.now = 1000;
-        game->MoveMarble(row.marble, Hole(row.to));
+        GameTestAccess::MoveMarble(*game, row.marble, Hole(row.to));
 
         const auto frames = host.Calls(Call::RedrawMarbleArea);
         ASSERT_EQ(frames.size(), static_cast<std::size_t>(row.frames + 1));
@@ -84,7 +84,7 @@ TEST_F(MoveMarbleTest, AHopPerPipWithASoundByWhatTheHoleHolds) {
         Place(4, 22);  // an opponent on the second hole of the path
         state().dieValue = 4;
         host.now = 1000;
-        game->MoveMarble(0, Hole(24));
+        GameTestAccess::MoveMarble(*game, 0, Hole(24));
 
         EXPECT_EQ(HoleOf(0), 24);
         EXPECT_EQ(HoleOf(4), 22);
@@ -127,7 +127,7 @@ TEST_F(MoveMarbleTest, LandingOnAnOpponentSendsItBackToItsStartArea) {
     Place(2, 41);
     Place(3, 42);
     state().dieValue = 4;
-    game->MoveMarble(4, Hole(31));
+    GameTestAccess::MoveMarble(*game, 4, Hole(31));
     EXPECT_EQ(HoleOf(4), 31);
     EXPECT_EQ(HoleOf(0), 3);  // the outermost free start hole
     // Three hops onto empty holes, the knock of the landing, the captured marble's arrival.
@@ -157,7 +157,7 @@ TEST_F(MoveMarbleTest, ACapturedMarbleQueuesAtTheOuterEndOfItsStartArea) {
         Place(0, 31);
         Place(4, 30);
         state().dieValue = 1;
-        game->MoveMarble(4, Hole(31));
+        GameTestAccess::MoveMarble(*game, 4, Hole(31));
         EXPECT_EQ(HoleOf(0), row.expected);
     }
 }
@@ -197,7 +197,7 @@ TEST_F(MoveMarbleTest, TheLastStepFromTheGateMayEnterTheCenterHole) {
         }
         state().dieValue = 4;
         host.answers.push_back({.yes = row.answer});
-        game->MoveMarble(0, Hole(22));
+        GameTestAccess::MoveMarble(*game, 0, Hole(22));
 
         const auto asked = host.Calls(Call::AskYesNo);
         ASSERT_EQ(asked.size(), row.asked ? 1u : 0u);
@@ -217,7 +217,7 @@ TEST_F(MoveMarbleTest, NoCenterHoleWhileAnOwnMarbleIsInIt) {
     Place(0, 18);
     Place(1, 72);
     state().dieValue = 4;
-    game->MoveMarble(0, Hole(22));
+    GameTestAccess::MoveMarble(*game, 0, Hole(22));
     EXPECT_TRUE(host.Calls(Call::AskYesNo).empty());
     EXPECT_EQ(HoleOf(0), 22);
 }
@@ -226,7 +226,7 @@ TEST_F(MoveMarbleTest, LeavingTheCenterHoleStepsOntoTheCenterExit) {
     Make({.sound = 1});
     Place(0, 72);
     state().dieValue = 1;
-    game->MoveMarble(0, Hole(63));
+    GameTestAccess::MoveMarble(*game, 0, Hole(63));
     EXPECT_EQ(HoleOf(0), 63);
     EXPECT_THAT(SoundsPlayed(host), ElementsAre(150));
 }
@@ -236,7 +236,7 @@ TEST_F(MoveMarbleTest, ABlockedPathSendsTheMarbleBackWithoutACapture) {
     Place(0, 20);
     Place(1, 22);  // an own marble, which the rules would never let it pass
     state().dieValue = 4;
-    game->MoveMarble(0, Hole(24));
+    GameTestAccess::MoveMarble(*game, 0, Hole(24));
     EXPECT_EQ(HoleOf(0), 1);  // hole 1, left free by marble 1, is the outermost free one
     EXPECT_EQ(host.Calls(Call::RepaintAll).size(), 1u);
     EXPECT_TRUE(IsBoardConsistent(state().board));

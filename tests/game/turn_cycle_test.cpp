@@ -53,7 +53,7 @@ TEST_F(TurnCycleTest, SeatsTakeTurnsInOrder) {
         Make({.players = row.players});
         std::vector<int> order{state().currentSeat};
         while (order.size() < row.order.size()) {
-            game->AdvanceSeat();
+            GameTestAccess::AdvanceSeat(*game);
             order.push_back(state().currentSeat);
         }
         EXPECT_EQ(order, row.order);
@@ -341,7 +341,7 @@ TEST_F(TurnCycleTest, RescalingKeepsEveryMarbleOnItsHole) {
         Place(m, holes[m]);
     }
     state().settings.scale = 2;
-    game->RescaleBoard();
+    GameTestAccess::RescaleBoard(*game);
     EXPECT_EQ(state().board.layout.scale, 2);
     for (int m = 0; m < kMarbleCount; ++m) {
         EXPECT_EQ(HoleOf(m), holes[m]);
@@ -362,7 +362,7 @@ TEST_F(TurnCycleTest, APauseWhoseDeadlinePassesTheWrapAroundIsSkipped) {
         state().dieValue = 1;
         Place(0, 30);
         host.now = row.start;
-        game->MoveMarble(0, Hole(31));
+        GameTestAccess::MoveMarble(*game, 0, Hole(31));
         EXPECT_EQ(host.Calls(Call::Wait).size(), row.waits ? 1u : 0u) << row.start;
         EXPECT_EQ(HoleOf(0), 31);
     }

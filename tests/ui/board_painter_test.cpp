@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "game/game.h"
+#include "game_scene.h"
 #include "test_pictures.h"
 
 namespace tarko {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "game/game.h"
+#include "game_scene.h"
 #include "ui/board_painter.h"
 #include "ui/buttons.h"
 

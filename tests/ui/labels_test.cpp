@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game.h"
+#include "game_scene.h"
 
 namespace tarko {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "colour.h"
 #include "lettering.h"
+#include "ui/window_layout.h"
 
 namespace assetgen {
 
@@ -32,21 +33,9 @@ enum Ink : std::uint8_t {
 
 constexpr int kCaptionPixels = 13;
 
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// One face of the strip, as the buttons cut it out.
-struct FaceSpec {
-    Box box;
-    const char* caption;  // '&' marks the underlined letter
-    bool pressed;
-};
-
-constexpr Box kPlateBox{0, 460, 93, 26};
+// A place in the strip; the window's layout names where each face lies.
+using Box = tarko::StripBox;
+using tarko::kPlateBox;
 
 void Fill(IndexedPicture& p, Box b, Ink ink) {
     for (int y = b.top; y < b.top + b.height; ++y) {
@@ -138,14 +127,13 @@ void MinimiseFace(IndexedPicture& p, Box b, bool pressed) {
     Fill(p, Box{b.left + 6 + shift, b.top + 12 + shift, 8, 2}, kBlack);
 }
 
-void RollDieFace(IndexedPicture& p, int top, bool pressed) {
-    const Box whole{0, top, kStripWidth, 52};
+void RollDieFace(IndexedPicture& p, Box whole, const char* caption, bool pressed) {
     Fill(p, whole, kPanel);
     Ring(p, whole, 0, kFrame, kFrame);
     // The left part stays a flat panel for the die; the caption is a face of its own.
-    const Box face{52, top, 50, 52};
+    const Box face{whole.left + 52, whole.top, whole.width - 52, whole.height};
     Bevel(p, face, pressed);
-    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, "&Roll\nDie",
+    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, caption,
             pressed);
 }
 
@@ -154,21 +142,20 @@ void RollDieFace(IndexedPicture& p, int top, bool pressed) {
 IndexedPicture ButtonStrip() {
     IndexedPicture strip{kStripWidth, kStripHeight,
                          std::vector<std::uint8_t>(kStripWidth * kStripHeight, kFace)};
-    static constexpr FaceSpec kFaces[] = {
-        {{0, 0, 102, 42}, "&New Game", false}, {{0, 42, 102, 42}, "&New Game", true},
-        {{0, 84, 102, 42}, "&Options", false}, {{0, 126, 102, 42}, "&Options", true},
-        {{0, 168, 102, 42}, "&Help", false},   {{0, 210, 102, 42}, "&Help", true},
-        {{0, 252, 102, 42}, "E&xit", false},   {{0, 294, 102, 42}, "E&xit", true},
-    };
-    for (const FaceSpec& f : kFaces) {
-        Bevel(strip, f.box, f.pressed);
-        Caption(strip, Box{f.box.left + 4, f.box.top + 4, f.box.width - 8, f.box.height - 8},
-                f.caption, f.pressed);
+    for (const tarko::ButtonPlace& button : tarko::kButtonPlaces) {
+        for (const bool pressed : {false, true}) {
+            const Box face = pressed ? button.pressed : button.raised;
+            if (button.id == tarko::kRollDieId) {
+                RollDieFace(strip, face, button.caption, pressed);
+            } else if (button.id == tarko::kMinimiseId) {
+                MinimiseFace(strip, face, pressed);
+            } else {
+                Bevel(strip, face, pressed);
+                Caption(strip, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8},
+                        button.caption, pressed);
+            }
+        }
     }
-    RollDieFace(strip, 336, false);
-    RollDieFace(strip, 388, true);
-    MinimiseFace(strip, Box{0, 440, 20, 20}, false);
-    MinimiseFace(strip, Box{20, 440, 20, 20}, true);
     Plate(strip);
     return strip;
 }

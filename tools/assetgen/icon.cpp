@@ -16,15 +16,8 @@ constexpr double kHoleRadius = 86;
 constexpr QPointF kMarbleCentre(124, 128);
 constexpr double kMarbleRadius = 72;
 
-}  // namespace
-
-QImage Icon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 256.0, size / 256.0);
-
+// The wooden tile, with a few soft grain lines across it at sizes where they show.
+void DrawTile(QPainter& p, int size) {
     QLinearGradient wood(kTile.topLeft(), kTile.bottomRight());
     wood.setColorAt(0.0, QColor(0xEE, 0xC8, 0x92));
     wood.setColorAt(0.55, QColor(0xD2, 0x9C, 0x5E));
@@ -32,26 +25,27 @@ QImage Icon(int size) {
     p.setPen(QPen(QColor(0x5A, 0x34, 0x14), 6));
     p.setBrush(wood);
     p.drawRoundedRect(kTile, kTileRadius, kTileRadius);
-
-    // A few soft grain lines across the tile.
-    if (size >= 32) {
-        p.save();
-        QPainterPath clip;
-        clip.addRoundedRect(kTile.adjusted(3, 3, -3, -3), kTileRadius - 3, kTileRadius - 3);
-        p.setClipPath(clip);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x8A, 0x54, 0x24, 70), 5));
-        for (int i = 0; i < 5; ++i) {
-            QPainterPath grain;
-            const double y = 34 + 46 * i;
-            grain.moveTo(20, y);
-            grain.cubicTo(90, y - 18 + 6 * i, 170, y + 22 - 4 * i, 236, y - 6);
-            p.drawPath(grain);
-        }
-        p.restore();
+    if (size < 32) {
+        return;
     }
+    p.save();
+    QPainterPath clip;
+    clip.addRoundedRect(kTile.adjusted(3, 3, -3, -3), kTileRadius - 3, kTileRadius - 3);
+    p.setClipPath(clip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x8A, 0x54, 0x24, 70), 5));
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath grain;
+        const double y = 34 + 46 * i;
+        grain.moveTo(20, y);
+        grain.cubicTo(90, y - 18 + 6 * i, 170, y + 22 - 4 * i, 236, y - 6);
+        p.drawPath(grain);
+    }
+    p.restore();
+}
 
-    // The drilled hole: dark inside, its rim lit on the lower right.
+// The drilled hole: dark inside, its rim lit on the lower right.
+void DrawHole(QPainter& p) {
     QRadialGradient hole(kHoleCentre, kHoleRadius);
     hole.setColorAt(0.0, QColor(0x1E, 0x10, 0x06));
     hole.setColorAt(0.8, QColor(0x3A, 0x20, 0x0C));
@@ -59,8 +53,10 @@ QImage Icon(int size) {
     p.setPen(QPen(QColor(0xF6, 0xDC, 0xB0), 5));
     p.setBrush(hole);
     p.drawEllipse(kHoleCentre, kHoleRadius, kHoleRadius);
+}
 
-    // The marble, lit from the upper left, with light gathered on its lower right.
+// The marble, lit from the upper left, with light gathered on its lower right.
+void DrawMarble(QPainter& p) {
     QRadialGradient glass(kMarbleCentre, kMarbleRadius, QPointF(92, 92));
     glass.setColorAt(0.0, QColor(0xFF, 0x9A, 0x84));
     glass.setColorAt(0.30, QColor(0xE8, 0x2A, 0x1A));
@@ -79,6 +75,19 @@ QImage Icon(int size) {
     shine.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setBrush(shine);
     p.drawEllipse(QPointF(94, 90), 22, 22);
+}
+
+}  // namespace
+
+QImage Icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    DrawTile(p, size);
+    DrawHole(p);
+    DrawMarble(p);
     p.end();
     return image;
 }

@@ -7,7 +7,6 @@
 
 namespace assetgen {
 
-inline constexpr std::array<int, 9> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 /// The icon drawn at `size` x `size` pixels with a transparent background.
 QImage Icon(int size);

@@ -6,16 +6,12 @@
 #include "help_pictures.h"
 #include "icon.h"
 #include "marbles.h"
+#include "resources/manifest.h"
 #include "sounds.h"
 
 namespace assetgen {
 
 namespace {
-
-// Resource numbers of the pictures, by board style.
-constexpr int kBoardIds[3] = {157, 158, 159};
-constexpr int kButtonIds[3] = {129, 147, 153};
-constexpr int kMarbleStripId = 143;
 
 QString Numbered(const char* folder, int id, const char* extension) {
     return QStringLiteral("%1/%2.%3").arg(folder).arg(id).arg(extension);
@@ -46,15 +42,16 @@ std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
     std::map<QString, QByteArray> files;
     for (BoardStyle style : kBoardStyles) {
         const auto s = static_cast<std::size_t>(style);
-        files[Numbered("pictures", kBoardIds[s], "bmp")] = Bitmap24(set.boards[s]);
-        files[Numbered("pictures", kButtonIds[s], "bmp")] =
+        files[Numbered("pictures", tarko::manifest::kBoardPictures[s], "bmp")] =
+            Bitmap24(set.boards[s]);
+        files[Numbered("pictures", tarko::manifest::kButtonStrips[s], "bmp")] =
             Bitmap4(set.buttons, ButtonPalette(style));
     }
-    files[Numbered("pictures", kMarbleStripId, "bmp")] = Bitmap24(set.marbles);
+    files[Numbered("pictures", tarko::manifest::kMarbleStrips[0], "bmp")] = Bitmap24(set.marbles);
     for (const Clip& clip : {DropSound(), RattleSound(), KnockSound()}) {
         files[Numbered("sounds", clip.id, "wav")] = Wave8(clip.samples, clip.rate);
     }
-    for (int size : kIconSizes) {
+    for (int size : tarko::manifest::kIconSizes) {
         files[QStringLiteral("icons/tarko-%1.png").arg(size)] = Png(Icon(size));
     }
     files[QStringLiteral("icons/tarko.svg")] = IconSvg();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "prng.h"
+#include "resources/manifest.h"
 
 namespace assetgen {
 
@@ -101,7 +102,7 @@ Clip DropSound() {
     for (const auto& [at, loudness] : bounces) {
         synth.Strike(at, loudness, wood, 0.03, 0.0015);
     }
-    return {150, kRate, synth.Finish(0.92)};
+    return {tarko::manifest::kSounds[0], kRate, synth.Finish(0.92)};
 }
 
 Clip RattleSound() {
@@ -127,7 +128,7 @@ Clip RattleSound() {
         synth.Strike(when, loudness, die, 0.08, 0.0025);
         synth.Strike(when, loudness, table, 0.02, 0.0);
     }
-    return {151, kRate, synth.Finish(0.9)};
+    return {tarko::manifest::kSounds[1], kRate, synth.Finish(0.9)};
 }
 
 Clip KnockSound() {
@@ -140,7 +141,7 @@ Clip KnockSound() {
     for (const auto& [at, loudness] : knocks) {
         synth.Strike(at, loudness, glass, 0.01, 0.0008);
     }
-    return {152, kRate, synth.Finish(0.9)};
+    return {tarko::manifest::kSounds[2], kRate, synth.Finish(0.9)};
 }
 
 }  // namespace assetgen
