@@ -32,8 +32,9 @@ QUrl PageUrl(const QString& objectPath) {
 // The page a contents line opens, kept on its item.
 constexpr int kPageRole = Qt::UserRole;
 
-QUrl WithoutFragment(const QUrl& url) {
-    return url.adjusted(QUrl::RemoveFragment);
+// Whether two addresses name the same page: "chm:/a.html#b" and "chm:///a.html" do.
+bool SamePage(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.path() == b.path();
 }
 
 }  // namespace
@@ -93,10 +94,9 @@ HelpViewer::HelpViewer(QWidget* parent)
     contents_->setHeaderHidden(true);
     contents_->setRootIsDecorated(false);
     contents_->setAccessibleName(QStringLiteral("Contents"));
+    contents_->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; }"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    back_->setShortcut(QKeySequence::Back);
-    forward_->setShortcut(QKeySequence::Forward);
     back_->setToolTip(QStringLiteral("Back to the page shown before (Alt+Left)"));
     forward_->setToolTip(QStringLiteral("Forward again (Alt+Right)"));
 
@@ -125,6 +125,11 @@ HelpViewer::HelpViewer(QWidget* parent)
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(close, &QShortcut::activated, this, &QWidget::close);
+    // The keys act at once, wherever the focus is in the window.
+    auto* backKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    auto* forwardKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    QObject::connect(backKey, &QShortcut::activated, browser_, &QTextBrowser::backward);
+    QObject::connect(forwardKey, &QShortcut::activated, browser_, &QTextBrowser::forward);
     QObject::connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     QObject::connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     QObject::connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
@@ -133,10 +138,11 @@ HelpViewer::HelpViewer(QWidget* parent)
                      [this](const QTreeWidgetItem* item) { OpenEntry(item); });
     QObject::connect(contents_, &QTreeWidget::itemActivated, this,
                      [this](const QTreeWidgetItem* item) { OpenEntry(item); });
-    QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    // The browser tells the new page before its history, and so source(), has caught up.
+    QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Tarko Help") : title);
-        SelectShownPage();
+        SelectPage(shown);
     });
 }
 
@@ -145,7 +151,7 @@ bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
         return false;
     }
     FillContents();
-    SelectShownPage();
+    SelectPage(browser_->source());
     if (over != nullptr && !isVisible()) {
         QRect area = rect();
         area.moveCenter(over->frameGeometry().center());
@@ -181,15 +187,14 @@ void HelpViewer::FillContents() {
 
 void HelpViewer::OpenEntry(const QTreeWidgetItem* item) {
     const QUrl page = item->data(0, kPageRole).toUrl();
-    if (page.isValid() && page != browser_->source()) {
+    if (page.isValid() && !SamePage(page, browser_->source())) {
         browser_->setSource(page);
     }
 }
 
-void HelpViewer::SelectShownPage() {
-    const QUrl shown = WithoutFragment(browser_->source());
+void HelpViewer::SelectPage(const QUrl& page) {
     for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it) {
-        if (WithoutFragment((*it)->data(0, kPageRole).toUrl()) == shown) {
+        if (SamePage((*it)->data(0, kPageRole).toUrl(), page)) {
             contents_->setCurrentItem(*it);
             return;
         }

@@ -49,7 +49,7 @@ public:
 private:
     void FillContents();
     void OpenEntry(const QTreeWidgetItem* item);
-    void SelectShownPage();
+    void SelectPage(const QUrl& page);
 
     ChmBrowser* browser_;
     QTreeWidget* contents_;
