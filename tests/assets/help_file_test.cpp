@@ -154,6 +154,35 @@ TEST_F(HelpFile, EveryPictureAndLinkOfThePagesIsInside) {
     }
 }
 
+// A term is explained before the text leans on it, and the first page begins with the three
+// steps of a first game.
+TEST_F(HelpFile, FirstPageTeachesStepsThenTermsBeforeTheRulesThatUseThem) {
+    struct Order {
+        const char* page;
+        const char* earlier;
+        const char* later;
+    };
+    const Order kOrders[] = {
+        {"/howtoplay.html", "Your first game in three steps", "<h2>The board</h2>"},
+        {"/howtoplay.html", "<b>New Game</b>", "<b>Roll Die</b>"},
+        {"/howtoplay.html", "<b>Roll Die</b>", "Click the marble you want to move"},
+        {"/howtoplay.html", "<b>own arm</b>", "home entrance"},
+        {"/howtoplay.html", "<b>The home entrance.</b>", "<h2>The home row</h2>"},
+        {"/howtoplay.html", "<b>gate</b>", "<h2>The center hole shortcut</h2>"},
+        {"/howtoplay.html", "<h2>The home row</h2>", "<h2>The center hole shortcut</h2>"},
+        {"/howtoplay.html", "<h2>Winning</h2>", "<h2>Who begins</h2>"},
+    };
+    for (const Order& o : kOrders) {
+        const std::optional<std::string> page = ReadObject(chm_.get(), o.page);
+        ASSERT_TRUE(page.has_value()) << o.page;
+        const std::size_t earlier = page->find(o.earlier);
+        const std::size_t later = page->find(o.later);
+        ASSERT_NE(earlier, std::string::npos) << o.earlier;
+        ASSERT_NE(later, std::string::npos) << o.later;
+        EXPECT_LT(earlier, later) << o.earlier << " before " << o.later;
+    }
+}
+
 TEST_F(HelpFile, ContentsNameEveryPageAndOnlyPagesThatExist) {
     const std::string contentsFile = SystemRecord(chm_.get(), 0);
     ASSERT_FALSE(contentsFile.empty());
