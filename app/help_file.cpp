@@ -7,6 +7,7 @@
 namespace tarko {
 namespace {
 
+constexpr quint16 kContentsFileRecord = 0;
 constexpr quint16 kDefaultTopicRecord = 2;
 
 quint16 ReadU16(const QByteArray& bytes, qsizetype at) {
@@ -61,6 +62,14 @@ std::optional<QByteArray> ChmFile::Read(const QString& path) const {
 }
 
 QString ChmFile::DefaultTopic() const {
+    return SystemPath(kDefaultTopicRecord);
+}
+
+QString ChmFile::ContentsFile() const {
+    return SystemPath(kContentsFileRecord);
+}
+
+QString ChmFile::SystemPath(quint16 wanted) const {
     const std::optional<QByteArray> system = Read(QStringLiteral("/#SYSTEM"));
     if (!system) {
         return {};
@@ -74,17 +83,16 @@ QString ChmFile::DefaultTopic() const {
         if (at + length > system->size()) {
             break;
         }
-        if (code == kDefaultTopicRecord) {
-            QByteArray topic = system->mid(at, length);
-            const qsizetype end = topic.indexOf('\0');
+        if (code == wanted) {
+            QByteArray path = system->mid(at, length);
+            const qsizetype end = path.indexOf('\0');
             if (end >= 0) {
-                topic.truncate(end);
+                path.truncate(end);
             }
-            if (topic.isEmpty()) {
+            if (path.isEmpty()) {
                 return {};
             }
-            return topic.startsWith('/') ? QString::fromUtf8(topic)
-                                         : '/' + QString::fromUtf8(topic);
+            return path.startsWith('/') ? QString::fromUtf8(path) : '/' + QString::fromUtf8(path);
         }
         at += length;
     }

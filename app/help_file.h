@@ -31,8 +31,14 @@ public:
     /// The default topic named in the /#SYSTEM object (record 2), as an object path starting with
     /// "/"; empty when the file names none.
     QString DefaultTopic() const;
+    /// The contents file (.hhc) named in the /#SYSTEM object (record 0), as an object path
+    /// starting with "/"; empty when the file names none.
+    QString ContentsFile() const;
 
 private:
+    // The object path in record `code` of the /#SYSTEM object; empty when there is none.
+    QString SystemPath(quint16 code) const;
+
     chmFile* file_ = nullptr;
 };
 

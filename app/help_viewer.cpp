@@ -1,9 +1,21 @@
 #include "app/help_viewer.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
 #include <QTextDocument>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "app/help_contents.h"
+#include "app/help_geometry.h"
 
 namespace tarko {
 namespace {
@@ -15,6 +27,14 @@ QUrl PageUrl(const QString& objectPath) {
     url.setScheme(kScheme);
     url.setPath(objectPath);
     return url;
+}
+
+// The page a contents line opens, kept on its item.
+constexpr int kPageRole = Qt::UserRole;
+
+// Whether two addresses name the same page: "chm:/a.html#b" and "chm:///a.html" do.
+bool SamePage(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.path() == b.path();
 }
 
 }  // namespace
@@ -42,6 +62,14 @@ bool ChmBrowser::ShowDefaultTopic() {
     return true;
 }
 
+QByteArray ChmBrowser::ReadContents() const {
+    const QString path = file_.ContentsFile();
+    if (path.isEmpty()) {
+        return {};
+    }
+    return file_.Read(path).value_or(QByteArray());
+}
+
 QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() != kScheme) {
         return {};
@@ -55,17 +83,66 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
     return *bytes;
 }
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new ChmBrowser) {
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new ChmBrowser),
+      contents_(new QTreeWidget),
+      back_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"))),
+      forward_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward),
+                               QStringLiteral("Forward"))) {
     setWindowTitle(QStringLiteral("Tarko Help"));
+    contents_->setHeaderHidden(true);
+    contents_->setRootIsDecorated(false);
+    contents_->setAccessibleName(QStringLiteral("Contents"));
+    contents_->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; }"));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    back_->setToolTip(QStringLiteral("Back to the page shown before (Alt+Left)"));
+    forward_->setToolTip(QStringLiteral("Forward again (Alt+Right)"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(4, 4, 4, 0);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(4);
+    pageLayout->addLayout(buttons);
+    pageLayout->addWidget(browser_);
+
+    auto* splitter = new QSplitter;
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(contents_);
+    splitter->addWidget(page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kHelpContentsWidth, kHelpWindowWidth - kHelpContentsWidth});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
-    resize(720, 540);
+    layout->addWidget(splitter);
+    resize(kHelpWindowWidth, kHelpWindowHeight);
+
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(close, &QShortcut::activated, this, &QWidget::close);
-    QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    // The keys act at once, wherever the focus is in the window.
+    auto* backKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    auto* forwardKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    QObject::connect(backKey, &QShortcut::activated, browser_, &QTextBrowser::backward);
+    QObject::connect(forwardKey, &QShortcut::activated, browser_, &QTextBrowser::forward);
+    QObject::connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    QObject::connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    QObject::connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    QObject::connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+    QObject::connect(contents_, &QTreeWidget::itemClicked, this,
+                     [this](const QTreeWidgetItem* item) { OpenEntry(item); });
+    QObject::connect(contents_, &QTreeWidget::itemActivated, this,
+                     [this](const QTreeWidgetItem* item) { OpenEntry(item); });
+    // The browser tells the new page before its history, and so source(), has caught up.
+    QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Tarko Help") : title);
+        SelectPage(shown);
     });
 }
 
@@ -73,6 +150,8 @@ bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
     if (!browser_->OpenFile(path) || !browser_->ShowDefaultTopic()) {
         return false;
     }
+    FillContents();
+    SelectPage(browser_->source());
     if (over != nullptr && !isVisible()) {
         QRect area = rect();
         area.moveCenter(over->frameGeometry().center());
@@ -82,6 +161,45 @@ bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
     raise();
     activateWindow();
     return true;
+}
+
+void HelpViewer::FillContents() {
+    contents_->clear();
+    // The last item made at each depth: the parent of the next item one level deeper.
+    std::vector<QTreeWidgetItem*> parents;
+    const QUrl root = PageUrl(QStringLiteral("/"));
+    bool nested = false;
+    for (const ContentsEntry& entry : ParseContents(browser_->ReadContents())) {
+        const auto depth = static_cast<std::size_t>(entry.depth);
+        nested = nested || depth > 0;
+        parents.resize(std::min(parents.size(), depth));
+        auto* item =
+            parents.empty() ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents.back());
+        item->setText(0, entry.name);
+        if (!entry.page.isEmpty()) {
+            item->setData(0, kPageRole, root.resolved(QUrl(entry.page)));
+        }
+        parents.push_back(item);
+    }
+    contents_->expandAll();
+    contents_->setRootIsDecorated(nested);
+}
+
+void HelpViewer::OpenEntry(const QTreeWidgetItem* item) {
+    const QUrl page = item->data(0, kPageRole).toUrl();
+    if (page.isValid() && !SamePage(page, browser_->source())) {
+        browser_->setSource(page);
+    }
+}
+
+void HelpViewer::SelectPage(const QUrl& page) {
+    for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it) {
+        if (SamePage((*it)->data(0, kPageRole).toUrl(), page)) {
+            contents_->setCurrentItem(*it);
+            return;
+        }
+    }
+    contents_->clearSelection();
 }
 
 }  // namespace tarko

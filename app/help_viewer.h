@@ -1,10 +1,15 @@
-// The in-app help viewer: a browser window that shows the pages of the compiled help file.
+// The in-app help viewer: a window with the contents of the compiled help file beside the page
+// it shows, and Back and Forward buttons.
 #pragma once
 
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "app/help_file.h"
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tarko {
 
@@ -17,6 +22,8 @@ public:
     bool OpenFile(const QString& path);
     /// Shows the file's default topic; false when the file names none or lacks that page.
     bool ShowDefaultTopic();
+    /// The bytes of the file's contents (.hhc); empty when it has none.
+    QByteArray ReadContents() const;
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -24,18 +31,30 @@ private:
     ChmFile file_;
 };
 
-/// The help window: a top-level window around the browser, closed with Escape or its close box.
+/// The help window: the contents list on the left, Back and Forward above the page on the right;
+/// closed with Escape or its close box. Clicking a line of the contents shows its page; the line
+/// of the page shown is kept selected.
 class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    /// Opens `path` at its default topic and shows the window over `over` (when given); false
-    /// (nothing shown) on failure.
+    /// Opens `path` at its default topic, fills the contents and shows the window over `over`
+    /// (when given); false (nothing shown) on failure.
     bool ShowFile(const QString& path, const QWidget* over = nullptr);
     ChmBrowser& browser() { return *browser_; }
+    QTreeWidget& contents() { return *contents_; }
+    QPushButton& backButton() { return *back_; }
+    QPushButton& forwardButton() { return *forward_; }
 
 private:
+    void FillContents();
+    void OpenEntry(const QTreeWidgetItem* item);
+    void SelectPage(const QUrl& page);
+
     ChmBrowser* browser_;
+    QTreeWidget* contents_;
+    QPushButton* back_;
+    QPushButton* forward_;
 };
 
 }  // namespace tarko

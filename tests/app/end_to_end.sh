@@ -94,16 +94,19 @@ hum2=1"; then
     shot welcome
     xs_new_game
     xs_wait_for 10 changed new-game welcome 224 450 352 26 || fail "New Game did not change the status line"
-    die() { region "$1" 57 376 34 34; }
-    blank=$(die new-game) # New Game hides the die; every turn begins with it hidden
-    die_blank() { shot "$1" && [ "$(die "$1")" = "$blank" ]; }
+    # The die, straight from the window: one quick capture, so that the second it stays blank
+    # while it rolls is never missed.
+    die() { import -window "$main" -crop 34x34+57+376 -depth 8 rgb:- 2>/dev/null | md5sum; }
+    blank=$(die) # New Game hides the die
+    die_blank() { [ "$(die)" = "$blank" ]; }
+    die_face() { ! die_blank; }
     seat=0
     picked=""
     for try in $(seq 1 20); do
-        xs_wait_for 20 die_blank "before-roll-$try" || fail "roll $try: the turn never began"
-        click 98 392 # Roll Die: the face stays blank for a second, then shows the value
-        xs_wait_for 20 changed "rolled-$try" "before-roll-$try" 57 376 34 34 ||
-            fail "roll $try: no die appeared"
+        shot "before-roll-$try"
+        click 98 392 # Roll Die: the die goes blank for a second, then shows the value
+        xs_wait_for 20 die_blank || fail "roll $try: the die never went blank"
+        xs_wait_for 20 die_face || fail "roll $try: no die appeared"
         sleep 0.5 # the status line is written right after the face
         shot "rolled-$try"
         if [ "$(status "rolled-$try")" = "$(status "before-roll-$try")" ]; then

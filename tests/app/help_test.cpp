@@ -1,14 +1,22 @@
-// The help file's name, and the in-app viewer on a small help file compiled by the test.
+// The help file's name, its contents, and the in-app viewer on a small help file compiled by the
+// test and on the game's own help file.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
+#include "app/help_contents.h"
 #include "app/help_file.h"
+#include "app/help_geometry.h"
 #include "app/help_viewer.h"
 #include "app_fixture.h"
 
@@ -37,7 +45,52 @@ INSTANTIATE_TEST_SUITE_P(Programs, HelpPath,
                                            PathCase{"/a.b/tarko.bin.old", "/a.b/tarko.bin.chm"},
                                            PathCase{"tarko", "tarko.chm"}));
 
-// A help file of two pages compiled with chmcmd, whose default topic is in a folder.
+struct ContentsCase {
+    const char* what;
+    const char* sitemap;
+    std::vector<ContentsEntry> entries;
+};
+
+class Contents : public ::testing::TestWithParam<ContentsCase> {};
+
+TEST_P(Contents, ListsTheSitemapEntriesInOrder) {
+    EXPECT_EQ(ParseContents(GetParam().sitemap), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sitemaps, Contents,
+    ::testing::Values(
+        ContentsCase{"site properties are no entry",
+                     R"(<OBJECT type="text/site properties"><param name="Window Styles"
+                        value="0x800025"></OBJECT><UL><LI><OBJECT type="text/sitemap">
+                        <param name="Name" value="Rules"><param name="Local" value="rules.html">
+                        </OBJECT></UL>)",
+                     {{"Rules", "rules.html", 0}}},
+        ContentsCase{"nested lists give depths",
+                     R"(<ul><li><object type="text/sitemap"><param name="Name" value="Play">
+                        <param name="Local" value="a.htm"></object>
+                        <ul><li><object type="text/sitemap"><param name="Name" value="Moves">
+                        <param name="Local" value="b.htm#moves"></object></ul>
+                        <li><object type="text/sitemap"><param name="Name" value="Keys">
+                        <param name="Local" value="c.htm"></object></ul>)",
+                     {{"Play", "a.htm", 0}, {"Moves", "b.htm#moves", 1}, {"Keys", "c.htm", 0}}},
+        ContentsCase{"a heading without a page, escaped names",
+                     R"(<UL><LI><OBJECT type="text/sitemap"><param name="Name"
+                        value="Rules &amp; tips"></OBJECT></UL>)",
+                     {{"Rules & tips", "", 0}}},
+        ContentsCase{"no sitemap", "", {}}),
+    [](const ::testing::TestParamInfo<ContentsCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+// A help file of two pages compiled with chmcmd, whose default topic is in a folder, with a
+// contents file.
 class HelpFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,8 +101,14 @@ protected:
         const QDir dir(dir_.path());
         dir.mkpath(QStringLiteral("pages"));
         Write("test.hhp",
-              "[OPTIONS]\nCompiled file=test.chm\nDefault topic=pages/intro.htm\nTitle=Test\n"
+              "[OPTIONS]\nCompiled file=test.chm\nContents file=toc.hhc\n"
+              "Default topic=pages/intro.htm\nTitle=Test\n"
               "[FILES]\npages/intro.htm\npages/rules.htm\n");
+        Write("toc.hhc",
+              "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Welcome\">"
+              "<param name=\"Local\" value=\"pages/intro.htm\"></OBJECT>"
+              "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"The rules\">"
+              "<param name=\"Local\" value=\"pages/rules.htm\"></OBJECT></UL>");
         Write("pages/intro.htm",
               "<html><head><title>Welcome</title></head><body><p>Marble race help</p>"
               "<a href=\"rules.htm\">Rules</a></body></html>");
@@ -87,6 +146,82 @@ TEST_F(HelpFile, ViewerOpensAtTheDefaultTopicAndFollowsLinks) {
     EXPECT_EQ(viewer.windowTitle(), "Welcome");
     viewer.browser().setSource(viewer.browser().source().resolved(QUrl("rules.htm")));
     EXPECT_TRUE(viewer.browser().toPlainText().contains("Roll a six to start."));
+}
+
+// The text of the contents line selected, or nothing.
+QString Selected(HelpViewer& viewer) {
+    const QTreeWidgetItem* item = viewer.contents().currentItem();
+    return item != nullptr && item->isSelected() ? item->text(0) : QString();
+}
+
+void ClickLine(HelpViewer& viewer, const QString& name) {
+    const QList<QTreeWidgetItem*> found = viewer.contents().findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    const QRect line = viewer.contents().visualItemRect(found.front());
+    QTest::mouseClick(viewer.contents().viewport(), Qt::LeftButton, {}, line.center());
+}
+
+TEST_F(HelpFile, ContentsListNavigatesAndFollowsThePageShown) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.ShowFile(path_));
+    ASSERT_EQ(viewer.contents().topLevelItemCount(), 2);
+    EXPECT_EQ(viewer.contents().topLevelItem(0)->text(0), "Welcome");
+    EXPECT_EQ(viewer.contents().topLevelItem(1)->text(0), "The rules");
+    EXPECT_EQ(Selected(viewer), "Welcome");
+
+    ClickLine(viewer, QStringLiteral("The rules"));
+    EXPECT_TRUE(viewer.browser().toPlainText().contains("Roll a six to start."));
+    EXPECT_EQ(Selected(viewer), "The rules");
+
+    // A link followed inside the page moves the selection too.
+    viewer.browser().setSource(viewer.browser().source().resolved(QUrl("intro.htm")));
+    EXPECT_EQ(Selected(viewer), "Welcome");
+}
+
+TEST_F(HelpFile, BackAndForwardRetraceThePagesSeen) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.ShowFile(path_));
+    EXPECT_FALSE(viewer.backButton().isEnabled());
+    EXPECT_FALSE(viewer.forwardButton().isEnabled());
+
+    ClickLine(viewer, QStringLiteral("The rules"));
+    EXPECT_TRUE(viewer.backButton().isEnabled());
+    EXPECT_FALSE(viewer.forwardButton().isEnabled());
+
+    QTest::mouseClick(&viewer.backButton(), Qt::LeftButton);
+    EXPECT_TRUE(viewer.browser().toPlainText().contains("Marble race help"));
+    EXPECT_EQ(Selected(viewer), "Welcome");
+    EXPECT_FALSE(viewer.backButton().isEnabled());
+    EXPECT_TRUE(viewer.forwardButton().isEnabled());
+
+    QTest::mouseClick(&viewer.forwardButton(), Qt::LeftButton);
+    EXPECT_TRUE(viewer.browser().toPlainText().contains("Roll a six to start."));
+    EXPECT_EQ(Selected(viewer), "The rules");
+    EXPECT_TRUE(viewer.backButton().isEnabled());
+    EXPECT_FALSE(viewer.forwardButton().isEnabled());
+
+    // The keys do the same.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClick(&viewer.contents(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Selected(viewer), "Welcome");
+    QTest::keyClick(&viewer.contents(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Selected(viewer), "The rules");
+}
+
+// The game's own help file, as F1 shows it: every page of its contents fits the window's width.
+TEST(GameHelpFile, EveryPageFitsTheWindowWithoutSidewaysScrolling) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.ShowFile(QStringLiteral(TARKO_HELP_FILE)));
+    EXPECT_EQ(viewer.width(), kHelpWindowWidth);
+    ASSERT_GE(viewer.contents().topLevelItemCount(), 6);
+    for (QTreeWidgetItemIterator it(&viewer.contents()); *it != nullptr; ++it) {
+        const QString name = (*it)->text(0);
+        SCOPED_TRACE(name.toStdString());
+        ClickLine(viewer, name);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Selected(viewer), name);
+        EXPECT_EQ(viewer.browser().horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST(HelpViewerFailure, RefusesAFileThatIsNoHelpFile) {

@@ -51,6 +51,9 @@ xs_cleanup() {
 # A script with clean-up of its own sets its trap after sourcing this file and calls xs_cleanup
 # from it. The harness works under "set -eu" as well as without it.
 trap xs_cleanup EXIT
+# A script ended by a signal still cleans up.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 xs_start_server() {
     local geometry=${1:-1600x1200x24} number=""

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <optional>
 
 #include "buttons.h"
 #include "lettering.h"
@@ -11,6 +12,13 @@
 namespace assetgen {
 
 namespace {
+
+// The widest picture a help page shows beside the help window's contents list; the 640 x 480
+// board pictures are shrunk to it.
+constexpr int kHelpWidth = 480;
+constexpr double kHelpScale = kHelpWidth / 640.0;
+// Captions are drawn on the full-size board and shrunk with it: 16 pixels end up 12 high.
+constexpr int kCaptionPixels = 16;
 
 QPointF Middle(const tarko::BoardLayout& layout, int hole) {
     const tarko::Rect& r = layout.holes[static_cast<std::size_t>(hole)];
@@ -52,10 +60,20 @@ QPainterPath Through(const tarko::BoardLayout& layout, std::initializer_list<int
     return path;
 }
 
-void Caption(QPainter& p, QPointF at, const QString& text) {
+// A caption whose baseline starts at `at`, and, when `pointer` is set, a thin line from `from`
+// to the rim of the hole whose middle is `pointer`.
+void Caption(QPainter& p, QPointF at, const QString& text, std::optional<QPointF> from = {},
+             std::optional<QPointF> pointer = {}) {
+    if (from && pointer) {
+        const QPointF d = *pointer - *from;
+        const QPointF rim = *pointer - d / std::hypot(d.x(), d.y()) * 9.0;
+        p.setPen(QPen(QColor(255, 255, 255, 200), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(*from, rim);
+        p.setPen(QPen(QColor(20, 20, 20), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(*from, rim);
+    }
     QPainterPath path;
-    QFont font = LetteringFont(Face::SansBold, 13);
-    path.addText(at, font, text);
+    path.addText(at, LetteringFont(Face::SansBold, kCaptionPixels), text);
     p.setPen(QPen(QColor(255, 255, 255, 235), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
@@ -64,31 +82,39 @@ void Caption(QPainter& p, QPointF at, const QString& text) {
     p.drawPath(path);
 }
 
-// Seat 0's way: out of the start area, round the track, into the home row, and the shortcut.
+// The picture shrunk to the width a help page can show, smoothly.
+QImage ToHelpWidth(const QImage& picture) {
+    return picture.scaledToWidth(kHelpWidth, Qt::SmoothTransformation);
+}
+
+// Seat 0's way: out of the start area onto the entry hole and round the track (blue), into the
+// home row (green), and the shortcut through the center hole (red dashes), at help width.
 QImage TrackPicture(const PictureSet& set) {
     const tarko::BoardLayout& layout = set.layout;
     const tarko::SeatLandmarks& seat = tarko::LandmarksOf(0);
-    QImage out = BoardWithMarbles(set.boards[0], set.marbles, layout,
-                                  {{1, 0}, {2, 0}, {3, 0}, {seat.entryHole, 0}});
+    QImage out = ToHelpWidth(BoardWithMarbles(set.boards[0], set.marbles, layout,
+                                              {{1, 0}, {2, 0}, {3, 0}, {seat.entryHole, 0}}));
     QPainter p(&out);
     p.setRenderHint(QPainter::Antialiasing);
+    // Everything below is placed on the full-size board.
+    p.scale(kHelpScale, kHelpScale);
     const QColor route(25, 95, 215);
     const QColor shortcut(215, 35, 25);
     const QColor home(15, 140, 45);
 
-    // The route along the track, the way the marbles run.
-    QPainterPath path(Middle(layout, seat.entryHole));
-    for (int n = seat.entryHole + 1; n <= seat.homeEntrance; ++n) {
+    // The route: from the start area's inner hole onto the entry hole, then along the track the
+    // way the marbles run, up to the home entrance.
+    QPainterPath path(Middle(layout, seat.firstStartHole));
+    for (int n = seat.entryHole; n <= seat.homeEntrance; ++n) {
         path.lineTo(Middle(layout, n));
     }
     Stroke(p, path, route, false);
+    Arrowhead(p, Middle(layout, seat.firstStartHole), Middle(layout, seat.entryHole), route);
     for (int n : {18, 24, 29, 33, 38, 43, 47, 52, 57, 61, 66}) {
         Arrowhead(p, Middle(layout, n), Middle(layout, n + 1), route);
     }
 
-    // Out of the start area onto the entry hole, and from the home entrance into the home row.
-    Stroke(p, Through(layout, {seat.firstStartHole, seat.entryHole}), home, true);
-    Arrowhead(p, Middle(layout, seat.firstStartHole), Middle(layout, seat.entryHole), home);
+    // From the home entrance into the home row.
     Stroke(p, Through(layout, {seat.homeEntrance, seat.firstHomeHole, seat.lastHomeHole}), home,
            false);
     Arrowhead(p, Middle(layout, seat.homeEntrance), Middle(layout, seat.firstHomeHole), home);
@@ -100,25 +126,33 @@ QImage TrackPicture(const PictureSet& set) {
     Arrowhead(p, Middle(layout, seat.centerGate), Middle(layout, tarko::kCenterHole), shortcut);
     Arrowhead(p, Middle(layout, tarko::kCenterHole), Middle(layout, seat.centerExit), shortcut);
 
-    Caption(p, Middle(layout, 3) + QPointF(-30, 34), "Start");
-    Caption(p, Middle(layout, seat.entryHole) + QPointF(-22, 40), "Entry");
-    Caption(p, Middle(layout, 74) + QPointF(14, 5), "Home");
-    Caption(p, Middle(layout, tarko::kCenterHole) + QPointF(-26, -17), "Center");
-    Caption(p, Middle(layout, seat.centerGate) + QPointF(18, 32), "Gate");
-    Caption(p, Middle(layout, seat.centerExit) + QPointF(-64, 36), "Exit");
+    // The captions stand in the open board beside their holes; where other holes or the route
+    // stand as near, a line points at the hole meant.
+    const QPointF gate = Middle(layout, seat.centerGate);
+    const QPointF exit = Middle(layout, seat.centerExit);
+    Caption(p, Middle(layout, seat.firstStartHole + 3) + QPointF(-44, 38), "Start");
+    Caption(p, Middle(layout, seat.entryHole) + QPointF(-24, 40), "Entry");
+    const QPointF homeRow = Middle(layout, seat.firstHomeHole + 1);
+    Caption(p, homeRow + QPointF(-150, 33), "Home row", homeRow + QPointF(-68, 22), homeRow);
+    Caption(p, Middle(layout, tarko::kCenterHole) + QPointF(-30, -18), "Center");
+    Caption(p, gate + QPointF(44, 36), "Gate", gate + QPointF(42, 24), gate);
+    Caption(p, exit + QPointF(-92, 36), "Exit", exit + QPointF(-52, 24), exit);
     return out;
 }
 
+// The three boards side by side, as wide as a help page allows.
 QImage StylesPicture(const PictureSet& set) {
-    constexpr int kGap = 10;
-    QImage out(3 * 320 + 2 * kGap, 240, QImage::Format_RGB32);
+    constexpr int kGap = 6;
+    constexpr int kWidth = (kHelpWidth - 2 * kGap) / 3;
+    constexpr int kHeight = kWidth * 3 / 4;
+    QImage out(kHelpWidth, kHeight, QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int s = 0; s < 3; ++s) {
         const QImage board = BoardWithMarbles(set.boards[static_cast<std::size_t>(s)], set.marbles,
                                               set.layout, GameUnderWay().marbles);
-        p.drawImage(QRect(s * (320 + kGap), 0, 320, 240), board);
+        p.drawImage(QPoint(s * (kWidth + kGap), 0),
+                    board.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     return out;
 }
@@ -128,7 +162,8 @@ QImage StylesPicture(const PictureSet& set) {
 std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
     const QImage buttons = ColouredStrip(set.buttons, BoardStyle::Wooden);
     return {
-        {"window.png", GameWindow(set.boards[0], buttons, set.marbles, set.layout, GameUnderWay())},
+        {"window.png",
+         ToHelpWidth(GameWindow(set.boards[0], buttons, set.marbles, set.layout, GameUnderWay()))},
         {"track.png", TrackPicture(set)},
         {"styles.png", StylesPicture(set)},
     };

@@ -53,7 +53,9 @@ WindowScene GameUnderWay() {
     scene.names = {"Player", "Ozzo", "Tavin", "Nubbs"};
     scene.status = "Player's turn.";
     scene.dieValue = 6;
-    scene.marbles = {{0, 0},  {1, 0},  {19, 0}, {75, 0}, {6, 1},  {7, 1},  {61, 1}, {46, 1},
+    // Waiting marbles sit at the corner end of their start areas: marbles leave from the end
+    // next to the cross, and captured ones queue at the corner end.
+    scene.marbles = {{2, 0},  {3, 0},  {19, 0}, {75, 0}, {6, 1},  {7, 1},  {61, 1}, {46, 1},
                      {10, 2}, {11, 2}, {83, 2}, {33, 2}, {14, 3}, {15, 3}, {26, 3}, {72, 3}};
     return scene;
 }
