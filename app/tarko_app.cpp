@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
@@ -27,17 +28,31 @@ void StartUpHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 }  // namespace
 
 int CTarkoApp::Run(int argc, char** argv) {
-    // Without a display Qt aborts; say why and leave with an error instead.
-    if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
-        std::cerr << reason << '\n';
-        return 1;
+    // Without a display Qt aborts. The command line is still read and answered, on Qt's minimal
+    // platform, which needs no display and shows nothing; a -platform option still takes
+    // precedence over it.
+    const std::string missingDisplay = MissingDisplayReason();
+    if (!missingDisplay.empty()) {
+        qputenv("QT_QPA_PLATFORM", "minimal");
     }
     defaultHandler = qInstallMessageHandler(StartUpHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(defaultHandler);
+    if (!missingDisplay.empty()) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Vellicor"));
     QCoreApplication::setApplicationName(QStringLiteral("tarko"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARKO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vellicor.Tarko"));  // taskbar icon
+
+    if (const std::optional<int> status = AnswerCommandLine(application)) {
+        return *status;
+    }
+    if (!missingDisplay.empty() && QGuiApplication::platformName() == QStringLiteral("minimal")) {
+        std::cerr << missingDisplay << '\n';
+        return 1;
+    }
 
     QtSettingsStore store;
     CTarkoDlg window(store);

@@ -17,10 +17,18 @@ dpkg-deb -f "$deb" Depends | tee "$work/depends"
 grep -q libqt6widgets6 "$work/depends"
 grep -q fonts-dejavu-core "$work/depends"
 
+# Debian's package checker, when installed: no error and no warning.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" || { echo "lintian: errors or warnings above"; exit 1; }
+    echo "lintian: clean"
+else
+    echo "lintian is missing: not run"
+fi
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-link=$root/usr/bin/tarko
-[ -L "$link" ] || { echo "no link in usr/bin"; exit 1; }
+link=$root/usr/games/tarko
+[ -L "$link" ] || { echo "no link in usr/games"; exit 1; }
 program=$(readlink -f "$link")
 [ -x "$program" ] || { echo "link does not lead to the program"; exit 1; }
 [ -s "$(dirname "$program")/tarko.chm" ] || { echo "no help file beside the program"; exit 1; }
@@ -28,7 +36,9 @@ for f in usr/share/applications/com.vellicor.Tarko.desktop \
          usr/share/metainfo/com.vellicor.Tarko.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/com.vellicor.Tarko.png \
          usr/share/icons/hicolor/256x256/apps/com.vellicor.Tarko.png \
-         usr/share/man/man6/tarko.6.gz; do
+         usr/share/man/man6/tarko.6.gz \
+         usr/share/doc/tarko/copyright \
+         usr/share/doc/tarko/changelog.gz; do
     [ -e "$root/$f" ] || { echo "missing $f"; exit 1; }
 done
 
