@@ -30,7 +30,8 @@ void BM_RedrawMarbleArea(benchmark::State& bench) {
     pictures.LoadPictures(0, kScale);
     GameState state = LargeBoard();
     state.welcomeShown = 0;
-    const Labels labels = MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
+    const Labels labels =
+        MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     QImage frame;
     PaintWindow(frame, Scene{state.board, labels, state.welcomeShown == 1}, pictures);
     const Rect a{360, 680, 410, 730};
@@ -51,7 +52,8 @@ void BM_PaintWindow(benchmark::State& bench) {
     pictures.LoadPictures(0, kScale);
     GameState state = LargeBoard();
     state.welcomeShown = static_cast<std::int32_t>(bench.range(0));
-    const Labels labels = MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
+    const Labels labels =
+        MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     QImage frame;
     for (auto _ : bench) {
         PaintWindow(frame, Scene{state.board, labels, state.welcomeShown == 1}, pictures);

@@ -1,7 +1,6 @@
 // Where the Labels, the buttons and the window stand, at a scale of 1 or 2.
 #include "ui/labels.h"
 
-
 namespace tarko {
 namespace {
 

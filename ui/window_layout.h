@@ -86,8 +86,8 @@ inline constexpr int kStatusPlateWidth = 351;
 
 /// The die on the Roll Die button, in the button's pixels (right and bottom exclusive): a dark
 /// red shadow, a red face with rounded corners, and white pips of kPipSize at these corners.
-inline constexpr Rect kDieShadow{12, 12, 43, 43};
-inline constexpr Rect kDieFace{10, 10, 41, 41};
+inline constexpr Rect kDieShadow{12, 12, 44, 44};
+inline constexpr Rect kDieFace{10, 10, 42, 42};
 inline constexpr int kDieCornerEllipse = 5;
 inline constexpr int kPipSize = 5;
 enum Pip { UpperLeft, UpperRight, MiddleLeft, Centre, MiddleRight, LowerLeft, LowerRight };

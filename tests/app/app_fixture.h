@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "../game/game_access.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
-#include "../game/game_access.h"
 
 namespace tarko::testing {
 

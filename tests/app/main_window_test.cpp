@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../ui/game_scene.h"
 #include "app/clock.h"
 #include "app/options_dialog.h"
 #include "app/picture_button.h"

@@ -122,7 +122,7 @@ class ColourPicker : public AppTest, public ::testing::WithParamInterface<Colour
 
 TEST_P(ColourPicker, CyclesPastTheOtherSeatsColours) {
     Open();
-    CSetDlg dialog(state(), *store_, window().pictures(), &window());
+    CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
     dialog.show();
     for (int seat : GetParam().seats) {
         ClickMarble(dialog, seat);
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(FromDefaults, ColourPicker,
 
 TEST_F(OptionsTest, ColourPickerSquaresSitBesideTheHumanButtons) {
     Open();
-    CSetDlg dialog(state(), *store_, window().pictures(), &window());
+    CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
     for (int s = 0; s < kSeatCount; ++s) {
         const QRect human = dialog.control(kFirstHumanId + 2 * s)->geometry();
         const QRect square = dialog.hitSquare(s);

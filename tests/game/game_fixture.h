@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "fake_host.h"
-#include "game_access.h"
 #include "game/game.h"
 #include "game/settings.h"
+#include "game_access.h"
 #include "rules/board.h"
 
 namespace tarko::testing {

@@ -19,8 +19,8 @@ inline void PaintWindow(QImage& frame, const GameState& state, const Labels& lab
 
 inline QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Labels& labels, int m,
                               const Rect& previous, const Pictures& pictures) {
-    return RedrawMarbleArea(frame, Scene{state.board, labels, state.welcomeShown == 1}, m,
-                            previous, pictures);
+    return RedrawMarbleArea(frame, Scene{state.board, labels, state.welcomeShown == 1}, m, previous,
+                            pictures);
 }
 
 }  // namespace tarko

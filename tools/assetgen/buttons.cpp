@@ -133,8 +133,7 @@ void RollDieFace(IndexedPicture& p, Box whole, const char* caption, bool pressed
     // The left part stays a flat panel for the die; the caption is a face of its own.
     const Box face{whole.left + 52, whole.top, whole.width - 52, whole.height};
     Bevel(p, face, pressed);
-    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, caption,
-            pressed);
+    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, caption, pressed);
 }
 
 }  // namespace

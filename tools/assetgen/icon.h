@@ -7,7 +7,6 @@
 
 namespace assetgen {
 
-
 /// The icon drawn at `size` x `size` pixels with a transparent background.
 QImage Icon(int size);
 
