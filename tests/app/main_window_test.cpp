@@ -37,6 +37,18 @@ QRgb MarbleCentre(const Pictures& pictures, int cell) {
 
 class MainWindowTest : public AppTest {};
 
+// The options, with the large board chosen and OK pressed.
+void ChooseLargeBoard(CTarkoDlg& window) {
+    const auto pending = WhenModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->control(kLargeBoardId)),
+                          Qt::LeftButton);
+        dialog->accept();
+    });
+    window.Command(kOptionsId);
+}
+
 TEST_F(MainWindowTest, FirstPaintShowsTheWelcomeDisplay) {
     Open();
     const QImage shot = Shot(window());
@@ -129,14 +141,7 @@ TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
     window().game().OnNewGame();
     state().board.marbles[0].hole = state().board.layout.holes[30];
     const int seat = state().currentSeat;
-    const auto pending = WhenModal([](QWidget* modal) {
-        auto* dialog = dynamic_cast<CSetDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->control(kLargeBoardId)),
-                          Qt::LeftButton);
-        dialog->accept();
-    });
-    window().Command(kOptionsId);
+    ChooseLargeBoard(window());
 
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const Rect r = CentredWindowRect(screen.width(), screen.height(), 2);
@@ -198,14 +203,7 @@ TEST_F(MainWindowTest, SizeChangeWithNoGameSetsTheBoardUpAfresh) {
         }
         state().board.marbles[0].hole = state().board.layout.holes[30];
         state().gameInProgress = 0;  // the game is over
-        const auto pending = WhenModal([](QWidget* modal) {
-            auto* dialog = dynamic_cast<CSetDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            QTest::mouseClick(static_cast<QAbstractButton*>(dialog->control(kLargeBoardId)),
-                              Qt::LeftButton);
-            dialog->accept();
-        });
-        window().Command(kOptionsId);
+        ChooseLargeBoard(window());
         EXPECT_EQ(state().board.layout.scale, 2) << gamePlayed;
         EXPECT_EQ(HoleNumberOf(state().board.layout, state().board.marbles[0].hole), 0)
             << gamePlayed;
