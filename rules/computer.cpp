@@ -55,35 +55,37 @@ bool HasClearRoute(const SeatLandmarks& marks, const std::bitset<kHoleCount>& ow
     return false;
 }
 
-}  // namespace
+using Scores = std::array<int, kMarblesPerSeat>;
+using Destinations = std::array<Rect, kMarblesPerSeat>;
 
-std::array<int, kMarblesPerSeat> RateComputerMoves(const Board& board, int seat, int dieValue) {
+// Passes 1 to 3: movable, reaching home, capturing.
+void RateMoves(const Board& board, int seat, int dieValue, Scores& score,
+               Destinations& destination) {
     const int base = kMarblesPerSeat * seat;
-    const SeatLandmarks& marks = LandmarksOf(seat);
-    std::array<int, kMarblesPerSeat> score{};
-    std::array<Rect, kMarblesPerSeat> destination{};
-
-    // 1. Movable.
     for (int k = 0; k < kMarblesPerSeat; ++k) {
         destination[k] = FindDestination(board, base + k, dieValue);
-        score[k] = destination[k].IsEmpty() ? 0 : 2;
+        score[k] = destination[k].IsEmpty() ? kCannotMove : kAnyMove;
     }
-    // 2. Reaching home.
     for (int k = 0; k < kMarblesPerSeat; ++k) {
-        if (score[k] != 0 && IsHomeRowHole(board, destination[k]) &&
+        if (score[k] != kCannotMove && IsHomeRowHole(board, destination[k]) &&
             !IsHomeRowHole(board, board.marbles[base + k].hole)) {
-            score[k] = 6;
+            score[k] = kReachHome;
         }
     }
-    // 3. Capturing.
     for (int k = 0; k < kMarblesPerSeat; ++k) {
-        if (score[k] != 0 && HasOpponentOn(board, seat, destination[k]))
-            score[k] = 4;
+        if (score[k] != kCannotMove && HasOpponentOn(board, seat, destination[k]))
+            score[k] = kCapture;
     }
-    // 4. Clearing the entry hole for the marbles still waiting.
+}
+
+// Pass 4: a marble on the entry hole gains one for each marble still waiting behind it. True
+// when any did.
+bool RateClearingTheEntry(const Board& board, int seat, Scores& score) {
+    const int base = kMarblesPerSeat * seat;
+    const Rect& entry = board.layout.holes[LandmarksOf(seat).entryHole];
     bool waitingBonus = false;
     for (int k = 0; k < kMarblesPerSeat; ++k) {
-        if (score[k] == 0 || board.marbles[base + k].hole != board.layout.holes[marks.entryHole]) {
+        if (score[k] == kCannotMove || board.marbles[base + k].hole != entry) {
             continue;
         }
         for (int i = base; i < base + kMarblesPerSeat; ++i) {
@@ -93,44 +95,70 @@ std::array<int, kMarblesPerSeat> RateComputerMoves(const Board& board, int seat,
             }
         }
     }
-    // 5. Clear route home.
-    if (!waitingBonus) {
-        const int target = RouteTarget(board, seat);
-        std::array<int, kMarblesPerSeat> at{};
-        std::bitset<kHoleCount> ownHoles;
-        for (int k = 0; k < kMarblesPerSeat; ++k) {
-            at[k] = HoleNumberOf(board.layout, board.marbles[base + k].hole);
-            ownHoles.set(at[k]);
-        }
-        for (int k = 0; k < kMarblesPerSeat; ++k) {
-            if (score[k] >= 1 && score[k] <= 5 && HasClearRoute(marks, ownHoles, at[k], target))
-                ++score[k];
-        }
-    }
-    // 6. Leaving the start area, and leaving the center hole with a 1.
-    if (dieValue == 1 || dieValue == 6) {
-        for (int k = 0; k < kMarblesPerSeat; ++k) {
-            if (score[k] <= 0)
-                continue;
-            if (IsStartAreaHole(board, board.marbles[base + k].hole)) {
-                score[k] = score[k] == 4 ? 5 : 4;
-            }
-            if (dieValue == 1 && board.marbles[base + k].hole == board.layout.holes[kCenterHole]) {
-                score[k] = 6;
-            }
-        }
-    }
-    // 7. Never park on another seat's entry hole when anything else will do.
+    return waitingBonus;
+}
+
+// Pass 5: one more for a marble whose way home is clear.
+void RateClearRoutes(const Board& board, int seat, Scores& score) {
+    const int base = kMarblesPerSeat * seat;
+    const int target = RouteTarget(board, seat);
+    std::array<int, kMarblesPerSeat> at{};
+    std::bitset<kHoleCount> ownHoles;
     for (int k = 0; k < kMarblesPerSeat; ++k) {
-        if (score[k] <= 1)
+        at[k] = HoleNumberOf(board.layout, board.marbles[base + k].hole);
+        ownHoles.set(at[k]);
+    }
+    for (int k = 0; k < kMarblesPerSeat; ++k) {
+        if (score[k] >= kOntoOtherEntry && score[k] < kReachHome &&
+            HasClearRoute(LandmarksOf(seat), ownHoles, at[k], target))
+            ++score[k];
+    }
+}
+
+// Pass 6: leaving the start area, and leaving the center hole with a 1.
+void RateLeaving(const Board& board, int seat, int dieValue, Scores& score) {
+    if (dieValue != 1 && dieValue != 6) {
+        return;
+    }
+    const int base = kMarblesPerSeat * seat;
+    for (int k = 0; k < kMarblesPerSeat; ++k) {
+        if (score[k] <= kCannotMove)
+            continue;
+        if (IsStartAreaHole(board, board.marbles[base + k].hole)) {
+            score[k] = score[k] == kCapture ? kLeaveWithCapture : kCapture;
+        }
+        if (dieValue == 1 && board.marbles[base + k].hole == board.layout.holes[kCenterHole]) {
+            score[k] = kReachHome;
+        }
+    }
+}
+
+// Pass 7: never park on another seat's entry hole when anything else will do.
+void RateOtherEntries(const Board& board, int seat, const Destinations& destination,
+                      Scores& score) {
+    for (int k = 0; k < kMarblesPerSeat; ++k) {
+        if (score[k] <= kOntoOtherEntry)
             continue;
         for (int other = 0; other < kSeatCount; ++other) {
             if (other != seat &&
                 destination[k] == board.layout.holes[LandmarksOf(other).entryHole]) {
-                score[k] = 1;
+                score[k] = kOntoOtherEntry;
             }
         }
     }
+}
+
+}  // namespace
+
+std::array<int, kMarblesPerSeat> RateComputerMoves(const Board& board, int seat, int dieValue) {
+    Scores score{};
+    Destinations destination{};
+    RateMoves(board, seat, dieValue, score, destination);
+    if (!RateClearingTheEntry(board, seat, score)) {
+        RateClearRoutes(board, seat, score);
+    }
+    RateLeaving(board, seat, dieValue, score);
+    RateOtherEntries(board, seat, destination, score);
     return score;
 }
 
@@ -138,7 +166,7 @@ int ChooseComputerMarble(const Board& board, int seat, int dieValue) {
     const int base = kMarblesPerSeat * seat;
     const std::array<int, kMarblesPerSeat> score = RateComputerMoves(board, seat, dieValue);
     // The first marble with the highest score.
-    for (int level = 7; level >= 1; --level) {
+    for (int level = kBestScore; level > kCannotMove; --level) {
         for (int k = 0; k < kMarblesPerSeat; ++k) {
             if (score[k] == level)
                 return base + k;
