@@ -21,33 +21,33 @@ TEST_F(MouseTest, APressBeforeTheRollDragsAndMovesNothing) {
     EXPECT_EQ(HoleOf(0), 0);
 }
 
+struct PickRow {
+    const char* what;
+    int die;
+    std::vector<std::pair<int, int>> marbles;  // marble, hole
+    int pressedHole;
+    bool refused;
+    bool drags;
+    int moved;  // the marble that moves, or -1
+    int to;
+};
+const PickRow kPickRows[] = {
+    {"a waiting marble with a 3", 3, {{0, 30}}, 1, true, false, -1, 0},
+    {"a marble on the last home hole", 3, {{0, 30}, {1, 76}}, 76, true, false, -1, 0},
+    {"the outer waiting marble with a 6: the inner one leaves",
+     6,
+     {{0, 40}, {1, 1}, {2, 2}, {3, 3}},
+     3,
+     false,
+     false,
+     1,
+     16},
+    {"a track marble", 3, {{0, 30}}, 30, false, false, 0, 33},
+    {"an opponent's marble", 3, {{0, 30}, {5, 40}}, 40, false, true, -1, 0},
+    {"an empty hole", 3, {{0, 30}}, 50, false, true, -1, 0},
+};
 TEST_F(MouseTest, PickingAMarble) {
-    struct Row {
-        const char* what;
-        int die;
-        std::vector<std::pair<int, int>> marbles;  // marble, hole
-        int pressedHole;
-        bool refused;
-        bool drags;
-        int moved;  // the marble that moves, or -1
-        int to;
-    };
-    const Row rows[] = {
-        {"a waiting marble with a 3", 3, {{0, 30}}, 1, true, false, -1, 0},
-        {"a marble on the last home hole", 3, {{0, 30}, {1, 76}}, 76, true, false, -1, 0},
-        {"the outer waiting marble with a 6: the inner one leaves",
-         6,
-         {{0, 40}, {1, 1}, {2, 2}, {3, 3}},
-         3,
-         false,
-         false,
-         1,
-         16},
-        {"a track marble", 3, {{0, 30}}, 30, false, false, 0, 33},
-        {"an opponent's marble", 3, {{0, 30}, {5, 40}}, 40, false, true, -1, 0},
-        {"an empty hole", 3, {{0, 30}}, 50, false, true, -1, 0},
-    };
-    for (const Row& row : rows) {
+    for (const PickRow& row : kPickRows) {
         SCOPED_TRACE(row.what);
         host = FakeHost{};
         store = MemoryStore{};
