@@ -1,9 +1,8 @@
-// Strong: expectimax over the die with Classic seats predicted move for move.
+// Strong: expectimax over the die with Classic seats predicted move for move. Safety needs no term
+// of its own in the rating: the search plays every opponent's roll that could land on a marble.
 #include "rules/strong_player.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 #include "rules/moves.h"
@@ -20,17 +19,13 @@ constexpr double kOutValue = 8.0;
 constexpr double kCenterWait = 25.0;
 // A marble in the home row is safe for good.
 constexpr double kHomeBonus = 6.0;
-// How much of a threatened marble's value counts as lost.
-constexpr double kDangerWeight = 0.5;
 constexpr int kMostMoves = kMarblesPerSeat + 1;  // four marbles, one of them with two endings
+// In a game of two the look-ahead reaches past the opponent's roll to Strong's own next one.
+constexpr int kTwoPlayerHorizon = 3;
 
 // Pips from the seat's entry hole to track hole n along the seat's way round.
 int StepsFromEntry(const SeatLandmarks& marks, int n) {
     return (n - marks.entryHole + kTrackLength) % kTrackLength;
-}
-
-bool IsTrackHole(int n) {
-    return n >= kFirstTrackHole && n <= kLastTrackHole;
 }
 
 // The value of a marble of a seat with these landmarks standing on hole n.
@@ -98,57 +93,11 @@ std::array<int, kMarbleCount> HoleNumbers(const Board& board) {
     return at;
 }
 
-// Per seat, per track hole: the pip counts (bit d - 1 for d) with which one of the seat's marbles
-// would land there on its next roll, leaving the start area with a 1 or a 6 included.
-// The last entry of each row is the center hole, entered by a last step from the seat's gate.
-constexpr int kCenterReach = kTrackLength;
-using Reach = std::array<std::array<std::uint8_t, kTrackLength + 1>, kSeatCount>;
-
-Reach ReachOf(const Board& board, const std::array<int, kMarbleCount>& at) {
-    constexpr std::uint8_t kOneOrSix = 0b100001;
-    Reach reach{};
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (!Plays(board, seat))
-            continue;
-        const SeatLandmarks& marks = LandmarksOf(seat);
-        for (int k = 0; k < kMarblesPerSeat; ++k) {
-            const int g = at[kMarblesPerSeat * seat + k];
-            if (g < kStartHoleCount) {
-                reach[seat][marks.entryHole - kFirstTrackHole] |= kOneOrSix;
-            } else if (IsTrackHole(g)) {
-                // The way round ends at the home entrance, after which the home row begins.
-                const int left = kTrackLength - 2 - StepsFromEntry(marks, g);
-                for (int d = 1; d <= 6 && d <= left; ++d) {
-                    reach[seat][(g - kFirstTrackHole + d) % kTrackLength] |=
-                        static_cast<std::uint8_t>(1 << (d - 1));
-                }
-                const int toCenter = marks.pastGate - g;
-                if (toCenter >= 1 && toCenter <= 6)
-                    reach[seat][kCenterReach] |= static_cast<std::uint8_t>(1 << (toCenter - 1));
-            }
-        }
-    }
-    return reach;
-}
-
-double SeatRating(const std::array<int, kMarbleCount>& at, const Reach& reach, int seat) {
+double SeatRating(const std::array<int, kMarbleCount>& at, int seat) {
     const SeatLandmarks& marks = LandmarksOf(seat);
     double rating = 0.0;
-    for (int k = 0; k < kMarblesPerSeat; ++k) {
-        const int n = at[kMarblesPerSeat * seat + k];
-        const double value = MarbleValue(marks, n);
-        rating += value;
-        if (!IsTrackHole(n) && n != kCenterHole)
-            continue;
-        // The chance that another seat's next roll lands on it: a sixth per pip count that would.
-        const int cell = n == kCenterHole ? kCenterReach : n - kFirstTrackHole;
-        unsigned threats = 0;
-        for (int other = 0; other < kSeatCount; ++other) {
-            if (other != seat)
-                threats |= reach[other][cell];
-        }
-        rating -= kDangerWeight * value * std::popcount(threats) / 6.0;
-    }
+    for (int k = 0; k < kMarblesPerSeat; ++k)
+        rating += MarbleValue(marks, at[kMarblesPerSeat * seat + k]);
     return rating;
 }
 
@@ -238,7 +187,7 @@ private:
 int StrongHorizon(int playerCount) {
     // With more seats the track is crowded and the rating's safety term, which looks at every
     // seat's next roll at once, judges a round better than a search predicting it seat by seat.
-    return playerCount == 2 ? 2 : 0;
+    return playerCount == 2 ? kTwoPlayerHorizon : playerCount - 1;
 }
 
 ComputerMove StrongMove(const Board& board, int seat, int dieValue) {
@@ -253,16 +202,15 @@ double RateForStrong(const Board& board, int seat) {
     if (HasSeatWon(board, seat))
         return kWonRating;
     const std::array<int, kMarbleCount> at = HoleNumbers(board);
-    const Reach reach = ReachOf(board, at);
     double others = 0.0;
     int otherCount = 0;
     for (int s = 0; s < kSeatCount; ++s) {
         if (s == seat || !Plays(board, s))
             continue;
-        others += SeatRating(at, reach, s);
+        others += SeatRating(at, s);
         ++otherCount;
     }
-    const double own = SeatRating(at, reach, seat);
+    const double own = SeatRating(at, seat);
     if (otherCount == 0)
         return own;
     return own - others / otherCount;

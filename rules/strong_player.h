@@ -1,6 +1,7 @@
 // The Strong computer player: an expectimax over the die's six faces that looks a fixed number of
-// rolls ahead, predicting every other seat with Classic's rule, and rates the positions it
-// reaches by the race each seat still has to run and the marbles that stand within reach.
+// rolls ahead, predicting every other seat with Classic's rule move for move (so every roll of an
+// opponent that could land on one of its marbles is played out), and rates the positions it
+// reaches by the race each seat still has to run.
 #pragma once
 
 #include "rules/board.h"
@@ -8,8 +9,8 @@
 
 namespace tarko {
 
-/// Rolls Strong looks ahead past its own move: in a game of two the opponent's roll and its own
-/// next one; with more seats none, the rating's safety term standing for the round.
+/// Rolls Strong looks ahead past its own move: one roll of each other seat, and in a game of two
+/// also its own next roll and what follows.
 int StrongHorizon(int playerCount);
 
 /// Strong's move for `seat`, which has rolled `dieValue` and can move: the move with the highest
@@ -17,10 +18,9 @@ int StrongHorizon(int playerCount);
 /// board and die always give the same move; nothing is changed.
 ComputerMove StrongMove(const Board& board, int seat, int dieValue);
 
-/// The rating of a board for `seat`: its race (pips run, the center hole's shortcut, marbles
-/// home, marbles still waiting) less what its marbles within reach of another seat's next roll
-/// stand to lose, minus the mean of the same for the other seats in play; a won board rates a
-/// large constant. Higher is better.
+/// The rating of a board for `seat`: its race (pips run, the center hole's shortcut less the wait
+/// for a 1, marbles home, marbles still waiting) less the mean race of the other seats in play; a
+/// won board rates a large constant. Higher is better.
 double RateForStrong(const Board& board, int seat);
 
 }  // namespace tarko

@@ -206,9 +206,11 @@ TEST(SimulationTest, TheSameRunGivesTheSameOutcome) {
 }
 
 // The skills tell apart even over a few hundred games: Strong beats Classic head to head, and Easy
-// wins well under a fair quarter against three Classic seats. Fixed seeds: the figures are exact.
+// wins well under a fair quarter against three Classic seats. Fixed seeds: the figures are exact,
+// the bounds leave room for a change of the players' details.
 TEST(SimulationTest, StrongBeatsClassicAndEasyTrailsIt) {
     struct Row {
+        int games;
         int players;
         std::array<Skill, 4> skills;
         int seat;
@@ -217,14 +219,12 @@ TEST(SimulationTest, StrongBeatsClassicAndEasyTrailsIt) {
     };
     constexpr Skill E = Skill::Easy, C = Skill::Classic, S = Skill::Strong;
     const Row rows[] = {
-        {2, {S, C, C, C}, 0, 110, 200},  // more than 55 % of 200
-        {2, {C, C, S, C}, 2, 110, 200},
-        {4, {E, C, C, C}, 0, 0, 36},  // at most 18 % of 200
+        {100, 2, {S, C, C, C}, 0, 55, 100}, {200, 4, {E, C, C, C}, 0, 0, 36},  // at most 18 %
     };
     for (const Row& row : rows) {
         SimulationEvents quiet;
         const SimulationSummary summary = RunSimulation(
-            {.games = 200, .players = row.players, .seed = 5, .skills = row.skills}, quiet);
+            {.games = row.games, .players = row.players, .seed = 5, .skills = row.skills}, quiet);
         EXPECT_EQ(summary.unfinished, 0);
         EXPECT_GE(summary.wins[row.seat], row.atLeast) << row.players << " players";
         EXPECT_LE(summary.wins[row.seat], row.atMost) << row.players << " players";

@@ -84,15 +84,20 @@ TEST(StrongPlayer, DecidesTheSameAtBothScalesAndOnEveryCall) {
 }
 
 TEST(StrongPlayer, AnswersTheCenterHoleItself) {
-    // Marble 0 on its gate with a 1: into the center hole, or onto 22 where seat 2 sits.
-    const Board board = testing::BoardWith({{0, 21}, {8, 22}});
-    EXPECT_FALSE(ClassicTakesCenter(board, 0));
-    ASSERT_TRUE(OffersCenter(board, 0, 1));
-    const ComputerMove strong = StrongMove(board, 0, 1);
-    EXPECT_EQ(strong.marble, 0);
-    // A capture on 22 sends back a marble that has barely started; the center hole saves 25 pips.
-    EXPECT_TRUE(strong.takesCenter);
-    EXPECT_EQ(ClassicMove(board, 0, 1), (ComputerMove{0, false}));
+    // Marble 0 on its gate with a 1: into the center hole, or onto 22 and capture whoever is there.
+    // Classic always captures; Strong weighs the marble it would send back against the shortcut.
+    struct Case {
+        int victim;        // the marble on 22
+        bool takesCenter;  // Strong's answer
+    };
+    for (const Case& c : {Case{4, true},       // seat 1's marble, 20 pips from its start
+                          Case{12, false}}) {  // seat 3's marble, 48 pips on, near its home
+        const Board board = testing::BoardWith({{0, 21}, {c.victim, 22}});
+        EXPECT_FALSE(ClassicTakesCenter(board, 0));
+        ASSERT_TRUE(OffersCenter(board, 0, 1));
+        EXPECT_EQ(StrongMove(board, 0, 1), (ComputerMove{0, c.takesCenter})) << c.victim;
+        EXPECT_EQ(ClassicMove(board, 0, 1), (ComputerMove{0, false}));
+    }
 }
 
 TEST(EasyPlayer, AlwaysMovesAMovableMarbleAndLeavesFromTheFirstStartHole) {
