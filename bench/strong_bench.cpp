@@ -1,10 +1,11 @@
 // Strong's decision time over positions from real games: a Strong seat against Classic seats, every
 // roll on which it could move. Each iteration decides one position, in the order the games gave
-// them; the counters give the median and the 99th percentile of one decision.
+// them, timed on the thread's CPU clock so that other work on the machine does not count; the
+// counters give the median, the 99th percentile and the longest of one decision.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "game/simulation.h"
@@ -46,6 +47,12 @@ const std::vector<Position>& PositionsOf(int players) {
     return positions;
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_StrongMove(benchmark::State& state) {
     const std::vector<Position>& positions = PositionsOf(static_cast<int>(state.range(0)));
     std::vector<double> micros;
@@ -53,11 +60,11 @@ void BM_StrongMove(benchmark::State& state) {
     for (auto _ : state) {
         const Position& p = positions[next];
         next = (next + 1) % positions.size();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         benchmark::DoNotOptimize(tarko::StrongMove(p.board, p.seat, p.die));
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        micros.push_back(took.count() * 1e6);
+        const double took = ThreadSeconds() - start;
+        state.SetIterationTime(took);
+        micros.push_back(took * 1e6);
     }
     std::sort(micros.begin(), micros.end());
     const auto at = [&](double q) {

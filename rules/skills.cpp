@@ -55,9 +55,13 @@ bool OffersCenter(const Board& board, int m, int dieValue) {
     return !CenterEntryTarget(board, m, dieValue).IsEmpty();
 }
 
-ComputerMove ClassicMove(const Board& board, int seat, int dieValue) {
-    const int m = LeavingMarble(board, ChooseComputerMarble(board, seat, dieValue));
+ComputerMove ClassicMoveOf(const Board& board, int rated, int dieValue) {
+    const int m = LeavingMarble(board, rated);
     return {m, OffersCenter(board, m, dieValue) && ClassicTakesCenter(board, m)};
+}
+
+ComputerMove ClassicMove(const Board& board, int seat, int dieValue) {
+    return ClassicMoveOf(board, ChooseComputerMarble(board, seat, dieValue), dieValue);
 }
 
 ComputerMove EasyMove(const Board& board, int seat, int dieValue) {

@@ -26,6 +26,10 @@ bool ClassicTakesCenter(const Board& board, int m);
 /// center hole (the game then asks the seat).
 bool OffersCenter(const Board& board, int m, int dieValue);
 
+/// Classic's move once its rating has chosen marble `rated`: a waiting marble replaced by the
+/// first to leave, and ClassicTakesCenter.
+ComputerMove ClassicMoveOf(const Board& board, int rated, int dieValue);
+
 /// The move Classic makes: ChooseComputerMarble, a waiting marble replaced by the first to
 /// leave, and ClassicTakesCenter. Only when the seat can move.
 ComputerMove ClassicMove(const Board& board, int seat, int dieValue);

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 
+#include "rules/computer.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
 
@@ -150,7 +151,10 @@ private:
         bool passedKnown = false;
         for (int d = 1; d <= 6; ++d) {
             const int next = d == 6 ? seat : NextSeatInPlay(board_, seat);
-            if (!CanSeatMove(board_, seat, d)) {
+            std::array<ComputerMove, kMostMoves> moves{};
+            const int count = seat == seat_ ? ListMoves(board_, seat, d, moves)
+                                            : PredictClassic(seat, d, moves[0]);
+            if (count == 0) {
                 if (d == 6) {
                     sum += Expected(next, rolls - 1);
                     continue;
@@ -160,21 +164,27 @@ private:
                     passedKnown = true;
                 }
                 sum += passed;
-            } else if (seat != seat_) {
-                sum += AfterMove(ClassicMove(board_, seat, d), d, next, rolls - 1);
-            } else {
-                std::array<ComputerMove, kMostMoves> moves{};
-                const int count = ListMoves(board_, seat, d, moves);
-                double best = -std::numeric_limits<double>::infinity();
-                for (int i = 0; i < count; ++i) {
-                    const double value = AfterMove(moves[i], d, next, rolls - 1);
-                    if (value > best)
-                        best = value;
-                }
-                sum += best;
+                continue;
             }
+            double best = -std::numeric_limits<double>::infinity();
+            for (int i = 0; i < count; ++i) {
+                const double value = AfterMove(moves[i], d, next, rolls - 1);
+                if (value > best)
+                    best = value;
+            }
+            sum += best;
         }
         return sum / 6.0;
+    }
+
+    // Classic's move for `seat` into `move`: 1, or 0 when the seat cannot move. The rating names
+    // marble 4 s with no destination exactly when no marble can move.
+    int PredictClassic(int seat, int dieValue, ComputerMove& move) const {
+        const int m = ChooseComputerMarble(board_, seat, dieValue);
+        if (FindDestination(board_, m, dieValue).IsEmpty())
+            return 0;
+        move = ClassicMoveOf(board_, m, dieValue);
+        return 1;
     }
 
     Board board_;
