@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
+#include "rules/skills.h"
 
 namespace tarko {
 
@@ -43,15 +44,6 @@ int FrameStep(int distance, int otherDistance, int frames) {
         step += distance > 0 ? 1 : -1;
     }
     return step;
-}
-
-bool OpponentOn(const MarbleTable& marbles, int seat, const Rect& rect) {
-    for (const Marble& marble : marbles) {
-        if (marble.seat != seat && marble.hole == rect) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -164,8 +156,11 @@ Rect Game::OfferCenterHole(const Rect& proposed, int m) {
         return host_.AskYesNo(std::string(kCenterHoleQuestion), MessageIcon::Question) ? center
                                                                                        : proposed;
     }
+    if (centerPlan_ >= 0) {
+        return centerPlan_ == 1 ? center : proposed;
+    }
     // The computer takes an opponent on the hole past the gate rather than the center hole.
-    return OpponentOn(board.marbles, seat, pastGate) ? proposed : center;
+    return ClassicTakesCenter(board, m) ? center : proposed;
 }
 
 }  // namespace tarko
