@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,17 @@ constexpr int kMarbleEdge = 25;  // the dialog's marbles are this size at both s
 constexpr int kLastPlayersId = 1013;
 constexpr int kLastBoardId = 1016;
 
-enum class Kind { DefaultButton, Button, Radio, Static, Edit, GroupCentred, GroupLeft, CheckBox };
+enum class Kind {
+    DefaultButton,
+    Button,
+    Radio,
+    Static,
+    Edit,
+    GroupCentred,
+    GroupLeft,
+    CheckBox,
+    SkillBox
+};
 
 struct ControlRow {
     int id;
@@ -30,6 +41,9 @@ struct ControlRow {
     int x, y, width, height;  // dialog units
     bool startsGroup;
 };
+
+// The Players frame reaches past the skill boxes at its right.
+constexpr int kPlayersGroupWidth = 269;
 
 // In tab and group order.
 constexpr ControlRow kControls[] = {
@@ -57,7 +71,7 @@ constexpr ControlRow kControls[] = {
     {1026, Kind::Radio, "Computer", 158, 95, 46, 10, false},
     {1027, Kind::Radio, "Human", 158, 115, 39, 10, true},
     {1028, Kind::Radio, "Computer", 158, 126, 46, 10, false},
-    {kNoId, Kind::GroupCentred, "Players", 17, 11, 239, 143, false},
+    {kNoId, Kind::GroupCentred, "Players", 17, 11, kPlayersGroupWidth, 143, false},
     {kNoId, Kind::GroupCentred, "Number of Players", 17, 161, 79, 56, false},
     {kNoId, Kind::GroupCentred, "Board", 109, 161, 82, 56, false},
     {kNoId, Kind::Static, "To change a player's marble color, click the marble.", 88, 138, 162, 8,
@@ -66,9 +80,14 @@ constexpr ControlRow kControls[] = {
     {kNoId, Kind::GroupLeft, "Board size", 17, 222, 79, 40, false},
     {1029, Kind::Radio, "640 x 480", 33, 234, 47, 10, true},
     {1030, Kind::Radio, "1280 x 960", 33, 246, 51, 10, false},
+    // Each seat's skill, beside its marble on the Computer button's row.
+    {1032, Kind::SkillBox, "", 232, 31, 46, 40, false},
+    {1033, Kind::SkillBox, "", 232, 62, 46, 40, false},
+    {1034, Kind::SkillBox, "", 232, 93, 46, 40, false},
+    {1035, Kind::SkillBox, "", 232, 124, 46, 40, false},
 };
 
-constexpr int kDialogWidth = 273;
+constexpr int kDialogWidth = 303;
 constexpr int kDialogHeight = 277;
 
 }  // namespace
@@ -131,18 +150,30 @@ void CSetDlg::CreateControls() {
             case Kind::CheckBox:
                 widget = new QCheckBox(text, this);
                 break;
+            case Kind::SkillBox: {
+                auto* box = new QComboBox(this);
+                box->addItems(
+                    {QStringLiteral("Easy"), QStringLiteral("Classic"), QStringLiteral("Strong")});
+                box->setAccessibleName(
+                    QStringLiteral("Player %1 skill").arg(row.id - kFirstSkillId + 1));
+                widget = box;
+                break;
+            }
         }
         if (row.kind != Kind::Radio) {
             group = nullptr;
         }
         units.Place(widget, row.x, row.y, row.width, row.height);
+        if (row.kind == Kind::SkillBox) {
+            widget->resize(widget->width(), widget->sizeHint().height());
+        }
         if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
             // This style's check marks are wider than the template's: keep every text whole.
             widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
         }
         if (row.kind == Kind::Static) {
             // No wider than the name boxes allow, or the Players frame for the hint.
-            const int limit = row.x < 87 ? 87 - 2 - row.x : 17 + 239 - 4 - row.x;
+            const int limit = row.x < 87 ? 87 - 2 - row.x : 17 + kPlayersGroupWidth - 4 - row.x;
             FitLabel(static_cast<QLabel*>(widget), units.X(limit));
         }
         if (row.kind == Kind::GroupCentred || row.kind == Kind::GroupLeft) {
@@ -188,12 +219,24 @@ void CSetDlg::OnInitDialog() {
         Check(settings.isHuman[seat] != 0 ? kFirstHumanId + 2 * s : kFirstHumanId + 2 * s + 1);
         static_cast<QLineEdit*>(control(kFirstNameEditId + s))
             ->setText(QString::fromStdString(settings.playerName[seat]));
+        static_cast<QComboBox*>(control(kFirstSkillId + s))->setCurrentIndex(settings.skill[seat]);
+        connect(static_cast<QAbstractButton*>(control(kFirstHumanId + 2 * s + 1)),
+                &QAbstractButton::toggled, this, &CSetDlg::UpdateSkillBoxes);
     }
+    UpdateSkillBoxes();
     Check(kWoodenBoardId + settings.boardStyle);
     Check(kTwoPlayersId - 2 + settings.playerCount);
     Check(kSmallBoardId - 1 + settings.scale);
     static_cast<QCheckBox*>(control(kSoundOnId))->setChecked(settings.soundOn != 0);
     control(kOkId)->setFocus();
+}
+
+void CSetDlg::UpdateSkillBoxes() {
+    for (int s = 0; s < kSeatCount; ++s) {
+        const auto* computer =
+            static_cast<const QAbstractButton*>(control(kFirstHumanId + 2 * s + 1));
+        control(kFirstSkillId + s)->setEnabled(computer->isChecked());
+    }
 }
 
 void CSetDlg::AdvanceColour(int seat) {
@@ -241,6 +284,8 @@ void CSetDlg::accept() {
         settings.isHuman[seat] =
             static_cast<const QAbstractButton*>(control(kFirstHumanId + 2 * s))->isChecked() ? 1
                                                                                              : 0;
+        settings.skill[seat] =
+            static_cast<const QComboBox*>(control(kFirstSkillId + s))->currentIndex();
     }
     settings.boardStyle = CheckedId(kWoodenBoardId, kLastBoardId) - kWoodenBoardId;
     settings.playerCount = CheckedId(kTwoPlayersId, kLastPlayersId) - (kTwoPlayersId - 2);

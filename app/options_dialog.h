@@ -25,6 +25,8 @@ inline constexpr int kFirstHumanId = 1021;  // seat s: Human 1021 + 2 s, Compute
 inline constexpr int kSmallBoardId = 1029;
 inline constexpr int kLargeBoardId = 1030;
 inline constexpr int kSoundOnId = 1031;
+inline constexpr int kFirstSkillId =
+    1032;  // seat s: the skill box 1032 + s (Easy, Classic, Strong)
 
 class CSetDlg : public QDialog {
 public:
@@ -56,6 +58,8 @@ private:
     void AdvanceColour(int seat);
     int CheckedId(int firstId, int lastId) const;
     void Check(int id);
+    /// Enables each seat's skill box while its Computer button is checked.
+    void UpdateSkillBoxes();
 
     Options chosen_;
     const Pictures& pictures_;

@@ -7,6 +7,7 @@ namespace tarko {
 
 Game::Game(Host& host, SettingsStore& store) : host_(host), store_(store) {
     ReadStartSettings(store_, state_.settings);
+    ReadSkills(store_, state_.settings);
     SetUpBoard();
 }
 

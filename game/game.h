@@ -11,6 +11,7 @@
 #include "game/host.h"
 #include "game/settings.h"
 #include "rules/board.h"
+#include "rules/skills.h"
 
 namespace tarko {
 
@@ -142,6 +143,7 @@ private:
     void StartNextTurn(int seat);           // Roll Die for a person, the turn timer for a computer
     void EnableRollDie(bool enabled);
     bool IsHuman(int seat) const { return state_.settings.isHuman[seat] == 1; }
+    Skill SkillOf(int seat) const { return static_cast<Skill>(state_.settings.skill[seat]); }
 
     Host& host_;
     SettingsStore& store_;
@@ -150,6 +152,9 @@ private:
     GameEvents* events_ = &noEvents_;
     std::int32_t dragging_ = 0;
     Point dragOrigin_{};
+    // A computer seat's own answer to the center hole for the move under way, when its skill has
+    // one (Classic's rule answers otherwise): 1 in, 0 past, -1 none.
+    std::int32_t centerPlan_ = -1;
 };
 
 }  // namespace tarko

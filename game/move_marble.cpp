@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
+#include "rules/skills.h"
 
 namespace tarko {
 
@@ -155,8 +156,11 @@ Rect Game::OfferCenterHole(const Rect& proposed, int m) {
         return host_.AskYesNo(std::string(kCenterHoleQuestion), MessageIcon::Question) ? center
                                                                                        : proposed;
     }
+    if (centerPlan_ >= 0) {
+        return centerPlan_ == 1 ? center : proposed;
+    }
     // The computer takes an opponent on the hole past the gate rather than the center hole.
-    return HasOpponentOn(board, seat, pastGate) ? proposed : center;
+    return ClassicTakesCenter(board, m) ? center : proposed;
 }
 
 }  // namespace tarko

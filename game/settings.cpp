@@ -90,6 +90,11 @@ void ReadNames(SettingsStore& store, Settings& settings) {
     }
 }
 
+void ReadSkills(SettingsStore& store, Settings& settings) {
+    for (int s = 0; s < kSeatCount; ++s)
+        settings.skill[s] = ReadChecked(store, kSkillKeys[s]);
+}
+
 std::array<int, kSeatCount> ReadColours(SettingsStore& store) {
     std::array<int, kSeatCount> colours{};
     for (int s = 0; s < kSeatCount; ++s)
@@ -122,6 +127,9 @@ void WriteOptions(SettingsStore& store, const Settings& settings,
         store.WriteProfileInt(kSettingsSection, kColourKeys[s].key, colours[s]);
     }
     store.WriteProfileInt(kSettingsSection, "sound", settings.soundOn);
+    for (int s = 0; s < kSeatCount; ++s) {
+        store.WriteProfileInt(kSettingsSection, kSkillKeys[s].key, settings.skill[s]);
+    }
     store.Flush();
 }
 

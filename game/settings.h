@@ -23,6 +23,8 @@ struct Settings {
     std::int32_t scale = 1;
     std::array<std::int32_t, kSeatCount> isHuman{1, 0, 0, 0};
     std::array<std::string, kSeatCount> playerName{"Player", "Ozzo", "Tavin", "Nubbs"};
+    /// Each seat's skill when the computer plays it: 0 Easy, 1 Classic, 2 Strong (rules/skills.h).
+    std::array<std::int32_t, kSeatCount> skill{1, 1, 1, 1};
 };
 
 /// One integer key of the store with its default and the range of values the game accepts.
@@ -49,6 +51,12 @@ inline constexpr std::array<IntKey, kSeatCount> kColourKeys{{
     {"clr2", 1, 0, 5},
     {"clr3", 2, 0, 5},
     {"clr4", 3, 0, 5},
+}};
+inline constexpr std::array<IntKey, kSeatCount> kSkillKeys{{
+    {"skill0", 1, 0, 2},
+    {"skill1", 1, 0, 2},
+    {"skill2", 1, 0, 2},
+    {"skill3", 1, 0, 2},
 }};
 inline constexpr std::array<std::string_view, kSeatCount> kNameKeys{"name1", "name2", "name3",
                                                                     "name4"};
@@ -98,6 +106,9 @@ void ReadStartSettings(SettingsStore& store, Settings& settings);
 /// an over-long one (edited by hand) is cut to 12 characters.
 void ReadNames(SettingsStore& store, Settings& settings);
 
+/// Reads "skill0".."skill3" into the settings; a skill out of 0..2 falls back to 1 (Classic).
+void ReadSkills(SettingsStore& store, Settings& settings);
+
 /// Reads "clr1".."clr4" (defaults 0 to 3); a colour out of 0..5 falls back to the seat's default.
 std::array<int, kSeatCount> ReadColours(SettingsStore& store);
 
@@ -108,7 +119,8 @@ std::string CleanName(std::string_view name, int seat);
 std::string_view PossessiveSuffix(std::string_view name);
 
 /// Writes the options dialog's OK batch: names (already cleaned), "hum0".."hum3", "board",
-/// "bsize", "clr1".."clr4", "sound", then one flush. "nump" is not written here.
+/// "bsize", "clr1".."clr4", "sound", "skill0".."skill3", then one flush. "nump" is not written
+/// here.
 void WriteOptions(SettingsStore& store, const Settings& settings,
                   const std::array<int, kSeatCount>& colours);
 

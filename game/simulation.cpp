@@ -118,6 +118,10 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
             store.WriteProfileInt(kSettingsSection, key.key, 0);
         }
     }
+    for (int s = 0; s < kSeatCount; ++s) {
+        store.WriteProfileInt(kSettingsSection, kSkillKeys[s].key,
+                              static_cast<int>(options.skills[s]));
+    }
 
     InstantHost host(options.seed);
     Game game(host, store);

@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/game_events.h"
+#include "rules/skills.h"
 
 namespace tarko {
 
@@ -18,6 +19,8 @@ struct SimulationOptions {
     int players = 4;
     std::uint32_t seed = 1;  // roll k of the run is seeded with seed + k, modulo 2^32
     std::int64_t rollLimit = kRollLimit;
+    std::array<Skill, kSeatCount> skills{Skill::Classic, Skill::Classic, Skill::Classic,
+                                         Skill::Classic};
 };
 
 /// Everything a simulation can be told besides the play itself.

@@ -3,6 +3,7 @@
 #include "rules/computer.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
+#include "rules/skills.h"
 
 namespace tarko {
 
@@ -82,13 +83,21 @@ void Game::TurnTick() {
 void Game::PlayComputerTurn() {
     const int seat = state_.currentSeat;
     const Board& board = state_.board;
-    int m = ChooseComputerMarble(board, seat, state_.dieValue);
-    if (IsInStartArea(board, m)) {
-        m = FirstWaitingMarble(board, m);
+    int m = 0;
+    if (SkillOf(seat) == Skill::Classic) {
+        m = ChooseComputerMarble(board, seat, state_.dieValue);
+        if (IsInStartArea(board, m)) {
+            m = FirstWaitingMarble(board, m);
+        }
+    } else {
+        const ComputerMove move = ChooseComputerMove(board, seat, state_.dieValue, SkillOf(seat));
+        m = move.marble;
+        centerPlan_ = move.takesCenter ? 1 : 0;
     }
     const Rect destination = FindDestination(board, m, state_.dieValue);
     Pause(kComputerPauseMs);  // the die face stays on show meanwhile
     MoveMarble(m, destination);
+    centerPlan_ = -1;
     FinishMove(seat);
 }
 

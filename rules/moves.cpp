@@ -1,6 +1,8 @@
 // Move rules: one step ahead, and where a whole move of the die value ends.
 #include "rules/moves.h"
 
+#include "rules/queries.h"
+
 namespace tarko {
 namespace {
 
@@ -94,6 +96,17 @@ Rect FindDestination(const Board& board, int m, int dieValue) {
             return kNone;
     }
     return holes[reached];
+}
+
+void MakeMove(Board& board, int m, const Rect& destination) {
+    board.marbles[m].hole = destination;
+    // A move never ends on its own seat's marble, so whoever is found here is an opponent.
+    for (int v = 0; v < kMarbleCount; ++v) {
+        if (v != m && board.marbles[v].hole == destination) {
+            board.marbles[v].hole = board.layout.holes[FreeStartHole(board, v)];
+            return;
+        }
+    }
 }
 
 }  // namespace tarko

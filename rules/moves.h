@@ -41,6 +41,10 @@ Rect FindDestination(const Board& board, int m, int dieValue);
 /// gate and the center hole is open to its seat; else the empty Rect.
 Rect CenterEntryTarget(const Board& board, int m, int dieValue);
 
+/// Puts marble m on `destination` at once and sends a marble of another seat found there back to
+/// its start area (FreeStartHole): a move's outcome without its animation.
+void MakeMove(Board& board, int m, const Rect& destination);
+
 /// Whether a marble of `seat` sits on `rect`.
 bool SeatHasMarbleOn(const Board& board, int seat, const Rect& rect);
 

@@ -1,6 +1,7 @@
 // The options dialog through the main window's Options command, round trip through a settings file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +112,46 @@ TEST_F(OptionsTest, CancelChangesNothing) {
     EXPECT_EQ(SeatColours(), (std::array<int, 4>{0, 1, 2, 3}));
     EXPECT_EQ(state().settings.scale, 1);
     EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, "clr1", "unset"), "unset");
+}
+
+QComboBox* SkillBox(CSetDlg& dialog, int seat) {
+    return static_cast<QComboBox*>(dialog.control(kFirstSkillId + seat));
+}
+
+// Each seat's skill box shows the stored skill (Classic for a value out of range), is enabled
+// only while the seat is played by the computer, and OK stores the choice with the other options.
+TEST_F(OptionsTest, SkillsAreShownEnabledForComputerSeatsAndStored) {
+    Open("[tarko]\nskill1=2\nskill2=7\nskill3=0\n");
+    RunOptions(
+        [](CSetDlg& dialog) {
+            EXPECT_EQ(SkillBox(dialog, 0)->count(), 3);
+            EXPECT_EQ(SkillBox(dialog, 0)->itemText(0), "Easy");
+            EXPECT_EQ(SkillBox(dialog, 0)->itemText(2), "Strong");
+            const std::array<int, 4> shown{
+                SkillBox(dialog, 0)->currentIndex(), SkillBox(dialog, 1)->currentIndex(),
+                SkillBox(dialog, 2)->currentIndex(), SkillBox(dialog, 3)->currentIndex()};
+            EXPECT_EQ(shown, (std::array<int, 4>{1, 2, 1, 0}));
+            EXPECT_FALSE(SkillBox(dialog, 0)->isEnabled());  // seat 0 is a person
+            EXPECT_TRUE(SkillBox(dialog, 1)->isEnabled());
+            Click(dialog, 1022);  // seat 0 to the computer: its box opens
+            EXPECT_TRUE(SkillBox(dialog, 0)->isEnabled());
+            Click(dialog, 1023);  // seat 1 to a person: its box closes, keeping its choice
+            EXPECT_FALSE(SkillBox(dialog, 1)->isEnabled());
+            SkillBox(dialog, 0)->setCurrentIndex(2);
+            SkillBox(dialog, 3)->setCurrentIndex(1);
+        },
+        kOkId);
+    EXPECT_EQ(state().settings.skill, (std::array<std::int32_t, 4>{2, 2, 1, 1}));
+    Settings next;
+    ReadSkills(*file().Reopen(), next);
+    EXPECT_EQ(next.skill, (std::array<std::int32_t, 4>{2, 2, 1, 1}));
+}
+
+TEST_F(OptionsTest, CancelKeepsTheSkills) {
+    Open("[tarko]\nskill2=0\n");
+    RunOptions([](CSetDlg& dialog) { SkillBox(dialog, 2)->setCurrentIndex(2); }, kCancelId);
+    EXPECT_EQ(state().settings.skill, (std::array<std::int32_t, 4>{1, 1, 0, 1}));
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, "skill2", "unset"), "0");
 }
 
 struct ColourClicks {

@@ -90,6 +90,24 @@ TEST(Settings, OutOfRangeValuesFallBackToTheirDefaults) {
     EXPECT_EQ(ReadColours(store), (std::array<int, 4>{0, 1, 2, 5}));
 }
 
+TEST(Settings, SkillsAreReadWithClassicForAnythingOutOfRange) {
+    struct Case {
+        const char* stored;  // under "skill2"; nullptr leaves the key missing
+        int expected;
+    };
+    for (const Case& c : {Case{nullptr, 1}, Case{"0", 0}, Case{"1", 1}, Case{"2", 2}, Case{"3", 1},
+                          Case{"-1", 1}, Case{"strong", 1}, Case{"2 ", 1}}) {
+        MemoryStore store;
+        if (c.stored != nullptr)
+            store.values["tarko/skill2"] = c.stored;
+        store.values["tarko/skill0"] = "2";
+        Settings settings;
+        ReadSkills(store, settings);
+        EXPECT_EQ(settings.skill, (std::array<int, 4>{2, 1, c.expected, 1}))
+            << (c.stored ? c.stored : "missing");
+    }
+}
+
 TEST(Settings, NamesAreCutAndDefaulted) {
     EXPECT_EQ(CleanName("Bartholomew the Great", 0), "Bartholomew ");
     EXPECT_EQ(CleanName("", 2), "Tavin");
@@ -120,13 +138,28 @@ TEST(Settings, OptionsOkWritesOneBatchInOrderWithoutThePlayerCount) {
     settings.boardStyle = 2;
     settings.scale = 2;
     settings.soundOn = 1;
+    settings.skill = {1, 0, 2, 1};
     WriteOptions(store, settings, {4, 1, 2, 3});
-    EXPECT_EQ(store.log,
-              (std::vector<std::string>{
-                  "write name1=A very long ", "write name2=Ozzo", "write name3=Tavin",
-                  "write name4=Nubbs", "write hum0=1", "write hum1=1", "write hum2=0",
-                  "write hum3=0", "write board=2", "write bsize=2", "write clr1=4", "write clr2=1",
-                  "write clr3=2", "write clr4=3", "write sound=1", "flush"}));
+    EXPECT_EQ(store.log, (std::vector<std::string>{"write name1=A very long ",
+                                                   "write name2=Ozzo",
+                                                   "write name3=Tavin",
+                                                   "write name4=Nubbs",
+                                                   "write hum0=1",
+                                                   "write hum1=1",
+                                                   "write hum2=0",
+                                                   "write hum3=0",
+                                                   "write board=2",
+                                                   "write bsize=2",
+                                                   "write clr1=4",
+                                                   "write clr2=1",
+                                                   "write clr3=2",
+                                                   "write clr4=3",
+                                                   "write sound=1",
+                                                   "write skill0=1",
+                                                   "write skill1=0",
+                                                   "write skill2=2",
+                                                   "write skill3=1",
+                                                   "flush"}));
     store.log.clear();
     WritePlayerCount(store, 2);
     EXPECT_EQ(store.log, (std::vector<std::string>{"write nump=2", "flush"}));

@@ -205,5 +205,31 @@ TEST(SimulationTest, TheSameRunGivesTheSameOutcome) {
     EXPECT_EQ(first.captures, second.captures);
 }
 
+// The skills tell apart even over a few hundred games: Strong beats Classic head to head, and Easy
+// wins well under a fair quarter against three Classic seats. Fixed seeds: the figures are exact,
+// the bounds leave room for a change of the players' details.
+TEST(SimulationTest, StrongBeatsClassicAndEasyTrailsIt) {
+    struct Row {
+        int games;
+        int players;
+        std::array<Skill, 4> skills;
+        int seat;
+        std::int64_t atLeast;
+        std::int64_t atMost;
+    };
+    constexpr Skill E = Skill::Easy, C = Skill::Classic, S = Skill::Strong;
+    const Row rows[] = {
+        {100, 2, {S, C, C, C}, 0, 55, 100}, {200, 4, {E, C, C, C}, 0, 0, 36},  // at most 18 %
+    };
+    for (const Row& row : rows) {
+        SimulationEvents quiet;
+        const SimulationSummary summary = RunSimulation(
+            {.games = row.games, .players = row.players, .seed = 5, .skills = row.skills}, quiet);
+        EXPECT_EQ(summary.unfinished, 0);
+        EXPECT_GE(summary.wins[row.seat], row.atLeast) << row.players << " players";
+        EXPECT_LE(summary.wins[row.seat], row.atMost) << row.players << " players";
+    }
+}
+
 }  // namespace
 }  // namespace tarko

@@ -200,6 +200,31 @@ TEST_F(TurnCycleTest, AComputerTurnIsPacedByItsTimers) {
     EXPECT_EQ(host.DeadlineOf(TimerId::Turn), arrived + 2000);
 }
 
+TEST_F(TurnCycleTest, AComputerSeatPlaysAtItsSkill) {
+    // Seat 0 stands on its gate with a 1, its other marbles home, seat 1's marble just past the
+    // gate: Classic and Easy capture it, Strong takes the center hole's shortcut instead.
+    struct Row {
+        int skill;
+        int expected;
+    };
+    for (const Row& row : {Row{0, 22}, Row{1, 22}, Row{2, 72}}) {
+        SCOPED_TRACE(row.skill);
+        host = FakeHost{};
+        store = MemoryStore{};
+        store.WriteProfileInt(kSettingsSection, "skill0", row.skill);
+        Make({.humans = {0, 0, 0, 0}});
+        EXPECT_EQ(state().settings.skill[0], row.skill);
+        host.QueueDice({1});
+        game->OnNewGame();
+        for (const auto& [m, hole] : {std::pair{0, 21}, {1, 74}, {2, 75}, {3, 76}, {4, 22}})
+            Place(m, hole);
+        host.RunFor(1000 + 2000 + kComputerPauseMs + kStepMs);
+        EXPECT_EQ(HoleOf(0), row.expected);
+        EXPECT_EQ(HoleOf(4) == 22, row.expected == 72);
+        EXPECT_EQ(state().currentSeat, 1);
+    }
+}
+
 TEST_F(TurnCycleTest, ASixGivesTheSameSeatAnotherRoll) {
     // Seat 0 can move with a 6 from the start, or cannot at all: three marbles home, the fourth
     // blocked by them.

@@ -1,7 +1,9 @@
 // tarko-sim: plays games between computer seats without a window and prints what happened.
 //
-//   tarko-sim [--games N] [--players P] [--seed S] [--log]
+//   tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log]
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -15,10 +17,12 @@ constexpr int kUsageExit = 2;
 
 void PrintUsage() {
     std::fputs(
-        "usage: tarko-sim [--games N] [--players P] [--seed S] [--log]\n"
+        "usage: tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log]\n"
         "  --games N    games to play, a positive integer (default 1000)\n"
         "  --players P  players per game, 2 to 4 (default 4)\n"
         "  --seed S     seed of the first roll, 0 to 4294967295 (default 1)\n"
+        "  --skill LIST each seat's skill, four of easy, classic, strong separated by\n"
+        "               commas (default all classic); adds a line of win shares\n"
         "  --log        print every game, roll, move, capture, pass and win\n",
         stderr);
 }
@@ -40,6 +44,60 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t ma
         value = value * 10 + digit;
     }
     return value;
+}
+
+constexpr std::array<std::string_view, tarko::kSkillCount> kSkillNames{"easy", "classic", "strong"};
+
+/// The four skills of a comma-separated list such as "strong,classic,classic,classic", or nothing
+/// when it is not exactly four known names.
+std::optional<std::array<tarko::Skill, tarko::kSeatCount>> ParseSkills(std::string_view text) {
+    std::array<tarko::Skill, tarko::kSeatCount> skills{};
+    for (int seat = 0; seat < tarko::kSeatCount; ++seat) {
+        const std::size_t comma = text.find(',');
+        const std::string_view name = text.substr(0, comma);
+        bool known = false;
+        for (int s = 0; s < tarko::kSkillCount; ++s) {
+            if (name == kSkillNames[s]) {
+                skills[seat] = static_cast<tarko::Skill>(s);
+                known = true;
+            }
+        }
+        const bool last = seat == tarko::kSeatCount - 1;
+        if (!known || last != (comma == std::string_view::npos)) {
+            return std::nullopt;
+        }
+        text.remove_prefix(last ? text.size() : comma + 1);
+    }
+    return skills;
+}
+
+/// The 95 % Wilson score interval of a share of `wins` in `games`, as two fractions.
+std::array<double, 2> WilsonInterval(std::int64_t wins, std::int64_t games) {
+    constexpr double kZ = 1.959964;  // the normal quantile of 97.5 %
+    const double n = static_cast<double>(games);
+    const double p = static_cast<double>(wins) / n;
+    const double centre = (p + kZ * kZ / (2 * n)) / (1 + kZ * kZ / n);
+    const double half = kZ / (1 + kZ * kZ / n) * std::sqrt(p * (1 - p) / n + kZ * kZ / (4 * n * n));
+    return {centre - half, centre + half};
+}
+
+/// The line of win shares: each seat's skill, then its share of the games with the 95 % interval,
+/// or "-" for a seat that does not play.
+void PrintShares(const tarko::SimulationOptions& options, const tarko::SimulationSummary& summary) {
+    std::printf("shares");
+    for (int seat = 0; seat < tarko::kSeatCount; ++seat) {
+        std::printf(" %s", kSkillNames[static_cast<int>(options.skills[seat])].data());
+        if (!tarko::SeatPlays(seat, options.players)) {
+            std::printf(" -");
+            continue;
+        }
+        const auto [low, high] = WilsonInterval(summary.wins[seat], options.games);
+        std::printf(
+            " %.2f%% [%.2f%%, %.2f%%]",
+            100.0 * static_cast<double>(summary.wins[seat]) / static_cast<double>(options.games),
+            100.0 * low, 100.0 * high);
+    }
+    std::printf("\n");
 }
 
 /// Prints each event as one line of decimal integers.
@@ -74,13 +132,14 @@ private:
 int main(int argc, char** argv) {
     tarko::SimulationOptions options;
     bool log = false;
+    bool shares = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--log") {
             log = true;
             continue;
         }
-        if (flag != "--games" && flag != "--players" && flag != "--seed") {
+        if (flag != "--games" && flag != "--players" && flag != "--seed" && flag != "--skill") {
             PrintUsage();
             return kUsageExit;
         }
@@ -103,6 +162,14 @@ int main(int argc, char** argv) {
                 return kUsageExit;
             }
             options.players = static_cast<int>(*players);
+        } else if (flag == "--skill") {
+            const auto skills = ParseSkills(text);
+            if (!skills) {
+                PrintUsage();
+                return kUsageExit;
+            }
+            options.skills = *skills;
+            shares = true;
         } else {
             const auto seed = ParseNumber(text, UINT32_MAX);
             if (!seed) {
@@ -129,6 +196,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(summary.wins[1]), static_cast<long long>(summary.wins[2]),
                 static_cast<long long>(summary.wins[3]), static_cast<long long>(summary.rolls),
                 static_cast<long long>(summary.captures));
+    if (shares) {
+        PrintShares(options, summary);
+    }
     std::fflush(stdout);
     const double seconds = elapsed.count();
     std::fprintf(stderr, "elapsed %.3f s, %.0f games per second\n", seconds,
