@@ -19,35 +19,19 @@ tarko::Board MidGameBoard() {
     return board;
 }
 
-void BM_FindDestination(benchmark::State& state) {
+// Asks `kQuestion(board, kWho, die)` on the mid-game board with the die going round 1..6.
+template <auto kQuestion, int kWho>
+void AskOverEveryDie(benchmark::State& state) {
     const tarko::Board board = MidGameBoard();
     int die = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarko::FindDestination(board, 1, die));
+        benchmark::DoNotOptimize(kQuestion(board, kWho, die));
         die = die % 6 + 1;
     }
 }
-BENCHMARK(BM_FindDestination);
-
-void BM_CanSeatMove(benchmark::State& state) {
-    const tarko::Board board = MidGameBoard();
-    int die = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tarko::CanSeatMove(board, 0, die));
-        die = die % 6 + 1;
-    }
-}
-BENCHMARK(BM_CanSeatMove);
-
-void BM_ChooseComputerMarble(benchmark::State& state) {
-    const tarko::Board board = MidGameBoard();
-    int die = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tarko::ChooseComputerMarble(board, 0, die));
-        die = die % 6 + 1;
-    }
-}
-BENCHMARK(BM_ChooseComputerMarble);
+BENCHMARK(AskOverEveryDie<tarko::FindDestination, 1>)->Name("BM_FindDestination");
+BENCHMARK(AskOverEveryDie<tarko::CanSeatMove, 0>)->Name("BM_CanSeatMove");
+BENCHMARK(AskOverEveryDie<tarko::ChooseComputerMarble, 0>)->Name("BM_ChooseComputerMarble");
 
 }  // namespace
 

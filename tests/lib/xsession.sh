@@ -7,6 +7,8 @@
 #   xs_start_server [WxHxD]     an Xvfb of its own (default 1600x1200x24); sets DISPLAY
 #   xs_settings "LINES"         a fresh config folder whose tarko.conf holds [tarko] and LINES;
 #                               prints the folder (for XDG_CONFIG_HOME)
+#   xs_seat_settings H0 H1 H2 H3  xs_settings with hum0..hum3 (1: a person plays the seat) and
+#                               the sound off
 #   xs_launch CONFIG CMD...     starts CMD with XDG_CONFIG_HOME=CONFIG until its window appears;
 #                               sets pid and main (the window); the program's stderr is $xs_stderr
 #   xs_alive                    the program still runs
@@ -87,6 +89,14 @@ xs_settings() {
     mkdir -p "$config/Vellicor"
     printf '[tarko]\n%s\n' "$1" >"$config/Vellicor/tarko.conf"
     echo "$config"
+}
+
+xs_seat_settings() {
+    xs_settings "hum0=$1
+hum1=$2
+hum2=$3
+hum3=$4
+sound=0"
 }
 
 xs_wait_for() {

@@ -407,11 +407,7 @@ burst() {
 
 # --- The run ------------------------------------------------------------------------------------
 
-config=$(xs_settings "hum0=1
-hum1=0
-hum2=1
-hum3=0
-sound=0")
+config=$(xs_seat_settings 1 0 1 0)
 
 start=$SECONDS
 : >"$log"

@@ -85,11 +85,7 @@ answer_boxes() {
     done
 }
 
-config=$(xs_settings "hum0=0
-hum1=0
-hum2=0
-hum3=0
-sound=0")
+config=$(xs_seat_settings 0 0 0 0)
 XS_WINDOW_SECONDS=$slow xs_launch "$config" valgrind --tool=memcheck --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
     --suppressions="$suppressions" --gen-suppressions=all --child-silent-after-fork=yes \

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <set>
+#include <tuple>
 
 #include "test_pictures.h"
 #include "ui/labels.h"
@@ -27,26 +28,26 @@ QImage Button(int id, bool pressed, bool dieShown, int dieValue, int scale) {
     return image;
 }
 
+// A button's face and where it stands in the strip at scale 1.
 struct FaceCase {
     int id;
     bool pressed;
-    QPoint source;
-    QSize size;
+    QRect source;
 };
 
 class ButtonFaces : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(ButtonFaces, AreCutFromTheStripAndStretchedByTheScale) {
-    const FaceCase& c = GetParam();
-    EXPECT_EQ(ButtonFaceSource(c.id, c.pressed), QRect(c.source, c.size));
+    const auto& [id, pressed, source] = GetParam();
+    EXPECT_EQ(ButtonFaceSource(id, pressed), source);
     for (int scale : {1, 2}) {
         // No die: the face alone.
-        const QImage image = Button(c.id, c.pressed, false, 6, scale);
-        ASSERT_EQ(image.size(), c.size * scale);
+        const QImage image = Button(id, pressed, false, 6, scale);
+        ASSERT_EQ(image.size(), source.size() * scale);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 ASSERT_EQ(image.pixel(x, y),
-                          ButtonStripColour(c.source.x() + x / scale, c.source.y() + y / scale))
+                          ButtonStripColour(source.x() + x / scale, source.y() + y / scale))
                     << scale << ": " << x << "," << y;
             }
         }
@@ -56,12 +57,12 @@ TEST_P(ButtonFaces, AreCutFromTheStripAndStretchedByTheScale) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ButtonFaces,
     testing::Values(
-        FaceCase{1004, false, {0, 0}, {102, 42}}, FaceCase{1004, true, {0, 42}, {102, 42}},
-        FaceCase{1005, false, {0, 84}, {102, 42}}, FaceCase{1005, true, {0, 126}, {102, 42}},
-        FaceCase{1006, false, {0, 168}, {102, 42}}, FaceCase{1006, true, {0, 210}, {102, 42}},
-        FaceCase{1007, false, {0, 252}, {102, 42}}, FaceCase{1007, true, {0, 294}, {102, 42}},
-        FaceCase{1008, false, {0, 336}, {102, 52}}, FaceCase{1008, true, {0, 388}, {102, 52}},
-        FaceCase{1010, false, {0, 440}, {20, 20}}, FaceCase{1010, true, {20, 440}, {20, 20}}),
+        FaceCase{1004, false, {0, 0, 102, 42}}, FaceCase{1004, true, {0, 42, 102, 42}},
+        FaceCase{1005, false, {0, 84, 102, 42}}, FaceCase{1005, true, {0, 126, 102, 42}},
+        FaceCase{1006, false, {0, 168, 102, 42}}, FaceCase{1006, true, {0, 210, 102, 42}},
+        FaceCase{1007, false, {0, 252, 102, 42}}, FaceCase{1007, true, {0, 294, 102, 42}},
+        FaceCase{1008, false, {0, 336, 102, 52}}, FaceCase{1008, true, {0, 388, 102, 52}},
+        FaceCase{1010, false, {0, 440, 20, 20}}, FaceCase{1010, true, {20, 440, 20, 20}}),
     [](const testing::TestParamInfo<FaceCase>& info) {
         return std::to_string(info.param.id) + (info.param.pressed ? "_pressed" : "_raised");
     });
@@ -106,12 +107,8 @@ const std::set<Pip> kPips[7] = {{},
                                 {UL, UR, C, LL, LR},
                                 {UL, UR, ML, MR, LL, LR}};
 
-struct DieCase {
-    int value;
-    int scale;
-};
-
-class Die : public testing::TestWithParam<DieCase> {};
+// A die value and a scale.
+class Die : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Die, FaceShadowAndPipsHaveTheirExtents) {
     const auto [value, scale] = GetParam();
@@ -155,20 +152,11 @@ TEST_P(Die, FaceShadowAndPipsHaveTheirExtents) {
     }
 }
 
-std::vector<DieCase> AllDice() {
-    std::vector<DieCase> cases;
-    for (int scale : {1, 2}) {
-        for (int value = 1; value <= 6; ++value) {
-            cases.push_back({value, scale});
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryValue, Die, testing::ValuesIn(AllDice()),
-                         [](const testing::TestParamInfo<DieCase>& info) {
-                             return "value" + std::to_string(info.param.value) + "_scale" +
-                                    std::to_string(info.param.scale);
+INSTANTIATE_TEST_SUITE_P(EveryValue, Die,
+                         testing::Combine(testing::Range(1, 7), testing::Values(1, 2)),
+                         [](const testing::TestParamInfo<Die::ParamType>& info) {
+                             return "value" + std::to_string(std::get<0>(info.param)) + "_scale" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -35,8 +35,7 @@ TEST(Labels, TextsComeFromTheNamesAndTheStatusLine) {
 
 struct LabelCase {
     int label;
-    Rect plate;
-    Rect text;
+    Rect plate, text;
 };
 
 class LabelRects : public testing::TestWithParam<LabelCase> {};
@@ -88,10 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ButtonRects,
                                          ButtonCase{1010, 2, {1230, 10, 1270, 50}},
                                          ButtonCase{1009, 1, {}}));
 
+// A screen's size, the scale and the window's place on that screen.
 struct WindowCase {
-    int width;
-    int height;
-    int scale;
+    int width, height, scale;
     Rect rect;
 };
 

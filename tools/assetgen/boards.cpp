@@ -22,18 +22,21 @@ constexpr double kBevelWidth = 4.0;
 constexpr double kBevelDrop = 5.0;
 
 // A drilled hole: a rounded rim, a steep wall and a dark floor, in pixels from its middle.
-constexpr double kRimRadius = 11.0;
-constexpr double kWallRadius = 9.6;
-constexpr double kFloorRadius = 7.2;
-constexpr double kRimDrop = 1.3;
-constexpr double kWallDrop = 7.0;
-constexpr double kHoleWallLight = 0.36;
+// The wall is lit at least to wallLight, however it faces.
+struct HoleShape {
+    double rimRadius, wallRadius, floorRadius;
+    double rimDrop, wallDrop;
+    double wallLight;
+};
+constexpr HoleShape kHole{.rimRadius = 11.0,
+                          .wallRadius = 9.6,
+                          .floorRadius = 7.2,
+                          .rimDrop = 1.3,
+                          .wallDrop = 7.0,
+                          .wallLight = 0.36};
 
-// The title stands in the top left corner, above the button column.
-constexpr int kTitleLeft = 8;
-constexpr int kTitleTop = 5;
-constexpr int kTitleRight = 186;
-constexpr int kTitleBottom = 63;
+// The title stands in the top left corner, above the button column, raised by kTitleRaise.
+constexpr tarko::Rect kTitle{.left = 8, .top = 5, .right = 186, .bottom = 63};
 constexpr double kTitleRaise = 2.4;
 
 struct Field {
@@ -92,8 +95,8 @@ void Blur(std::vector<float>& values, int w, int h, int r) {
 }
 
 void AddTitle(Field& field) {
-    const int w = (kTitleRight - kTitleLeft) * kSub;
-    const int h = (kTitleBottom - kTitleTop) * kSub;
+    const int w = (kTitle.right - kTitle.left) * kSub;
+    const int h = (kTitle.bottom - kTitle.top) * kSub;
     QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
@@ -119,7 +122,7 @@ void AddTitle(Field& field) {
     const int shadowShift = 2 * kSub;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = Field::Index(kTitleLeft * kSub + x, kTitleTop * kSub + y);
+            const std::size_t at = Field::Index(kTitle.left * kSub + x, kTitle.top * kSub + y);
             const auto local = static_cast<std::size_t>(y * w + x);
             field.height[at] += static_cast<float>(kTitleRaise) * rounded[local];
             field.title[at] = crisp[local];
@@ -133,16 +136,17 @@ void AddTitle(Field& field) {
 }
 
 double HoleProfile(double r) {
-    if (r >= kRimRadius) {
+    if (r >= kHole.rimRadius) {
         return 0.0;
     }
-    if (r >= kWallRadius) {
-        return -kRimDrop * Smoothstep(kRimRadius, kWallRadius, r);
+    if (r >= kHole.wallRadius) {
+        return -kHole.rimDrop * Smoothstep(kHole.rimRadius, kHole.wallRadius, r);
     }
-    if (r >= kFloorRadius) {
-        return -kRimDrop - kWallDrop * (kWallRadius - r) / (kWallRadius - kFloorRadius);
+    if (r >= kHole.floorRadius) {
+        return -kHole.rimDrop -
+               kHole.wallDrop * (kHole.wallRadius - r) / (kHole.wallRadius - kHole.floorRadius);
     }
-    return -kRimDrop - kWallDrop;
+    return -kHole.rimDrop - kHole.wallDrop;
 }
 
 void AddHoles(Field& field, const tarko::BoardLayout& layout) {
@@ -159,7 +163,7 @@ void AddHoles(Field& field, const tarko::BoardLayout& layout) {
                 const std::size_t at = Field::Index(sx, sy);
                 field.height[at] += static_cast<float>(h);
                 field.depth[at] = static_cast<float>(-h);
-                if (r < kFloorRadius) {
+                if (r < kHole.floorRadius) {
                     field.floorRadius[at] = static_cast<float>(r);
                 }
             }
@@ -191,7 +195,7 @@ QImage BoardPicture(BoardStyle style, const tarko::BoardLayout& layout) {
     AddHoles(field, layout);
 
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-    const double wallFloor = 1.2 * material.HoleFloor(kFloorRadius).Luminance();
+    const double wallFloor = 1.2 * material.HoleFloor(kHole.floorRadius).Luminance();
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const Colour surface = material.At(x, y);
@@ -208,12 +212,13 @@ QImage BoardPicture(BoardStyle style, const tarko::BoardLayout& layout) {
                     }
                     Colour c = Mix(surface, lettered, field.title[at]);
                     const double occlusion =
-                        1.0 - 0.4 * Smoothstep(0.0, kRimDrop + kWallDrop, field.depth[at]);
+                        1.0 -
+                        0.4 * Smoothstep(0.0, kHole.rimDrop + kHole.wallDrop, field.depth[at]);
                     const double shadow =
                         1.0 - 0.35 * field.titleShadow[at] * (1.0 - field.title[at]);
                     double light = Shade(field, sx, sy);
                     if (field.depth[at] > 0) {
-                        light = std::max(light, kHoleWallLight);
+                        light = std::max(light, kHole.wallLight);
                     }
                     Colour lit = c * (light * occlusion * shadow);
                     if (field.depth[at] > 0) {

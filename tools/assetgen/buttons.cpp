@@ -1,6 +1,7 @@
 #include "buttons.h"
 
 #include <QPainter>
+#include <array>
 #include <cmath>
 
 #include "colour.h"
@@ -160,10 +161,8 @@ IndexedPicture ButtonStrip() {
 }
 
 Palette16 ButtonPalette(BoardStyle style) {
-    struct Tones {
-        unsigned frame, shadowDark, shadow, faceDark, face, faceLight, highlight, highlightBright,
-            panel, plate, plateDark, plateLight;
-    };
+    // The colours of the inks kFrame to kPlateLight, in that order, of each style.
+    using Tones = std::array<unsigned, kPlateLight - kFrame + 1>;
     static constexpr Tones kWooden{0x3A2210, 0x6E4622, 0x9C6E3E, 0xC0915A, 0xD4A970, 0xE2BE88,
                                    0xEED3A6, 0xFBEBCF, 0xBF935C, 0xF6E8CC, 0x5A3618, 0xFFF8EA};
     static constexpr Tones kMarble{0x4A3020, 0x6E5440, 0x9A8A76, 0xB8AE9E, 0xCEC6B8, 0xDCD6CA,
@@ -173,25 +172,15 @@ Palette16 ButtonPalette(BoardStyle style) {
     const Tones& t = style == BoardStyle::Wooden   ? kWooden
                      : style == BoardStyle::Marble ? kMarble
                                                    : kBlue;
-    const Colour face = Colour::Hex(t.face);
-    auto rgb = [](unsigned v) { return Colour::Hex(v).ToRgb(); };
+    const Colour face = Colour::Hex(t[kFace - kFrame]);
     Palette16 p{};
     p[kBlack] = qRgb(0, 0, 0);
     p[kText75] = Mix(face, Colour{}, 0.75).ToRgb();
     p[kText50] = Mix(face, Colour{}, 0.50).ToRgb();
     p[kText25] = Mix(face, Colour{}, 0.25).ToRgb();
-    p[kFrame] = rgb(t.frame);
-    p[kShadowDark] = rgb(t.shadowDark);
-    p[kShadow] = rgb(t.shadow);
-    p[kFaceDark] = rgb(t.faceDark);
-    p[kFace] = rgb(t.face);
-    p[kFaceLight] = rgb(t.faceLight);
-    p[kHighlight] = rgb(t.highlight);
-    p[kHighlightBright] = rgb(t.highlightBright);
-    p[kPanel] = rgb(t.panel);
-    p[kPlate] = rgb(t.plate);
-    p[kPlateDark] = rgb(t.plateDark);
-    p[kPlateLight] = rgb(t.plateLight);
+    for (int ink = kFrame; ink <= kPlateLight; ++ink) {
+        p[ink] = Colour::Hex(t[ink - kFrame]).ToRgb();
+    }
     return p;
 }
 

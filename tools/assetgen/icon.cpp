@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <initializer_list>
+#include <utility>
 
 namespace assetgen {
 
@@ -16,14 +18,21 @@ constexpr double kHoleRadius = 86;
 constexpr QPointF kMarbleCentre(124, 128);
 constexpr double kMarbleRadius = 72;
 
+// `gradient` with its colour stops, each a position and a colour.
+template <typename Gradient>
+QBrush WithStops(Gradient gradient, std::initializer_list<std::pair<double, QColor>> stops) {
+    for (const auto& [at, colour] : stops) {
+        gradient.setColorAt(at, colour);
+    }
+    return gradient;
+}
+
 // The wooden tile, with a few soft grain lines across it at sizes where they show.
 void DrawTile(QPainter& p, int size) {
-    QLinearGradient wood(kTile.topLeft(), kTile.bottomRight());
-    wood.setColorAt(0.0, QColor(0xEE, 0xC8, 0x92));
-    wood.setColorAt(0.55, QColor(0xD2, 0x9C, 0x5E));
-    wood.setColorAt(1.0, QColor(0xA8, 0x6A, 0x34));
     p.setPen(QPen(QColor(0x5A, 0x34, 0x14), 6));
-    p.setBrush(wood);
+    p.setBrush(
+        WithStops(QLinearGradient(kTile.topLeft(), kTile.bottomRight()),
+                  {{0.0, QColor(0xEEC892u)}, {0.55, QColor(0xD29C5Eu)}, {1.0, QColor(0xA86A34u)}}));
     p.drawRoundedRect(kTile, kTileRadius, kTileRadius);
     if (size < 32) {
         return;
@@ -46,34 +55,29 @@ void DrawTile(QPainter& p, int size) {
 
 // The drilled hole: dark inside, its rim lit on the lower right.
 void DrawHole(QPainter& p) {
-    QRadialGradient hole(kHoleCentre, kHoleRadius);
-    hole.setColorAt(0.0, QColor(0x1E, 0x10, 0x06));
-    hole.setColorAt(0.8, QColor(0x3A, 0x20, 0x0C));
-    hole.setColorAt(1.0, QColor(0x6A, 0x40, 0x1C));
     p.setPen(QPen(QColor(0xF6, 0xDC, 0xB0), 5));
-    p.setBrush(hole);
+    p.setBrush(
+        WithStops(QRadialGradient(kHoleCentre, kHoleRadius),
+                  {{0.0, QColor(0x1E1006u)}, {0.8, QColor(0x3A200Cu)}, {1.0, QColor(0x6A401Cu)}}));
     p.drawEllipse(kHoleCentre, kHoleRadius, kHoleRadius);
 }
 
 // The marble, lit from the upper left, with light gathered on its lower right.
 void DrawMarble(QPainter& p) {
-    QRadialGradient glass(kMarbleCentre, kMarbleRadius, QPointF(92, 92));
-    glass.setColorAt(0.0, QColor(0xFF, 0x9A, 0x84));
-    glass.setColorAt(0.30, QColor(0xE8, 0x2A, 0x1A));
-    glass.setColorAt(0.85, QColor(0x98, 0x0E, 0x08));
-    glass.setColorAt(1.0, QColor(0x5C, 0x06, 0x04));
     p.setPen(Qt::NoPen);
-    p.setBrush(glass);
+    p.setBrush(WithStops(QRadialGradient(kMarbleCentre, kMarbleRadius, QPointF(92, 92)),
+                         {{0.0, QColor(0xFF9A84u)},
+                          {0.30, QColor(0xE82A1Au)},
+                          {0.85, QColor(0x980E08u)},
+                          {1.0, QColor(0x5C0604u)}}));
     p.drawEllipse(kMarbleCentre, kMarbleRadius, kMarbleRadius);
-    QRadialGradient glow(QPointF(158, 164), 46);
-    glow.setColorAt(0.0, QColor(0xFF, 0x8A, 0x60, 150));
-    glow.setColorAt(1.0, QColor(0xFF, 0x8A, 0x60, 0));
-    p.setBrush(glow);
+    // The glow and the shine: one colour fading out from its middle.
+    p.setBrush(
+        WithStops(QRadialGradient(QPointF(158, 164), 46),
+                  {{0.0, QColor(0xFF, 0x8A, 0x60, 150)}, {1.0, QColor(0xFF, 0x8A, 0x60, 0)}}));
     p.drawEllipse(kMarbleCentre, kMarbleRadius, kMarbleRadius);
-    QRadialGradient shine(QPointF(94, 90), 22);
-    shine.setColorAt(0.0, QColor(255, 255, 255, 240));
-    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setBrush(shine);
+    p.setBrush(WithStops(QRadialGradient(QPointF(94, 90), 22),
+                         {{0.0, QColor(255, 255, 255, 240)}, {1.0, QColor(255, 255, 255, 0)}}));
     p.drawEllipse(QPointF(94, 90), 22, 22);
 }
 
