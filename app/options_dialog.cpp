@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kNoId = 0;
 constexpr int kMarbleEdge = 25;  // the dialog's marbles are this size at both scales
-constexpr int kLastPlayersId = 1013;
-constexpr int kLastBoardId = 1016;
 
 enum class Kind {
     DefaultButton,
@@ -49,28 +47,28 @@ constexpr int kPlayersGroupWidth = 269;
 constexpr ControlRow kControls[] = {
     {kOkId, Kind::DefaultButton, "OK", 202, 227, 50, 14, false},
     {kCancelId, Kind::Button, "Cancel", 202, 245, 50, 14, false},
-    {1011, Kind::Radio, "2 Players", 33, 174, 45, 10, true},
-    {1012, Kind::Radio, "3 Players", 33, 187, 45, 10, false},
-    {1013, Kind::Radio, "4 Players", 33, 200, 45, 10, false},
-    {1014, Kind::Radio, "Wooden Board", 118, 174, 64, 10, true},
-    {1015, Kind::Radio, "Marble Board", 118, 187, 64, 10, false},
-    {1016, Kind::Radio, "Blue Board", 118, 200, 58, 10, false},
+    {kTwoPlayersId, Kind::Radio, "2 Players", 33, 174, 45, 10, true},
+    {kThreePlayersId, Kind::Radio, "3 Players", 33, 187, 45, 10, false},
+    {kFourPlayersId, Kind::Radio, "4 Players", 33, 200, 45, 10, false},
+    {kWoodenBoardId, Kind::Radio, "Wooden Board", 118, 174, 64, 10, true},
+    {kMarbleBoardId, Kind::Radio, "Marble Board", 118, 187, 64, 10, false},
+    {kBlueBoardId, Kind::Radio, "Blue Board", 118, 200, 58, 10, false},
     {kNoId, Kind::Static, "Player 1     Name:", 28, 26, 57, 8, true},
     {kNoId, Kind::Static, "Player 2     Name:", 28, 57, 57, 8, true},
     {kNoId, Kind::Static, "Player 3     Name:", 28, 88, 57, 8, true},
     {kNoId, Kind::Static, "Player 4     Name:", 28, 119, 57, 8, true},
-    {1017, Kind::Edit, "", 87, 25, 58, 14, false},
-    {1018, Kind::Edit, "", 87, 56, 58, 14, false},
-    {1019, Kind::Edit, "", 87, 87, 58, 14, false},
-    {1020, Kind::Edit, "", 87, 118, 58, 14, false},
-    {1021, Kind::Radio, "Human", 158, 22, 39, 10, true},
-    {1022, Kind::Radio, "Computer", 158, 33, 46, 10, false},
-    {1023, Kind::Radio, "Human", 158, 53, 39, 10, true},
-    {1024, Kind::Radio, "Computer", 158, 64, 46, 10, false},
-    {1025, Kind::Radio, "Human", 158, 84, 39, 10, true},
-    {1026, Kind::Radio, "Computer", 158, 95, 46, 10, false},
-    {1027, Kind::Radio, "Human", 158, 115, 39, 10, true},
-    {1028, Kind::Radio, "Computer", 158, 126, 46, 10, false},
+    {kFirstNameEditId, Kind::Edit, "", 87, 25, 58, 14, false},
+    {kFirstNameEditId + 1, Kind::Edit, "", 87, 56, 58, 14, false},
+    {kFirstNameEditId + 2, Kind::Edit, "", 87, 87, 58, 14, false},
+    {kFirstNameEditId + 3, Kind::Edit, "", 87, 118, 58, 14, false},
+    {kFirstHumanId, Kind::Radio, "Human", 158, 22, 39, 10, true},
+    {kFirstHumanId + 1, Kind::Radio, "Computer", 158, 33, 46, 10, false},
+    {kFirstHumanId + 2, Kind::Radio, "Human", 158, 53, 39, 10, true},
+    {kFirstHumanId + 3, Kind::Radio, "Computer", 158, 64, 46, 10, false},
+    {kFirstHumanId + 4, Kind::Radio, "Human", 158, 84, 39, 10, true},
+    {kFirstHumanId + 5, Kind::Radio, "Computer", 158, 95, 46, 10, false},
+    {kFirstHumanId + 6, Kind::Radio, "Human", 158, 115, 39, 10, true},
+    {kFirstHumanId + 7, Kind::Radio, "Computer", 158, 126, 46, 10, false},
     {kNoId, Kind::GroupCentred, "Players", 17, 11, kPlayersGroupWidth, 143, false},
     {kNoId, Kind::GroupCentred, "Number of Players", 17, 161, 79, 56, false},
     {kNoId, Kind::GroupCentred, "Board", 109, 161, 82, 56, false},
@@ -78,17 +76,96 @@ constexpr ControlRow kControls[] = {
      true},
     {kSoundOnId, Kind::CheckBox, "Sound On", 123, 238, 48, 10, false},
     {kNoId, Kind::GroupLeft, "Board size", 17, 222, 79, 40, false},
-    {1029, Kind::Radio, "640 x 480", 33, 234, 47, 10, true},
-    {1030, Kind::Radio, "1280 x 960", 33, 246, 51, 10, false},
+    {kSmallBoardId, Kind::Radio, "640 x 480", 33, 234, 47, 10, true},
+    {kLargeBoardId, Kind::Radio, "1280 x 960", 33, 246, 51, 10, false},
     // Each seat's skill, beside its marble on the Computer button's row.
-    {1032, Kind::SkillBox, "", 232, 31, 46, 40, false},
-    {1033, Kind::SkillBox, "", 232, 62, 46, 40, false},
-    {1034, Kind::SkillBox, "", 232, 93, 46, 40, false},
-    {1035, Kind::SkillBox, "", 232, 124, 46, 40, false},
+    {kFirstSkillId, Kind::SkillBox, "", 232, 31, 46, 40, false},
+    {kFirstSkillId + 1, Kind::SkillBox, "", 232, 62, 46, 40, false},
+    {kFirstSkillId + 2, Kind::SkillBox, "", 232, 93, 46, 40, false},
+    {kFirstSkillId + 3, Kind::SkillBox, "", 232, 124, 46, 40, false},
 };
 
 constexpr int kDialogWidth = 303;
 constexpr int kDialogHeight = 277;
+
+// The control of `row`, made on `dialog`; radios join `group`, a new one where a group starts.
+QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& group) {
+    const QString text = QString::fromUtf8(row.text);
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+        case Kind::DefaultButton:
+        case Kind::Button: {
+            auto* button = new QPushButton(text, dialog);
+            button->setDefault(row.kind == Kind::DefaultButton);
+            button->setAutoDefault(false);
+            QObject::connect(button, &QPushButton::clicked, dialog,
+                             row.id == kOkId ? &CSetDlg::accept : &CSetDlg::reject);
+            widget = button;
+            break;
+        }
+        case Kind::Radio: {
+            auto* radio = new QRadioButton(text, dialog);
+            if (row.startsGroup || group == nullptr) {
+                group = new QButtonGroup(dialog);
+            }
+            group->addButton(radio, row.id);
+            widget = radio;
+            break;
+        }
+        case Kind::Static: {
+            auto* label = new QLabel(text, dialog);
+            label->setTextFormat(Qt::PlainText);
+            widget = label;
+            break;
+        }
+        case Kind::Edit:
+            widget = new QLineEdit(dialog);
+            break;
+        case Kind::GroupCentred:
+        case Kind::GroupLeft: {
+            auto* box = new QGroupBox(text, dialog);
+            box->setAlignment(row.kind == Kind::GroupCentred ? Qt::AlignHCenter : Qt::AlignLeft);
+            widget = box;
+            break;
+        }
+        case Kind::CheckBox:
+            widget = new QCheckBox(text, dialog);
+            break;
+        case Kind::SkillBox: {
+            auto* box = new QComboBox(dialog);
+            box->addItems(
+                {QStringLiteral("Easy"), QStringLiteral("Classic"), QStringLiteral("Strong")});
+            box->setAccessibleName(
+                QStringLiteral("Player %1 skill").arg(row.id - kFirstSkillId + 1));
+            widget = box;
+            break;
+        }
+    }
+    if (row.kind != Kind::Radio) {
+        group = nullptr;
+    }
+    return widget;
+}
+
+// Places the control of `row` from its dialog units, wide enough for its text.
+void PlaceControl(const DialogUnits& units, const ControlRow& row, QWidget* widget) {
+    units.Place(widget, row.x, row.y, row.width, row.height);
+    if (row.kind == Kind::SkillBox) {
+        widget->resize(widget->width(), widget->sizeHint().height());
+    }
+    if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
+        // This style's check marks are wider than the template's: keep every text whole.
+        widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
+    }
+    if (row.kind == Kind::Static) {
+        // No wider than the name boxes allow, or the Players frame for the hint.
+        const int limit = row.x < 87 ? 87 - 2 - row.x : 17 + kPlayersGroupWidth - 4 - row.x;
+        FitLabel(static_cast<QLabel*>(widget), units.X(limit));
+    }
+    if (row.kind == Kind::GroupCentred || row.kind == Kind::GroupLeft) {
+        widget->lower();  // a frame around controls must not take their clicks
+    }
+}
 
 }  // namespace
 
@@ -108,77 +185,8 @@ void CSetDlg::CreateControls() {
     setFixedSize(units.X(kDialogWidth), units.Y(kDialogHeight));
     QButtonGroup* group = nullptr;
     for (const ControlRow& row : kControls) {
-        const QString text = QString::fromUtf8(row.text);
-        QWidget* widget = nullptr;
-        switch (row.kind) {
-            case Kind::DefaultButton:
-            case Kind::Button: {
-                auto* button = new QPushButton(text, this);
-                button->setDefault(row.kind == Kind::DefaultButton);
-                button->setAutoDefault(false);
-                connect(button, &QPushButton::clicked, this,
-                        row.id == kOkId ? &CSetDlg::accept : &CSetDlg::reject);
-                widget = button;
-                break;
-            }
-            case Kind::Radio: {
-                auto* radio = new QRadioButton(text, this);
-                if (row.startsGroup || group == nullptr) {
-                    group = new QButtonGroup(this);
-                }
-                group->addButton(radio, row.id);
-                widget = radio;
-                break;
-            }
-            case Kind::Static: {
-                auto* label = new QLabel(text, this);
-                label->setTextFormat(Qt::PlainText);
-                widget = label;
-                break;
-            }
-            case Kind::Edit:
-                widget = new QLineEdit(this);
-                break;
-            case Kind::GroupCentred:
-            case Kind::GroupLeft: {
-                auto* box = new QGroupBox(text, this);
-                box->setAlignment(row.kind == Kind::GroupCentred ? Qt::AlignHCenter
-                                                                 : Qt::AlignLeft);
-                widget = box;
-                break;
-            }
-            case Kind::CheckBox:
-                widget = new QCheckBox(text, this);
-                break;
-            case Kind::SkillBox: {
-                auto* box = new QComboBox(this);
-                box->addItems(
-                    {QStringLiteral("Easy"), QStringLiteral("Classic"), QStringLiteral("Strong")});
-                box->setAccessibleName(
-                    QStringLiteral("Player %1 skill").arg(row.id - kFirstSkillId + 1));
-                widget = box;
-                break;
-            }
-        }
-        if (row.kind != Kind::Radio) {
-            group = nullptr;
-        }
-        units.Place(widget, row.x, row.y, row.width, row.height);
-        if (row.kind == Kind::SkillBox) {
-            widget->resize(widget->width(), widget->sizeHint().height());
-        }
-        if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
-            // This style's check marks are wider than the template's: keep every text whole.
-            widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
-        }
-        if (row.kind == Kind::Static) {
-            // No wider than the name boxes allow, or the Players frame for the hint.
-            const int limit = row.x < 87 ? 87 - 2 - row.x : 17 + kPlayersGroupWidth - 4 - row.x;
-            FitLabel(static_cast<QLabel*>(widget), units.X(limit));
-        }
-        if (row.kind == Kind::GroupCentred || row.kind == Kind::GroupLeft) {
-            widget->lower();  // a frame around controls must not take their clicks
-        }
+        QWidget* widget = MakeControl(this, row, group);
+        PlaceControl(units, row, widget);
         if (row.id != kNoId) {
             controls_[row.id] = widget;
         }
@@ -287,8 +295,8 @@ void CSetDlg::accept() {
         settings.skill[seat] =
             static_cast<const QComboBox*>(control(kFirstSkillId + s))->currentIndex();
     }
-    settings.boardStyle = CheckedId(kWoodenBoardId, kLastBoardId) - kWoodenBoardId;
-    settings.playerCount = CheckedId(kTwoPlayersId, kLastPlayersId) - (kTwoPlayersId - 2);
+    settings.boardStyle = CheckedId(kWoodenBoardId, kBlueBoardId) - kWoodenBoardId;
+    settings.playerCount = CheckedId(kTwoPlayersId, kFourPlayersId) - (kTwoPlayersId - 2);
     settings.scale = CheckedId(kSmallBoardId, kLargeBoardId) - (kSmallBoardId - 1);
     chosen_.colours = colours_;
     settings.soundOn = static_cast<const QCheckBox*>(control(kSoundOnId))->isChecked() ? 1 : 0;

@@ -19,14 +19,17 @@ namespace tarko {
 inline constexpr int kOkId = 1;
 inline constexpr int kCancelId = 2;
 inline constexpr int kTwoPlayersId = 1011;
+inline constexpr int kThreePlayersId = 1012;
+inline constexpr int kFourPlayersId = 1013;
 inline constexpr int kWoodenBoardId = 1014;
-inline constexpr int kFirstNameEditId = 1017;
-inline constexpr int kFirstHumanId = 1021;  // seat s: Human 1021 + 2 s, Computer 1022 + 2 s
+inline constexpr int kMarbleBoardId = 1015;
+inline constexpr int kBlueBoardId = 1016;
+inline constexpr int kFirstNameEditId = 1017;  // seat s: 1017 + s
+inline constexpr int kFirstHumanId = 1021;     // seat s: Human 1021 + 2 s, Computer 1022 + 2 s
 inline constexpr int kSmallBoardId = 1029;
 inline constexpr int kLargeBoardId = 1030;
 inline constexpr int kSoundOnId = 1031;
-inline constexpr int kFirstSkillId =
-    1032;  // seat s: the skill box 1032 + s (Easy, Classic, Strong)
+inline constexpr int kFirstSkillId = 1032;  // seat s: 1032 + s (Easy, Classic, Strong)
 
 class CSetDlg : public QDialog {
 public:

@@ -73,7 +73,7 @@ TEST_F(OptionsTest, OkStoresCutAndDefaultedNamesAndCycledColours) {
             ClickMarble(dialog, 0);
             ClickMarble(dialog, 1);
             Click(dialog, 1022);  // seat 0 played by the computer
-            Click(dialog, 1016);  // blue board
+            Click(dialog, kBlueBoardId);
             Click(dialog, kSoundOnId);
         },
         kOkId);
@@ -263,7 +263,8 @@ TEST_P(StoredChoices, AreCheckedWhenTheDialogOpens) {
     std::vector<int> checked;
     RunOptions(
         [&checked](CSetDlg& dialog) {
-            for (int id : {kWoodenBoardId, 1015, 1016, kSmallBoardId, kLargeBoardId}) {
+            for (int id :
+                 {kWoodenBoardId, kMarbleBoardId, kBlueBoardId, kSmallBoardId, kLargeBoardId}) {
                 if (static_cast<QAbstractButton*>(dialog.control(id))->isChecked()) {
                     checked.push_back(id);
                 }
@@ -273,12 +274,13 @@ TEST_P(StoredChoices, AreCheckedWhenTheDialogOpens) {
     EXPECT_EQ(checked, (std::vector<int>{c.checkedBoard, c.checkedSize}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, StoredChoices,
-    ::testing::Values(StoredChoiceCase{"[tarko]\nboard=0\nbsize=1\n", kWoodenBoardId,
-                                       kSmallBoardId},
-                      StoredChoiceCase{"[tarko]\nboard=1\nbsize=2\n", 1015, kLargeBoardId},
-                      StoredChoiceCase{"[tarko]\nboard=2\nbsize=1\n", 1016, kSmallBoardId}));
+INSTANTIATE_TEST_SUITE_P(Stored, StoredChoices,
+                         ::testing::Values(StoredChoiceCase{"[tarko]\nboard=0\nbsize=1\n",
+                                                            kWoodenBoardId, kSmallBoardId},
+                                           StoredChoiceCase{"[tarko]\nboard=1\nbsize=2\n",
+                                                            kMarbleBoardId, kLargeBoardId},
+                                           StoredChoiceCase{"[tarko]\nboard=2\nbsize=1\n",
+                                                            kBlueBoardId, kSmallBoardId}));
 
 // Changing the board style alone shows the new style's board at once.
 TEST_F(OptionsTest, AStyleChangeAloneRedrawsTheBoardInTheNewStyle) {
@@ -306,7 +308,7 @@ TEST(OptionsWithBrokenStore, OkKeepsTheOptionsForTheRun) {
         auto* dialog = dynamic_cast<CSetDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         SetName(*dialog, 1, QStringLiteral("Kept"));
-        Click(*dialog, 1015);
+        Click(*dialog, kMarbleBoardId);
         Click(*dialog, kOkId);
     });
     window.Command(kOptionsId);
