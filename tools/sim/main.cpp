@@ -127,58 +127,73 @@ private:
     std::int64_t game_ = 0;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The command line as the simulator takes it.
+struct CommandLine {
     tarko::SimulationOptions options;
     bool log = false;
-    bool shares = false;
+    bool shares = false;  // --skill was given: print each seat's win share as well
+};
+
+/// Takes one option's value into `line`; false when the value is not acceptable.
+bool TakeValue(std::string_view flag, std::string_view text, CommandLine& line) {
+    tarko::SimulationOptions& options = line.options;
+    if (flag == "--games") {
+        const auto games = ParseNumber(text, INT64_MAX);
+        if (!games || *games == 0) {
+            return false;
+        }
+        options.games = static_cast<std::int64_t>(*games);
+    } else if (flag == "--players") {
+        const auto players = ParseNumber(text, 4);
+        if (!players || *players < 2) {
+            return false;
+        }
+        options.players = static_cast<int>(*players);
+    } else if (flag == "--skill") {
+        const auto skills = ParseSkills(text);
+        if (!skills) {
+            return false;
+        }
+        options.skills = *skills;
+        line.shares = true;
+    } else {
+        const auto seed = ParseNumber(text, UINT32_MAX);
+        if (!seed) {
+            return false;
+        }
+        options.seed = static_cast<std::uint32_t>(*seed);
+    }
+    return true;
+}
+
+/// The command line, or nothing when it is not one the simulator takes.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
+    CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (flag == "--log") {
-            log = true;
+            line.log = true;
             continue;
         }
         if (flag != "--games" && flag != "--players" && flag != "--seed" && flag != "--skill") {
-            PrintUsage();
-            return kUsageExit;
+            return std::nullopt;
         }
-        if (i + 1 >= argc) {
-            PrintUsage();
-            return kUsageExit;
-        }
-        const std::string_view text = argv[++i];
-        if (flag == "--games") {
-            const auto games = ParseNumber(text, INT64_MAX);
-            if (!games || *games == 0) {
-                PrintUsage();
-                return kUsageExit;
-            }
-            options.games = static_cast<std::int64_t>(*games);
-        } else if (flag == "--players") {
-            const auto players = ParseNumber(text, 4);
-            if (!players || *players < 2) {
-                PrintUsage();
-                return kUsageExit;
-            }
-            options.players = static_cast<int>(*players);
-        } else if (flag == "--skill") {
-            const auto skills = ParseSkills(text);
-            if (!skills) {
-                PrintUsage();
-                return kUsageExit;
-            }
-            options.skills = *skills;
-            shares = true;
-        } else {
-            const auto seed = ParseNumber(text, UINT32_MAX);
-            if (!seed) {
-                PrintUsage();
-                return kUsageExit;
-            }
-            options.seed = static_cast<std::uint32_t>(*seed);
+        if (i + 1 >= argc || !TakeValue(flag, argv[++i], line)) {
+            return std::nullopt;
         }
     }
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
+    if (!line) {
+        PrintUsage();
+        return kUsageExit;
+    }
+    const tarko::SimulationOptions& options = line->options;
 
     static char buffer[1 << 16];
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
@@ -186,8 +201,8 @@ int main(int argc, char** argv) {
     EventPrinter printer(options.players);
     tarko::SimulationEvents quiet;
     const auto start = std::chrono::steady_clock::now();
-    const tarko::SimulationSummary summary =
-        tarko::RunSimulation(options, log ? static_cast<tarko::SimulationEvents&>(printer) : quiet);
+    const tarko::SimulationSummary summary = tarko::RunSimulation(
+        options, line->log ? static_cast<tarko::SimulationEvents&>(printer) : quiet);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     std::printf("games %lld players %d seed %u wins %lld %lld %lld %lld rolls %lld captures %lld\n",
@@ -196,7 +211,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(summary.wins[1]), static_cast<long long>(summary.wins[2]),
                 static_cast<long long>(summary.wins[3]), static_cast<long long>(summary.rolls),
                 static_cast<long long>(summary.captures));
-    if (shares) {
+    if (line->shares) {
         PrintShares(options, summary);
     }
     std::fflush(stdout);
