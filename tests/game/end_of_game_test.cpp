@@ -21,9 +21,7 @@ protected:
 TEST_F(WinTest, APersonsWinIsAGreatGame) {
     for (const bool another : {false, true}) {
         SCOPED_TRACE(another);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make();
+        Remake();
         game->OnNewGame();
         ArrangeWinWithASix();
         host.answers.push_back({.yes = another});

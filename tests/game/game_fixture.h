@@ -38,6 +38,13 @@ protected:
         return *game;
     }
 
+    /// A new game on a fresh host and store, for tests that go through a table of rows.
+    Game& Remake(const Options& options = {}) {
+        host = FakeHost{};
+        store = MemoryStore{};
+        return Make(options);
+    }
+
     GameState& state() { return GameTestAccess::State(*game); }
     const Rect& Hole(int n) { return state().board.layout.holes[n]; }
     int HoleOf(int m) { return HoleNumberOf(state().board.layout, state().board.marbles[m].hole); }

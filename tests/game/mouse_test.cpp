@@ -49,9 +49,7 @@ const PickRow kPickRows[] = {
 TEST_F(MouseTest, PickingAMarble) {
     for (const PickRow& row : kPickRows) {
         SCOPED_TRACE(row.what);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make();
+        Remake();
         game->OnNewGame();
         for (const auto& [m, hole] : row.marbles) {
             Place(m, hole);
@@ -91,9 +89,7 @@ TEST_F(MouseTest, TheRightAndBottomEdgesOfAHoleAreOutsideIt) {
     };
     const Row rows[] = {{0, 0, true}, {24, 24, true}, {25, 0, false}, {0, 25, false}};
     for (const Row& row : rows) {
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make();
+        Remake();
         game->OnNewGame();
         Place(0, 30);
         PersonRolls(3);

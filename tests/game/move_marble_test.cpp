@@ -38,9 +38,7 @@ TEST_F(MoveMarbleTest, AGlideMovesAFewPixelsPerFrameAndSettlesOnTheHole) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make({.sound = 1, .scale = row.scale});
+        Remake({.sound = 1, .scale = row.scale});
         for (int m = 0; m < kMarblesPerSeat; ++m) {
             Place(m, 36 + m);  // out of the way
         }
@@ -77,9 +75,7 @@ TEST_F(MoveMarbleTest, AGlideMovesAFewPixelsPerFrameAndSettlesOnTheHole) {
 TEST_F(MoveMarbleTest, AHopPerPipWithASoundByWhatTheHoleHolds) {
     for (const int sound : {0, 1}) {
         SCOPED_TRACE(sound);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make({.sound = sound});
+        Remake({.sound = sound});
         Place(0, 20);
         Place(4, 22);  // an opponent on the second hole of the path
         state().dieValue = 4;
@@ -145,9 +141,7 @@ TEST_F(MoveMarbleTest, ACapturedMarbleQueuesAtTheOuterEndOfItsStartArea) {
     };
     const Row rows[] = {{{}, 3}, {{3}, 2}, {{1, 2, 3}, 0}, {{0}, 3}};
     for (const Row& row : rows) {
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make();
+        Remake();
         for (int m = 1; m < 4; ++m) {
             Place(m, 40 + m);
         }
@@ -186,9 +180,7 @@ TEST_F(MoveMarbleTest, TheLastStepFromTheGateMayEnterTheCenterHole) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make({.humans = {row.human ? 1 : 0, 0, 0, 0}});
+        Remake({.humans = {row.human ? 1 : 0, 0, 0, 0}});
         Place(0, row.from);
         if (row.past == Past::Own) {
             Place(1, 22);

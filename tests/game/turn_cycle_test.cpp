@@ -24,9 +24,7 @@ TEST_F(TurnCycleTest, SuccessiveGamesBeginWithSuccessiveSeats) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.players);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make({.players = row.players, .humans = {1, 1, 1, 1}});
+        Remake({.players = row.players, .humans = {1, 1, 1, 1}});
         std::vector<int> seats;
         for (std::size_t i = 0; i < row.firstSeats.size(); ++i) {
             game->OnNewGame();  // "Quit this game?" is answered Yes
@@ -151,9 +149,7 @@ TEST_F(TurnCycleTest, HidingTheDieRepaintsTheRollDieButton) {
     enum class Hide { NewGame, TurnTick };
     for (const Hide hide : {Hide::NewGame, Hide::TurnTick}) {
         SCOPED_TRACE(hide == Hide::NewGame ? "New Game" : "the turn tick");
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make();
+        Remake();
         game->OnNewGame();
         PersonRolls(3);  // Player can't move; Ozzo's turn tick is due in 2000 ms
         ASSERT_EQ(state().dieShown, 1);
@@ -235,9 +231,7 @@ TEST_F(TurnCycleTest, ASixGivesTheSameSeatAnotherRoll) {
     const Row rows[] = {{true, true}, {true, false}, {false, true}, {false, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "human " << row.human << " canMove " << row.canMove);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make({.humans = {row.human ? 1 : 0, 0, 0, 0}});
+        Remake({.humans = {row.human ? 1 : 0, 0, 0, 0}});
         game->OnNewGame();
         if (!row.canMove) {
             Place(0, 74);
@@ -331,9 +325,7 @@ TEST_F(TurnCycleTest, ResumingAfterOptionsRestartsTheTurn) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "human " << row.human << " picking " << row.picking);
-        host = FakeHost{};
-        store = MemoryStore{};
-        Make({.humans = {row.human ? 1 : 0, 0, 0, 0}});
+        Remake({.humans = {row.human ? 1 : 0, 0, 0, 0}});
         game->OnNewGame();
         state().awaitingPick = row.picking ? 1 : 0;
         state().rollDieEnabled = 0;
