@@ -76,8 +76,7 @@ ComputerMove EasyMove(const Board& board, int seat, int dieValue) {
         pick -= kEasyWeight[score[k]];
         ++k;
     }
-    const int m = LeavingMarble(board, kMarblesPerSeat * seat + k);
-    return {m, OffersCenter(board, m, dieValue) && ClassicTakesCenter(board, m)};
+    return ClassicMoveOf(board, kMarblesPerSeat * seat + k, dieValue);
 }
 
 ComputerMove ChooseComputerMove(const Board& board, int seat, int dieValue, Skill skill) {
