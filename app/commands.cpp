@@ -1,5 +1,5 @@
 // The shell's commands of the main window: applying the options, the help menu, the help file,
-// the about box, minimising and leaving.
+// the about box, minimising, leaving and saving the game on the way out.
 #include <QApplication>
 #include <QMenu>
 
@@ -70,9 +70,16 @@ void CTarkoDlg::MinimizeWindow() {
 }
 
 void CTarkoDlg::ExitGame() {
+    SaveGame();
     pictures_.ReleasePictures();
     picturesPending_ = true;
     QCoreApplication::exit(0);
+}
+
+void CTarkoDlg::SaveGame() {
+    if (const std::optional<SavedGame> saved = game_.CaptureGame()) {
+        autosave_.Save(*saved);
+    }
 }
 
 }  // namespace tarko

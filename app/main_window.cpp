@@ -58,8 +58,11 @@ QString Caption() {
 
 }  // namespace
 
-CTarkoDlg::CTarkoDlg(SettingsStore& store)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), store_(store), game_(*this, store) {
+CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      store_(store),
+      autosave_(savedGamePath),
+      game_(*this, store) {
     setWindowTitle(QStringLiteral("Tarko"));
     setWindowIcon(TarkoIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel: nothing is erased
@@ -75,6 +78,14 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store)
         button->show();
     }
     EnableRollDie(false);
+    // An unfinished game comes back as it was at its last turn boundary.
+    const Autosave::Loaded saved = autosave_.Load();
+    if (saved.game) {
+        game_.ResumeGame(*saved.game);
+    } else if (saved.unreadable) {
+        game_.ReportUnreadableSavedGame();
+    }
+    game_.SetEvents(autosave_);
     // With sound on, the clips are loaded once the window is up, not before its first frame.
     QTimer::singleShot(kSoundLoadDelayMs, this, [this] {
         if (game_.state().settings.soundOn == 1) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "app/autosave.h"
 #include "app/clock.h"
 #include "app/sound_player.h"
 #include "game/game.h"
@@ -31,8 +32,10 @@ inline constexpr int kAboutCommand = 57664;
 class CTarkoDlg : public QWidget, public Host {
 public:
     /// Reads the settings from `store`, sets up the board and builds the window with its buttons
-    /// (Roll Die disabled), centred on the primary screen; the caller shows it.
-    explicit CTarkoDlg(SettingsStore& store);
+    /// (Roll Die disabled), centred on the primary screen; the caller shows it. A game saved in
+    /// `savedGamePath` goes on in place of the welcome display, and the game in progress is kept
+    /// there; with no path, no game is kept.
+    explicit CTarkoDlg(SettingsStore& store, const QString& savedGamePath = {});
     ~CTarkoDlg() override;
 
     /// Runs command `id` as its button or key would: 1004 New Game, 1005 options, 1006 help menu,
@@ -47,6 +50,8 @@ public:
     void ShowAbout();
     void MinimizeWindow();
     void ExitGame();
+    /// Saves the game in progress as it stands, for the program's end.
+    void SaveGame();
 
     Game& game() { return game_; }
     /// What the window shows: board, labels and marbles (the buttons are widgets of their own).
@@ -107,6 +112,7 @@ private:
     SoundPlayer& Sounds();
 
     SettingsStore& store_;
+    Autosave autosave_;  // before the game, which tells it of every turn boundary
     Clock* clock_ = &SystemClock();
     Pictures pictures_;
     bool picturesPending_ = true;

@@ -1,6 +1,7 @@
 #include "app/tarko_app.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdlib>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "app/termination.h"
 
 namespace tarko {
 namespace {
@@ -55,8 +57,15 @@ int CTarkoApp::Run(int argc, char** argv) {
     }
 
     QtSettingsStore store;
-    CTarkoDlg window(store);
+    CTarkoDlg window(store, Autosave::DefaultPath());
     window.show();
+    // However the program ends short of a crash (Exit, the last window closed, the session
+    // ending, SIGTERM), the game in progress is saved first.
+    const TerminationSignals endingSignals;
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &window,
+                     [&window] { window.SaveGame(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.SaveGame(); });
     return QApplication::exec();
 }
 

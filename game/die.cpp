@@ -30,19 +30,24 @@ void Game::RollTick() {
     if (CanSeatMove(state_.board, seat, state_.dieValue)) {
         if (IsHuman(seat)) {
             state_.awaitingPick = 1;
+            ReachTurnBoundary();
         } else {
             PlayComputerTurn();
         }
         return;
     }
     if (state_.dieValue == 6) {
+        extraRoll_ = 1;
         StartNextTurn(seat);  // the same seat rolls again
+        ReachTurnBoundary();
         return;
     }
     events_->Passed(seat);
+    extraRoll_ = 0;
     AdvanceSeat();
     SetStatus(CannotMoveText(seat, state_.currentSeat));
     StartNextTurn(state_.currentSeat);
+    ReachTurnBoundary();
 }
 
 }  // namespace tarko

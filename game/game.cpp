@@ -44,6 +44,14 @@ Options Game::CurrentOptions() const {
 }
 
 void Game::ApplyOptions(const Options& chosen) {
+    // Until the options are in force (a question may be open meanwhile), a save takes the last
+    // turn boundary.
+    ++unsettled_;
+    ApplyChosenOptions(chosen);
+    --unsettled_;
+}
+
+void Game::ApplyChosenOptions(const Options& chosen) {
     const Settings old = state_.settings;
     state_.settings = chosen.settings;
     for (Marble& marble : state_.board.marbles) {

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/game_events.h"
 #include "game/host.h"
+#include "game/saved_game.h"
 #include "game/settings.h"
 #include "rules/board.h"
 #include "rules/skills.h"
@@ -53,6 +55,7 @@ inline constexpr std::string_view kPersonWins = " wins!! Great game!!!\nPlay ano
 inline constexpr std::string_view kComputerWins = " wins. Good game!\nPlay another game?";
 inline constexpr std::string_view kPlayerCountQuestion =
     "Changing the number of players requires starting a new game.\nStart a new game?";
+inline constexpr std::string_view kSavedGameUnreadable = "The saved game could not be read.";
 
 class Game {
 public:
@@ -63,6 +66,18 @@ public:
 
     /// Window creation: reads the names and sets the status line to "Welcome to Tarko".
     void OnCreate();
+
+    /// Goes on with a saved game (one that IsSavedGamePlayable accepts) in place of the welcome
+    /// display, with the saved seats until the game ends: the status line names the current
+    /// seat, a person who had rolled picks, a person's turn enables Roll Die and a computer's
+    /// turn starts with its usual pause. The board keeps the size of the options.
+    void ResumeGame(const SavedGame& saved);
+    /// The game in progress to be saved: as it stands, or while a move or the options are being
+    /// carried out, as it stood at its last turn boundary; nothing when no game is in progress.
+    std::optional<SavedGame> CaptureGame() const;
+    /// A saved game was found that could not be read: the status line says so in place of the
+    /// welcome text (window creation only).
+    void ReportUnreadableSavedGame();
 
     /// New Game: asks "Quit this game?" while a game runs, stops the roll and turn timers, sets up
     /// the board and hands the first turn to the seat after the previous game's first seat.
@@ -96,7 +111,8 @@ public:
     /// The text of a passed turn: "<old name> can't move. <new name><suffix> turn."
     std::string CannotMoveText(int oldSeat, int newSeat) const;
 
-    /// Where the play is told as it happens (nowhere unless set); `events` must outlive the game.
+    /// Where the play and the turn boundaries are told as they happen (nowhere unless set);
+    /// `events` must outlive the game.
     void SetEvents(GameEvents& events) { events_ = &events; }
 
     /// The game as it stands; only the game itself changes it.
@@ -126,6 +142,8 @@ private:
     void SetUpBoard();
     /// Moves every marble to the same hole at the settings' (new) scale, keeping the game going.
     void RescaleBoard();
+    /// ApplyOptions' work, while the state is unsettled.
+    void ApplyChosenOptions(const Options& chosen);
     /// A changed player count: applied at once with no game in progress, else after the
     /// question; true when a new board was set up.
     bool ApplyPlayerCount(int oldPlayerCount);
@@ -141,6 +159,10 @@ private:
     bool StepAlong(int m);
     void SetStatus(std::string_view text);  // stores and draws at once
     void StartNextTurn(int seat);           // Roll Die for a person, the turn timer for a computer
+    /// The game as it stands, for saving: meaningful at a turn boundary or at rest.
+    SavedGame Snapshot() const;
+    /// Keeps the game as it stands as the resume point and tells the events.
+    void ReachTurnBoundary();
     void EnableRollDie(bool enabled);
     bool IsHuman(int seat) const { return state_.settings.isHuman[seat] == 1; }
     Skill SkillOf(int seat) const { return static_cast<Skill>(state_.settings.skill[seat]); }
@@ -155,6 +177,13 @@ private:
     // A computer seat's own answer to the center hole for the move under way, when its skill has
     // one (Classic's rule answers otherwise): 1 in, 0 past, -1 none.
     std::int32_t centerPlan_ = -1;
+    // Whether the current seat rolls again after a 6.
+    std::int32_t extraRoll_ = 0;
+    // Above 0 while a move or the options are being carried out: the state is between rest points.
+    std::int32_t unsettled_ = 0;
+    // The game's seats came from a saved game: the stored options are read again at New Game.
+    bool seatsFromSave_ = false;
+    SavedGame resumePoint_{};  // the game at its last turn boundary
 };
 
 }  // namespace tarko

@@ -1,6 +1,9 @@
-// What happened in a game, told as it happens: for headless runs that log or count the play.
-// The window needs none of it; every hook does nothing unless overridden.
+// What happened in a game, told as it happens: for headless runs that log or count the play, and
+// for the window, which saves the game at every turn boundary. Every hook does nothing unless
+// overridden.
 #pragma once
+
+#include "game/saved_game.h"
 
 namespace tarko {
 
@@ -21,6 +24,9 @@ public:
     virtual void Passed(int /*seat*/) {}
     /// `seat` has all four marbles home.
     virtual void Won(int /*seat*/) {}
+    /// The game has reached a turn boundary (a turn begins, or a person's pick is awaited with the
+    /// die shown) and stands as `game`; a game resumed from it goes on exactly from here.
+    virtual void TurnBoundary(const SavedGame& /*game*/) {}
 };
 
 }  // namespace tarko

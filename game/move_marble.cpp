@@ -49,7 +49,9 @@ int FrameStep(int distance, int otherDistance, int frames) {
 }  // namespace
 
 void Game::MoveMarble(int m, const Rect& destination) {
+    ++unsettled_;  // a question during the move must not see a half-moved board saved
     CarryMarble(m, destination, false);
+    --unsettled_;
     assert(IsBoardConsistent(state_.board));
 }
 

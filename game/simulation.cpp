@@ -1,10 +1,12 @@
 // The instant host and the loop that plays the simulated games.
 #include "game/simulation.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/game.h"
+#include "game/saved_game.h"
 #include "game/settings.h"
 
 namespace tarko {
@@ -42,6 +44,9 @@ public:
     void MoveWindow(std::int32_t /*left*/, std::int32_t /*top*/) override {}
     void CaptureMouse() override {}
     void ReleaseMouse() override {}
+
+    /// Forgets every pending timer: the game they were started for is left behind.
+    void ClearTimers() { pending_ = {}; }
 
     /// Takes the pending timer started first, if any.
     std::optional<int> TakeNextTimer() {
@@ -95,9 +100,17 @@ public:
         ++summary_.wins[seat];
         out_.Won(seat);
     }
+    void TurnBoundary(const SavedGame& game) override {
+        out_.TurnBoundary(game);
+        if (keepBoundaries) {
+            boundary = game;
+        }
+    }
 
     std::int64_t gamesBegun = 0;
     std::int64_t gameRolls = 0;
+    bool keepBoundaries = false;
+    std::optional<SavedGame> boundary;  // the last turn boundary not yet resumed
 
 private:
     SimulationEvents& out_;
@@ -124,13 +137,31 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
     }
 
     InstantHost host(options.seed);
-    Game game(host, store);
+    auto game = std::make_unique<Game>(host, store);
     Tally tally(events, summary);
-    game.SetEvents(tally);
-    events.Watch(game.state());
-    game.OnCreate();
-    game.OnNewGame();
+    tally.keepBoundaries = options.resumeCheck;
+    game->SetEvents(tally);
+    events.Watch(game->state());
+    game->OnCreate();
+    game->OnNewGame();
     while (true) {
+        if (tally.boundary) {
+            // The round trip: the text written, read into a new game, which plays on.
+            const std::optional<SavedGame> loaded = LoadGameJson(SaveGameJson(*tally.boundary));
+            ++summary.resumes;
+            if (!loaded || *loaded != *tally.boundary) {
+                ++summary.resumeFailures;
+            }
+            tally.boundary.reset();
+            if (loaded) {
+                host.ClearTimers();
+                game = std::make_unique<Game>(host, store);
+                game->SetEvents(tally);
+                events.Watch(game->state());
+                game->OnCreate();
+                game->ResumeGame(*loaded);
+            }
+        }
         host.playAnother = tally.gamesBegun < options.games;
         const std::optional<int> id = host.TakeNextTimer();
         if (!id) {
@@ -142,10 +173,10 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
             if (tally.gamesBegun >= options.games) {
                 break;
             }
-            game.OnNewGame();  // the abandoned game's timers are stopped
+            game->OnNewGame();  // the abandoned game's timers are stopped
             continue;
         }
-        game.OnTimer(*id);
+        game->OnTimer(*id);
     }
     return summary;
 }

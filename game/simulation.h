@@ -21,12 +21,16 @@ struct SimulationOptions {
     std::int64_t rollLimit = kRollLimit;
     std::array<Skill, kSeatCount> skills{Skill::Classic, Skill::Classic, Skill::Classic,
                                          Skill::Classic};
+    /// At every turn boundary the game is saved as JSON, read back into a new game on the same
+    /// die seeds, and the play goes on in that one.
+    bool resumeCheck = false;
 };
 
 /// Everything a simulation can be told besides the play itself.
 class SimulationEvents : public GameEvents {
 public:
-    /// The state of the game being played, for observers that inspect it; valid for the run.
+    /// The state of the game being played, for observers that inspect it; valid until the next
+    /// Watch (a resume check hands over to a new game at every turn boundary) or the run's end.
     virtual void Watch(const GameState& /*state*/) {}
     /// Game `game` (counted from 1) has had the roll limit's number of rolls without a winner.
     virtual void Unfinished(std::int64_t /*game*/) {}
@@ -37,6 +41,8 @@ struct SimulationSummary {
     std::int64_t unfinished = 0;
     std::int64_t rolls = 0;
     std::int64_t captures = 0;
+    std::int64_t resumes = 0;         // turn boundaries saved and resumed by a resume check
+    std::int64_t resumeFailures = 0;  // saved games that did not read back as they were written
 };
 
 /// Plays `options.games` games of `options.players` computer seats one after another, as New

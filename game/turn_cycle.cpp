@@ -23,6 +23,13 @@ void Game::OnNewGame() {
     host_.StopTimer(TimerId::Roll);
     host_.StopTimer(TimerId::Turn);
 
+    if (seatsFromSave_) {
+        // A resumed game played with its own seats; the next one takes the stored options.
+        seatsFromSave_ = false;
+        ReadStartSettings(store_, state_.settings);
+        ReadNames(store_, state_.settings);
+        ReadSkills(store_, state_.settings);
+    }
     SetUpBoard();
     state_.dieShown = 0;
     state_.awaitingPick = 0;
@@ -44,7 +51,9 @@ void Game::OnNewGame() {
         host_.StartTimer(TimerId::Turn, kFirstTurnMs);
     }
     state_.gameInProgress = 1;
+    extraRoll_ = 0;
     events_->GameBegun(first);
+    ReachTurnBoundary();
 }
 
 void Game::OnTimer(int id) {
@@ -106,12 +115,16 @@ void Game::FinishMove(int seat) {
         return;
     }
     if (state_.dieValue == 6) {
+        extraRoll_ = 1;
         StartNextTurn(seat);
+        ReachTurnBoundary();
         return;
     }
+    extraRoll_ = 0;
     AdvanceSeat();
     SetStatus(TurnText(state_.currentSeat));
     StartNextTurn(state_.currentSeat);
+    ReachTurnBoundary();
 }
 
 void Game::AdvanceSeat() {

@@ -65,6 +65,8 @@ public:
 
     /// The die values of the next rolls; once they are used up, rolls follow a fixed seed series.
     void QueueDice(std::initializer_list<int> values);
+    /// Starts the fixed seed series at `first` (1 unless set).
+    void SeedDice(std::uint32_t first) { nextSeed_ = first; }
 
     std::vector<Record> Calls(Call call) const;
     std::vector<std::string> StatusTexts() const;

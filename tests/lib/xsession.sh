@@ -10,7 +10,11 @@
 #   xs_seat_settings H0 H1 H2 H3  xs_settings with hum0..hum3 (1: a person plays the seat) and
 #                               the sound off
 #   xs_launch CONFIG CMD...     starts CMD with XDG_CONFIG_HOME=CONFIG until its window appears;
-#                               sets pid and main (the window); the program's stderr is $xs_stderr
+#                               sets pid and main (the window); the program's stderr is $xs_stderr.
+#                               Every launch gets a fresh data folder (XDG_DATA_HOME) of its own,
+#                               so no launch resumes a game another one left; a script that wants
+#                               the same folder again sets XS_DATA_HOME to it. The folder is
+#                               $xs_data_home, its saved game $xs_data_home/Vellicor/tarko/game.json
 #   xs_alive                    the program still runs
 #   xs_stop                     ends the program
 #   xs_key_to WINDOW KEY        focuses WINDOW and presses KEY
@@ -24,6 +28,7 @@ xs_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 xs_work=$(mktemp -d)
 xs_server_pid=""
 xs_stderr="$xs_work/stderr"
+xs_data_home=""
 xs_launch_tries=4
 pid=""
 main=""
@@ -126,8 +131,10 @@ xs_find_main() {
 xs_launch() {
     local config=$1 try status
     shift
+    # Never the user's own ~/.local/share: a saved game there would be read and replaced.
+    xs_data_home=${XS_DATA_HOME:-$(mktemp -d "$xs_work/data-XXXX")}
     for try in $(seq 1 "$xs_launch_tries"); do
-        XDG_CONFIG_HOME="$config" "$@" 2>"$xs_stderr" &
+        XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$xs_data_home" "$@" 2>"$xs_stderr" &
         pid=$!
         main=""
         local t0=$SECONDS

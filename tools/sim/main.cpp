@@ -1,6 +1,6 @@
 // tarko-sim: plays games between computer seats without a window and prints what happened.
 //
-//   tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log]
+//   tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log] [--resume-check]
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -18,12 +18,15 @@ constexpr int kUsageExit = 2;
 void PrintUsage() {
     std::fputs(
         "usage: tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log]\n"
+        "                 [--resume-check]\n"
         "  --games N    games to play, a positive integer (default 1000)\n"
         "  --players P  players per game, 2 to 4 (default 4)\n"
         "  --seed S     seed of the first roll, 0 to 4294967295 (default 1)\n"
         "  --skill LIST each seat's skill, four of easy, classic, strong separated by\n"
         "               commas (default all classic); adds a line of win shares\n"
-        "  --log        print every game, roll, move, capture, pass and win\n",
+        "  --log        print every game, roll, move, capture, pass and win\n"
+        "  --resume-check  save the game at every turn boundary, read it back into a new\n"
+        "               game and play on from there; the summary stays the same\n",
         stderr);
 }
 
@@ -175,6 +178,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             line.log = true;
             continue;
         }
+        if (flag == "--resume-check") {
+            line.options.resumeCheck = true;
+            continue;
+        }
         if (flag != "--games" && flag != "--players" && flag != "--seed" && flag != "--skill") {
             return std::nullopt;
         }
@@ -218,5 +225,13 @@ int main(int argc, char** argv) {
     const double seconds = elapsed.count();
     std::fprintf(stderr, "elapsed %.3f s, %.0f games per second\n", seconds,
                  seconds > 0 ? static_cast<double>(options.games) / seconds : 0.0);
+    if (options.resumeCheck) {
+        std::fprintf(stderr, "resume check: %lld turn boundaries saved and resumed, %lld failed\n",
+                     static_cast<long long>(summary.resumes),
+                     static_cast<long long>(summary.resumeFailures));
+        if (summary.resumeFailures > 0) {
+            return 1;
+        }
+    }
     return 0;
 }
