@@ -77,13 +77,14 @@ private:
     QString path_;
 };
 
-/// A shown main window over its own settings file.
+/// A shown main window over its own settings file; it keeps a game only in `savedGame`, a file
+/// the test gives, never in the user's data folder.
 class AppTest : public ::testing::Test {
 protected:
-    void Open(const QByteArray& settings = {}) {
+    void Open(const QByteArray& settings = {}, const QString& savedGame = {}) {
         file_ = std::make_unique<SettingsFile>(settings);
         store_ = file_->Reopen();
-        window_ = std::make_unique<CTarkoDlg>(*store_);
+        window_ = std::make_unique<CTarkoDlg>(*store_, savedGame);
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

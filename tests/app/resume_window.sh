@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# An unfinished game comes back, in a real X window under Xvfb: after SIGKILL at a random moment
+# the board of the last turn boundary, after SIGTERM and after Alt+X the board as it was, and
+# after a damaged file the message and a normal start. Each run of the program that should come
+# back to a game shares one data folder with the run before it.
+# usage: resume_window.sh <tarko program> <screenshot folder>
+# Exit status 77 (skipped) only when Xvfb, xdotool or ImageMagick is missing.
+set -u
+
+program=$1
+shots=$2
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
+xs_require Xvfb xdpyinfo xdotool import convert md5sum
+xs_start_server 1600x1200x24
+
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+computers=$(xs_seat_settings 0 0 0 0)
+people=$(xs_seat_settings 1 1 1 1)
+
+saved() { echo "$XS_DATA_HOME/Vellicor/tarko/game.json"; }
+checksum() { md5sum <"$1" 2>/dev/null | cut -d' ' -f1; }
+
+start() {
+    xs_launch "$1" "$program" || {
+        fail "no window appeared"
+        return 1
+    }
+    sleep 1 # the first paint
+}
+
+shot() { import -window "$main" -depth 8 "$shots/$1.png"; }
+# The checksum of a region of a screenshot: region <name> <x> <y> <w> <h>.
+region() { convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -format '%#' info:; }
+board() { region "$1" 150 0 490 448; }
+status() { region "$1" 224 450 352 26; }
+whole() { region "$1" 0 0 640 480; }
+
+# Waits for the program to end by itself; fails after a few seconds.
+ended() {
+    xs_wait_for 10 sh -c "! kill -0 $pid 2>/dev/null" && wait "$pid" 2>/dev/null
+    pid=""
+}
+
+# A game of four in the middle: one marble of the first seat on the track, one home, one of
+# another seat in the center hole, and marbles out on the track.
+midgame='{"format": 1, "boardSize": 1, "players": 4, "currentSeat": 0, "firstSeat": 0,
+ "extraRoll": false, "die": 4, "dieShown": false, "awaitingPick": false, "seats": [
+ {"name": "Ann", "colour": 0, "human": true, "skill": 1, "marbles": [23, 1, 2, 74]},
+ {"name": "Bob", "colour": 1, "human": true, "skill": 1, "marbles": [4, 5, 6, 60]},
+ {"name": "Cy", "colour": 2, "human": true, "skill": 1, "marbles": [8, 9, 45, 11]},
+ {"name": "Dee", "colour": 3, "human": true, "skill": 1, "marbles": [12, 13, 14, 72]}]}'
+# The same game played by the computer at every seat.
+computer_midgame=${midgame//\"human\": true/\"human\": false}
+
+# --- SIGKILL at a random moment: the board of the last turn boundary ---------------------------
+# Computers play on from the game in the middle. Every saved game is photographed as it is written
+# (after a turn boundary the board rests for two seconds); at a random moment the program is
+# stopped, then killed: the next start must show the board photographed for the file left behind.
+for round in 1 2; do
+    XS_DATA_HOME=$(mktemp -d "$xs_work/kill-XXXX")
+    export XS_DATA_HOME
+    mkdir -p "$(dirname "$(saved)")"
+    echo "$computer_midgame" >"$(saved)"
+    start "$computers" || continue
+    deadline=$((SECONDS + 5 + RANDOM % 16))
+    last=""
+    while [ $SECONDS -lt $deadline ]; do
+        sum=$(checksum "$(saved)")
+        if [ -n "$sum" ] && [ "$sum" != "$last" ]; then
+            shot "kill$round-$sum"
+            last=$sum
+        fi
+        sleep 0.1
+    done
+    kill -STOP "$pid"
+    sum=$(checksum "$(saved)")
+    [ -f "$shots/kill$round-$sum.png" ] || shot "kill$round-$sum" # written in the last instant
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    pid=""
+    [ -n "$sum" ] || { fail "kill $round: no game was saved"; continue; }
+    start "$computers" || continue
+    shot "kill$round-resumed"
+    [ "$(board "kill$round-resumed")" = "$(board "kill$round-$sum")" ] ||
+        fail "kill $round: the board after the restart is not the board of the last turn boundary"
+    xs_stop
+done
+
+# --- SIGTERM and Alt+X: the board as it was ----------------------------------------------------
+# The game in the middle played by people: the first person rolls; the die shows and a pick is
+# awaited when the program is told to end, and the next start shows exactly that window.
+for ending in sigterm alt+x; do
+    XS_DATA_HOME=$(mktemp -d "$xs_work/end-XXXX")
+    export XS_DATA_HOME
+    mkdir -p "$(dirname "$(saved)")"
+    echo "$midgame" >"$(saved)"
+    start "$people" || continue
+    shot "$ending-resumed"
+    xs_key_to "$main" ctrl+r
+    sleep 2.5 # the roll, then the die face
+    shot "$ending-before"
+    [ "$(board "$ending-before")" = "$(board "$ending-resumed")" ] ||
+        fail "$ending: the marbles moved while a pick was awaited"
+    [ "$(whole "$ending-before")" != "$(whole "$ending-resumed")" ] ||
+        fail "$ending: the roll showed nothing"
+    if [ "$ending" = sigterm ]; then
+        kill -TERM "$pid"
+    else
+        xs_key_to "$main" alt+x
+    fi
+    ended || fail "$ending: the program did not end"
+    grep -q '"awaitingPick": true' "$(saved)" || fail "$ending: the pick was not saved"
+    start "$people" || continue
+    shot "$ending-after"
+    [ "$(whole "$ending-after")" = "$(whole "$ending-before")" ] ||
+        fail "$ending: the window after the restart differs from the window before"
+    xs_stop
+done
+
+# --- A damaged file: the message, the welcome display and a normal start -------------------------
+XS_DATA_HOME=$(mktemp -d "$xs_work/fresh-XXXX")
+export XS_DATA_HOME
+start "$people" && shot fresh && xs_stop
+XS_DATA_HOME=$(mktemp -d "$xs_work/damaged-XXXX")
+export XS_DATA_HOME
+mkdir -p "$(dirname "$(saved)")"
+echo "${midgame:0:120}" >"$(saved)"
+if start "$people"; then
+    shot damaged
+    [ -f "$(saved).bad" ] && [ ! -e "$(saved)" ] || fail "damaged: the file was not moved aside"
+    [ "$(board damaged)" = "$(board fresh)" ] || fail "damaged: no welcome display"
+    [ "$(status damaged)" != "$(status fresh)" ] || fail "damaged: no message on the status line"
+    xs_new_game
+    xs_wait_for 5 test -f "$(saved)" || fail "damaged: the new game is not saved"
+    xs_alive || fail "damaged: the program ended"
+    xs_stop
+fi
+# The message is said once: the next start is a normal one.
+if start "$people"; then
+    shot damaged-next
+    [ "$(board damaged-next)" != "$(board fresh)" ] || fail "the new game did not come back"
+    xs_stop
+fi
+
+echo "resume_window: $failures failure(s)"
+[ "$failures" -eq 0 ]
