@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/picture_button.h"
 #include "app_fixture.h"
 #include "game/saved_game.h"
 

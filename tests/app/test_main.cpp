@@ -10,9 +10,11 @@ int main(int argc, char** argv) {
     if (platform == nullptr || *platform == '\0') {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    // No test may touch the user's own settings.
+    // No test may touch the user's own settings or saved game.
     QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    QTemporaryDir data;
+    setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vellicor"));
