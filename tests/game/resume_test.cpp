@@ -148,14 +148,15 @@ TEST_F(ResumeGameTest, TheTurnGoesOnAsItWas) {
         const char* what;
         int currentSeat;
         int awaitingPick;
+        int dieShown;
         bool rollDieEnabled;
         bool turnTimer;
         const char* status;
     };
     const Row rows[] = {
-        {"a person is to roll", 0, 0, true, false, "Ann's turn."},
-        {"a person has rolled and picks", 0, 1, false, false, "Ann's turn."},
-        {"a computer's turn", 1, 0, false, true, "Bob's turn."},
+        {"a person begins the game", 0, 0, 0, true, false, "Ann's turn."},
+        {"a person has rolled and picks", 0, 1, 1, false, false, "Ann's turn."},
+        {"a computer's turn after a roll", 1, 0, 1, false, true, "Bob's turn."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -163,6 +164,7 @@ TEST_F(ResumeGameTest, TheTurnGoesOnAsItWas) {
         SavedGame saved = Saved();
         saved.currentSeat = row.currentSeat;
         saved.awaitingPick = row.awaitingPick;
+        saved.dieShown = row.dieShown;
         game->ResumeGame(saved);
 
         EXPECT_EQ(state().welcomeShown, 0);
@@ -171,7 +173,7 @@ TEST_F(ResumeGameTest, TheTurnGoesOnAsItWas) {
         EXPECT_EQ(state().statusText, row.status);
         EXPECT_EQ(state().rollDieEnabled == 1, row.rollDieEnabled);
         EXPECT_EQ(state().awaitingPick, row.awaitingPick);
-        EXPECT_EQ(state().dieShown, 1);
+        EXPECT_EQ(state().dieShown, row.dieShown);
         EXPECT_EQ(state().dieValue, 5);
         EXPECT_EQ(host.IsPending(TimerId::Turn), row.turnTimer);
         if (row.turnTimer) {
