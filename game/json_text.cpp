@@ -1,6 +1,8 @@
 // The JSON reader: a recursive descent over the text with a bounded depth.
 #include "game/json_text.h"
 
+#include <utility>
+
 namespace tarko {
 namespace {
 
@@ -100,7 +102,8 @@ private:
             if (!Value(member, depth + 1)) {
                 return false;
             }
-            value.members.emplace_back(std::move(key), std::move(member));
+            value.names.push_back(std::move(key));
+            value.members.push_back(std::move(member));
         } while (Take(','));
         return Take('}');
     }
@@ -260,9 +263,9 @@ private:
 }  // namespace
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
-    for (const auto& [name, value] : members) {
-        if (name == key) {
-            return &value;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == key) {
+            return &members[i];
         }
     }
     return nullptr;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tarko {
@@ -17,9 +16,10 @@ struct JsonValue {
     Kind kind = Kind::Null;
     bool boolean = false;
     std::int64_t integer = 0;
-    std::string text;                                        // a string's UTF-8 bytes
-    std::vector<JsonValue> items;                            // an array's elements
-    std::vector<std::pair<std::string, JsonValue>> members;  // an object's members, in order
+    std::string text;                // a string's UTF-8 bytes
+    std::vector<JsonValue> items;    // an array's elements
+    std::vector<std::string> names;  // an object's member names, in order
+    std::vector<JsonValue> members;  // and their values
 
     /// The member named `key` of an object, or null when there is none (or this is no object).
     const JsonValue* Find(std::string_view key) const;

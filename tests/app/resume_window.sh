@@ -43,10 +43,19 @@ board() { region "$1" 150 0 490 448; }
 status() { region "$1" 224 450 352 26; }
 whole() { region "$1" 0 0 640 480; }
 
-# Waits for the program to end by itself; fails after a few seconds.
-ended() {
-    xs_wait_for 10 sh -c "! kill -0 $pid 2>/dev/null" && wait "$pid" 2>/dev/null
+# end_program sigterm|alt+x: ends the program that way and waits for it to end by itself, with
+# status 0; fails after a few seconds.
+end_program() {
+    local status=0
+    if [ "$1" = sigterm ]; then
+        kill -TERM "$pid"
+    else
+        xs_key_to "$main" alt+x
+    fi
+    xs_wait_for 10 sh -c "! kill -0 $pid 2>/dev/null" || { fail "$1: the program did not end"; return 1; }
+    wait "$pid" 2>/dev/null || status=$?
     pid=""
+    [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
 }
 
 # A game of four in the middle: one marble of the first seat on the track, one home, one of
@@ -102,6 +111,11 @@ for ending in sigterm alt+x; do
     export XS_DATA_HOME
     mkdir -p "$(dirname "$(saved)")"
     echo "$midgame" >"$(saved)"
+    # Coming back changes nothing on disk; ending rewrites the game, in the program's own layout.
+    start "$people" || continue
+    [ "$(cat "$(saved)")" = "$midgame" ] || fail "$ending: the saved game changed at the start"
+    end_program "$ending"
+    [ "$(cat "$(saved)")" != "$midgame" ] || fail "$ending: the game was not saved on the way out"
     start "$people" || continue
     shot "$ending-resumed"
     xs_key_to "$main" ctrl+r
@@ -111,12 +125,7 @@ for ending in sigterm alt+x; do
         fail "$ending: the marbles moved while a pick was awaited"
     [ "$(whole "$ending-before")" != "$(whole "$ending-resumed")" ] ||
         fail "$ending: the roll showed nothing"
-    if [ "$ending" = sigterm ]; then
-        kill -TERM "$pid"
-    else
-        xs_key_to "$main" alt+x
-    fi
-    ended || fail "$ending: the program did not end"
+    end_program "$ending"
     grep -q '"awaitingPick": true' "$(saved)" || fail "$ending: the pick was not saved"
     start "$people" || continue
     shot "$ending-after"
