@@ -55,6 +55,14 @@ bool Autosave::Save(const SavedGame& game) const {
     return file.commit();
 }
 
+void Autosave::TurnBoundary() {
+    if (game_ != nullptr) {
+        if (const std::optional<SavedGame> game = game_->CaptureGame()) {
+            Save(*game);
+        }
+    }
+}
+
 void Autosave::Remove() const {
     if (!path_.isEmpty()) {
         QFile::remove(path_);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "game/game.h"
 #include "game/game_events.h"
 #include "game/saved_game.h"
 
@@ -33,12 +34,16 @@ public:
 
     const QString& path() const { return path_; }
 
+    /// The game whose turn boundaries are saved; it must outlive this.
+    void Follow(const Game& game) { game_ = &game; }
+
     // GameEvents
-    void TurnBoundary(const SavedGame& game) override { Save(game); }
+    void TurnBoundary() override;
     void Won(int /*seat*/) override { Remove(); }
 
 private:
     QString path_;
+    const Game* game_ = nullptr;
 };
 
 }  // namespace tarko

@@ -85,6 +85,7 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
     } else if (saved.unreadable) {
         game_.ReportUnreadableSavedGame();
     }
+    autosave_.Follow(game_);
     game_.SetEvents(autosave_);
     // With sound on, the clips are loaded once the window is up, not before its first frame.
     QTimer::singleShot(kSoundLoadDelayMs, this, [this] {

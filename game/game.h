@@ -72,8 +72,9 @@ public:
     /// seat, a person who had rolled picks, a person's turn enables Roll Die and a computer's
     /// turn starts with its usual pause. The board keeps the size of the options.
     void ResumeGame(const SavedGame& saved);
-    /// The game in progress to be saved: as it stands, or while a move or the options are being
-    /// carried out, as it stood at its last turn boundary; nothing when no game is in progress.
+    /// The game in progress to be saved: as it stands (at a turn boundary, as it is told to the
+    /// events), or while a move or the options are being carried out, as it stood at its last turn
+    /// boundary; nothing when no game is in progress.
     std::optional<SavedGame> CaptureGame() const;
     /// A saved game was found that could not be read: the status line says so in place of the
     /// welcome text (window creation only).
@@ -159,8 +160,20 @@ private:
     bool StepAlong(int m);
     void SetStatus(std::string_view text);  // stores and draws at once
     void StartNextTurn(int seat);           // Roll Die for a person, the turn timer for a computer
-    /// The game as it stands, for saving: meaningful at a turn boundary or at rest.
-    SavedGame Snapshot() const;
+    /// What changes from turn to turn, kept at every turn boundary: a few bytes to copy.
+    struct RestPoint {
+        std::array<std::int8_t, kMarbleCount> holes{};
+        std::int32_t playerCount = 4;
+        std::int32_t currentSeat = 0;
+        std::int32_t firstSeat = 0;
+        std::int32_t extraRoll = 0;
+        std::int32_t dieValue = 6;
+        std::int32_t dieShown = 0;
+        std::int32_t awaitingPick = 0;
+    };
+    RestPoint CurrentRestPoint() const;
+    /// The saved game of `rest` with the seats as they are now.
+    SavedGame SavedFrom(const RestPoint& rest) const;
     /// Keeps the game as it stands as the resume point and tells the events.
     void ReachTurnBoundary();
     void EnableRollDie(bool enabled);
@@ -183,7 +196,7 @@ private:
     std::int32_t unsettled_ = 0;
     // The game's seats came from a saved game: the stored options are read again at New Game.
     bool seatsFromSave_ = false;
-    SavedGame resumePoint_{};  // the game at its last turn boundary
+    RestPoint restPoint_{};  // the game at its last turn boundary
 };
 
 }  // namespace tarko

@@ -3,8 +3,6 @@
 // overridden.
 #pragma once
 
-#include "game/saved_game.h"
-
 namespace tarko {
 
 class GameEvents {
@@ -25,8 +23,8 @@ public:
     /// `seat` has all four marbles home.
     virtual void Won(int /*seat*/) {}
     /// The game has reached a turn boundary (a turn begins, or a person's pick is awaited with the
-    /// die shown) and stands as `game`; a game resumed from it goes on exactly from here.
-    virtual void TurnBoundary(const SavedGame& /*game*/) {}
+    /// die shown): Game::CaptureGame() now gives the saved game that goes on exactly from here.
+    virtual void TurnBoundary() {}
 };
 
 }  // namespace tarko

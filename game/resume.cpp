@@ -3,17 +3,33 @@
 
 namespace tarko {
 
-SavedGame Game::Snapshot() const {
+Game::RestPoint Game::CurrentRestPoint() const {
+    RestPoint rest;
+    for (int m = 0; m < kMarbleCount; ++m) {
+        rest.holes[static_cast<std::size_t>(m)] = static_cast<std::int8_t>(HoleNumberOf(
+            state_.board.layout, state_.board.marbles[static_cast<std::size_t>(m)].hole));
+    }
+    rest.playerCount = state_.settings.playerCount;
+    rest.currentSeat = state_.currentSeat;
+    rest.firstSeat = state_.firstSeat;
+    rest.extraRoll = extraRoll_;
+    rest.dieValue = state_.dieValue;
+    rest.dieShown = state_.dieShown;
+    rest.awaitingPick = state_.awaitingPick;
+    return rest;
+}
+
+SavedGame Game::SavedFrom(const RestPoint& rest) const {
     const Settings& settings = state_.settings;
     SavedGame saved;
     saved.scale = settings.scale;
-    saved.playerCount = settings.playerCount;
-    saved.currentSeat = state_.currentSeat;
-    saved.firstSeat = state_.firstSeat;
-    saved.extraRoll = extraRoll_;
-    saved.dieValue = state_.dieValue;
-    saved.dieShown = state_.dieShown;
-    saved.awaitingPick = state_.awaitingPick;
+    saved.playerCount = rest.playerCount;
+    saved.currentSeat = rest.currentSeat;
+    saved.firstSeat = rest.firstSeat;
+    saved.extraRoll = rest.extraRoll;
+    saved.dieValue = rest.dieValue;
+    saved.dieShown = rest.dieShown;
+    saved.awaitingPick = rest.awaitingPick;
     for (int s = 0; s < kSeatCount; ++s) {
         SavedSeat& seat = saved.seats[static_cast<std::size_t>(s)];
         seat.name = settings.playerName[s];
@@ -21,24 +37,23 @@ SavedGame Game::Snapshot() const {
         seat.isHuman = settings.isHuman[s];
         seat.skill = settings.skill[s];
         for (int k = 0; k < kMarblesPerSeat; ++k) {
-            seat.holes[static_cast<std::size_t>(k)] = HoleNumberOf(
-                state_.board.layout,
-                state_.board.marbles[static_cast<std::size_t>(s * kMarblesPerSeat + k)].hole);
+            seat.holes[static_cast<std::size_t>(k)] =
+                rest.holes[static_cast<std::size_t>(s * kMarblesPerSeat + k)];
         }
     }
     return saved;
 }
 
 void Game::ReachTurnBoundary() {
-    resumePoint_ = Snapshot();
-    events_->TurnBoundary(resumePoint_);
+    restPoint_ = CurrentRestPoint();
+    events_->TurnBoundary();
 }
 
 std::optional<SavedGame> Game::CaptureGame() const {
     if (state_.gameInProgress == 0) {
         return std::nullopt;
     }
-    return unsettled_ > 0 ? resumePoint_ : Snapshot();
+    return SavedFrom(unsettled_ > 0 ? restPoint_ : CurrentRestPoint());
 }
 
 void Game::ResumeGame(const SavedGame& saved) {
@@ -62,7 +77,7 @@ void Game::ResumeGame(const SavedGame& saved) {
     extraRoll_ = saved.extraRoll;
     state_.gameInProgress = 1;
     state_.statusText = TurnText(state_.currentSeat);
-    resumePoint_ = Snapshot();
+    restPoint_ = CurrentRestPoint();
     host_.RepaintAll();
     host_.RepaintRollDie();
     if (state_.awaitingPick == 1 || !IsHuman(state_.currentSeat)) {

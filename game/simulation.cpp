@@ -100,15 +100,16 @@ public:
         ++summary_.wins[seat];
         out_.Won(seat);
     }
-    void TurnBoundary(const SavedGame& game) override {
-        out_.TurnBoundary(game);
+    void TurnBoundary() override {
+        out_.TurnBoundary();
         if (keepBoundaries) {
-            boundary = game;
+            boundary = game->CaptureGame();
         }
     }
 
     std::int64_t gamesBegun = 0;
     std::int64_t gameRolls = 0;
+    const Game* game = nullptr;  // the game being played
     bool keepBoundaries = false;
     std::optional<SavedGame> boundary;  // the last turn boundary not yet resumed
 
@@ -140,6 +141,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
     auto game = std::make_unique<Game>(host, store);
     Tally tally(events, summary);
     tally.keepBoundaries = options.resumeCheck;
+    tally.game = game.get();
     game->SetEvents(tally);
     events.Watch(game->state());
     game->OnCreate();
@@ -156,6 +158,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
             if (loaded) {
                 host.ClearTimers();
                 game = std::make_unique<Game>(host, store);
+                tally.game = game.get();
                 game->SetEvents(tally);
                 events.Watch(game->state());
                 game->OnCreate();

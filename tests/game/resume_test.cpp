@@ -22,7 +22,7 @@ public:
     void Rolled(int seat, int dieValue) override { Add("roll", seat, dieValue); }
     void Moved(int seat, int marble, int fromHole, int toHole) override {
         Add("move", seat, marble, fromHole, toHole);
-        if (game != nullptr) {
+        if (captureMoves) {
             capturedDuringMoves.push_back(game->CaptureGame());
         }
     }
@@ -32,16 +32,17 @@ public:
         Add("win", seat);
         won = true;
     }
-    void TurnBoundary(const SavedGame& saved) override {
+    void TurnBoundary() override {
         ++boundaries;
-        last = saved;
+        last = game->CaptureGame();
     }
 
     std::vector<std::string> lines;
     int boundaries = 0;
     std::optional<SavedGame> last;
     bool won = false;
-    const Game* game = nullptr;  // when set, every move asks it for a save
+    const Game* game = nullptr;  // the game played, asked for a save at every turn boundary
+    bool captureMoves = false;   // and during every move
     std::vector<std::optional<SavedGame>> capturedDuringMoves;
 
 private:
@@ -74,6 +75,7 @@ PlayedGame PlayGame(int players, std::uint32_t seed, const std::array<int, kSeat
     PlayLog log;
     auto game = std::make_unique<Game>(host, store);
     host.Attach(*game);
+    log.game = game.get();
     game->SetEvents(log);
     game->OnCreate();
     game->OnNewGame();
@@ -89,6 +91,7 @@ PlayedGame PlayGame(int players, std::uint32_t seed, const std::array<int, kSeat
             }
             game = std::make_unique<Game>(host, store);
             host.Attach(*game);
+            log.game = game.get();
             game->SetEvents(log);
             game->OnCreate();
             game->ResumeGame(*loaded);
@@ -214,6 +217,7 @@ TEST_F(ResumeGameTest, EveryTurnBoundaryIsToldAndASaveNeverTakesAHalfMadeMove) {
     Make();
     PlayLog log;
     log.game = game.get();
+    log.captureMoves = true;
     game->SetEvents(log);
     EXPECT_EQ(game->CaptureGame(), std::nullopt);  // no game yet
 
