@@ -1,3 +1,4 @@
+// The saved game's file: read once at start, replaced atomically, moved aside when unreadable.
 #include "app/autosave.h"
 
 #include <QDir>
