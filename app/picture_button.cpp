@@ -15,9 +15,13 @@ PictureButton::PictureButton(int id, PicturesSource pictures, DieSource die, QWi
     setFocusPolicy(Qt::TabFocus);
 }
 
+int PictureButton::dieFace() const {
+    return id_ == kRollDieId ? die_() : 0;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int face = die_();
+    const int face = dieFace();
     const Pictures& pictures = pictures_();
     DrawButton(painter, id_, isDown(), face != 0, face, pictures);
     if (hasFocus()) {

@@ -21,8 +21,8 @@ public:
     PictureButton(int id, PicturesSource pictures, DieSource die, QWidget* parent);
 
     int id() const { return id_; }
-    /// The die face shown on the button: 1 to 6, or 0.
-    int dieFace() const { return die_(); }
+    /// The die face shown on the button: 1 to 6 on Roll Die while it shows one, else 0.
+    int dieFace() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -160,7 +160,7 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& na
 }
 
 TEST_F(KeyboardTest, AScreenReaderReadsTheButtonsLabelsAndMarbles) {
-    Open("[tarko]\nhum0=1\nhum1=0\nhum2=0\nhum3=0\nsound=0\nnam3=Nubbs\n");
+    Open("[tarko]\nhum0=1\nhum1=0\nhum2=0\nhum3=0\nsound=0\nname4=Nubbs Two\n");
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
     ASSERT_NE(root, nullptr);
     for (const char* name : {"New Game", "Options", "Help", "Exit", "Roll Die", "Minimise"}) {
@@ -173,6 +173,8 @@ TEST_F(KeyboardTest, AScreenReaderReadsTheButtonsLabelsAndMarbles) {
             QAccessibleActionInterface::pressAction()));
     }
     QAccessibleInterface* rollDie = ChildNamed(root, QStringLiteral("Roll Die"));
+    // Only Roll Die carries the die.
+    EXPECT_EQ(ChildNamed(root, QStringLiteral("New Game"))->text(QAccessible::Description), "");
     EXPECT_TRUE(rollDie->state().disabled);
     EXPECT_EQ(rollDie->text(QAccessible::Description), "the die shows 6");  // as drawn at start
 
@@ -181,7 +183,7 @@ TEST_F(KeyboardTest, AScreenReaderReadsTheButtonsLabelsAndMarbles) {
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
     ASSERT_NE(status->textInterface(), nullptr);
     EXPECT_EQ(status->textInterface()->text(0, -1), "Welcome to Tarko");
-    for (const char* name : {"Player", "Ozzo", "Tavin", "Nubbs"}) {
+    for (const char* name : {"Player", "Ozzo", "Tavin", "Nubbs Two"}) {
         EXPECT_NE(ChildNamed(root, QString::fromLatin1(name)), nullptr) << name;
     }
 
@@ -189,7 +191,7 @@ TEST_F(KeyboardTest, AScreenReaderReadsTheButtonsLabelsAndMarbles) {
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->childCount(), kMarbleCount);
     EXPECT_EQ(board->child(13)->text(QAccessible::Name),
-              "Nubbs, yellow marble 2, waiting in the start area");
+              "Nubbs Two, yellow marble 2, waiting in the start area");
     EXPECT_EQ(board->indexOfChild(board->child(13)), 13);
     EXPECT_EQ(board->child(13)->parent(), board);
 

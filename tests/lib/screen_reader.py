@@ -1,8 +1,9 @@
 """Reads the program's window as a screen reader does, over AT-SPI (Debian's python3-pyatspi).
 
     screen_reader.py dump            prints every object of the application "tarko", one a line:
-                                     depth, role, name, description, the states that matter and,
-                                     for a text, its text, separated by " | "
+                                     depth, role, name, description, the states that matter, for
+                                     a text its text, the label it is labelled by, and its place
+                                     on the screen (x,y,w,h), separated by " | "
     screen_reader.py listen LOG      writes every event a screen reader hears from the program to
                                      LOG as it comes: "text <role> <text>" for a changed text,
                                      "focus <role> <name>" for the focus, "name <role> <name>"
@@ -60,6 +61,16 @@ def labelled_by(node):
     return ""
 
 
+def extents_of(node):
+    import pyatspi
+
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return ""
+    return "%d,%d,%d,%d" % (box.x, box.y, box.width, box.height)
+
+
 def dump(node, depth, out):
     fields = [
         str(depth),
@@ -69,6 +80,7 @@ def dump(node, depth, out):
         states_of(node),
         text_of(node),
         labelled_by(node),
+        extents_of(node),
     ]
     out.write(" | ".join(field.replace("\n", " ") for field in fields) + "\n")
     for i in range(node.childCount):
