@@ -20,7 +20,8 @@ QString FromStd(const std::string& text) {
 }
 
 QRect OnScreen(const QWidget& window, const Rect& r) {
-    return QRect(window.mapToGlobal(QPoint(r.left, r.top)), QSize(r.right - r.left, r.bottom - r.top));
+    return QRect(window.mapToGlobal(QPoint(r.left, r.top)),
+                 QSize(r.right - r.left, r.bottom - r.top));
 }
 
 // A picture button: its name, the die it shows, its press action.
@@ -102,8 +103,8 @@ private:
 class LabelAccessible : public PartAccessible, public QAccessibleTextInterface {
 public:
     LabelAccessible(CTarkoDlg& window, int index)
-        : PartAccessible(window, index == kStatusLine ? QAccessible::StatusBar
-                                                      : QAccessible::StaticText),
+        : PartAccessible(window,
+                         index == kStatusLine ? QAccessible::StatusBar : QAccessible::StaticText),
           index_(index) {}
 
     QString text(QAccessible::Text t) const override {
@@ -161,7 +162,8 @@ public:
             return {};
         }
         const GameState& state = Game();
-        return FromStd(index_ == kStatusLine ? state.statusText : state.settings.playerName[index_]);
+        return FromStd(index_ == kStatusLine ? state.statusText
+                                             : state.settings.playerName[index_]);
     }
 
 private:
@@ -171,10 +173,12 @@ private:
 // One marble: its seat, colour and place in words; focused while the keyboard pick offers it.
 class MarbleAccessible : public PartAccessible {
 public:
-    MarbleAccessible(CTarkoDlg& window, int m) : PartAccessible(window, QAccessible::ListItem), m_(m) {}
+    MarbleAccessible(CTarkoDlg& window, int m)
+        : PartAccessible(window, QAccessible::ListItem), m_(m) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? FromStd(DescribeMarble(Game(), m_)) : QString();
+        return t == QAccessible::Name && isValid() ? FromStd(DescribeMarble(Game(), m_))
+                                                   : QString();
     }
     QRect rect() const override {
         return isValid() ? OnScreen(*window_, Game().board.marbles[m_].hole) : QRect();
@@ -211,7 +215,8 @@ public:
             return QStringLiteral("Board");
         }
         if (t == QAccessible::Description && isValid() && Game().awaitingPick == 1) {
-            return QStringLiteral("Left and Right offer the marbles that can move, Enter moves one");
+            return QStringLiteral(
+                "Left and Right offer the marbles that can move, Enter moves one");
         }
         return {};
     }
@@ -271,8 +276,7 @@ private:
 // remembers what it last told, so that only changes are announced.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(CTarkoDlg* window)
-        : QAccessibleWidget(window, QAccessible::Window) {
+    explicit WindowAccessible(CTarkoDlg* window) : QAccessibleWidget(window, QAccessible::Window) {
         for (int i = 0; i < kLabelCount; ++i) {
             labels_[static_cast<std::size_t>(i)] = Own(new LabelAccessible(*window, i), this);
         }

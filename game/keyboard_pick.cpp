@@ -62,8 +62,7 @@ void Game::OnPickChosen() {
         return;
     }
     keyboardPicking_ = true;
-    if (std::find(candidates.begin(), candidates.end(), state_.pickHighlight) ==
-        candidates.end()) {
+    if (std::find(candidates.begin(), candidates.end(), state_.pickHighlight) == candidates.end()) {
         SetPickHighlight(candidates.front());  // a marble is moved only once it has been shown
         return;
     }
