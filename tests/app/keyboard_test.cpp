@@ -53,7 +53,7 @@ protected:
 
 TEST_F(KeyboardTest, SpaceAndEnterRightAfterStartDoNothing) {
     Open();
-    EXPECT_EQ(QApplication::focusWidget(), &window());  // the board, not a button
+    ASSERT_EQ(QApplication::focusWidget(), &window());  // the board, not a button
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Right}) {
         Press(key);
     }
