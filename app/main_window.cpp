@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +15,7 @@
 #include <QWindow>
 #include <ctime>
 
+#include "app/accessibility.h"
 #include "app/help_viewer.h"
 #include "app/icon.h"
 #include "app/picture_button.h"
@@ -67,6 +69,10 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
     setWindowIcon(TarkoIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel: nothing is erased
     setCursor(Qt::ArrowCursor);
+    // The board takes the focus when the window is shown, so that no button holds it unseen.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    InstallAccessibility();
     PlaceWindow();
 
     // Window creation: the names, the welcome text, then the Labels and the buttons.
@@ -193,8 +199,14 @@ Labels CTarkoDlg::CurrentLabels() const {
 
 Scene CTarkoDlg::CurrentScene() const {
     const GameState& state = game_.state();
-    return Scene{state.board, labels_, state.welcomeShown == 1, state.dieShown == 1,
-                 state.dieValue};
+    const bool offer = state.awaitingPick == 1 && state.pickHighlight != kNoMarble;
+    return Scene{state.board,
+                 labels_,
+                 state.welcomeShown == 1,
+                 state.dieShown == 1,
+                 state.dieValue,
+                 offer ? state.pickHighlight : kNoMarble,
+                 offer ? state.pickTargetHole : 0};
 }
 
 void CTarkoDlg::ComposeFrame() {
@@ -319,24 +331,33 @@ void CTarkoDlg::RepaintAll() {
         repaint();
         immediatePaint_ = false;
     }
+    AnnounceChanges(*this);
 }
 
 void CTarkoDlg::RepaintRollDie() {
     if (PictureButton* rollDie = button(kRollDieId); rollDie != nullptr && rollDie->isVisible()) {
         rollDie->repaint();
     }
+    AnnounceChanges(*this);
 }
 
 void CTarkoDlg::EnableRollDie(bool enabled) {
     if (PictureButton* rollDie = button(kRollDieId); rollDie != nullptr) {
+        // A disabled button would hand its focus on to the next one (Minimise after Roll Die):
+        // the focus goes back to the board, where the pick keys work.
+        if (!enabled && rollDie->hasFocus()) {
+            setFocus(Qt::OtherFocusReason);
+        }
         rollDie->setEnabled(enabled);
     }
+    AnnounceChanges(*this);
 }
 
 void CTarkoDlg::ShowStatusText(const std::string& text) {
     QImage& frame = CurrentFrame();
     labels_[kStatusLine].text = text;
     ShowNow(tarko::ShowStatusText(frame, labels_[kStatusLine], pictures()));
+    AnnounceChanges(*this);
 }
 
 void CTarkoDlg::RedrawMarbleArea(int m, const Rect& previous) {
@@ -387,6 +408,38 @@ void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
         windowHandle() != nullptr && windowHandle()->startSystemMove()) {
         game_.OnLButtonUp();
     }
+}
+
+void CTarkoDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            game_.OnPickNext(-1);
+            break;
+        case Qt::Key_Right:
+            game_.OnPickNext(+1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                game_.OnPickChosen();
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            break;
+    }
+}
+
+bool CTarkoDlg::focusNextPrevChild(bool next) {
+    if (hasFocus() && game_.OnPickNext(next ? +1 : -1, false)) {
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void CTarkoDlg::mouseMoveEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 // The main window: the borderless board window with its six picture buttons and accelerator keys.
-// It turns Qt's events into the game's calls and the game's Host calls into Qt.
+// It turns Qt's events into the game's calls and the game's Host calls into Qt. The window itself
+// (the board) holds the keyboard focus unless Tab has put it on a button.
 #pragma once
 
 #include <QBasicTimer>
@@ -91,6 +92,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Left and Right offer the next movable marble, Enter and Space move the offered one.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Tab inside the board goes through the movable marbles before it leaves the board.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateButtons();

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <vector>
 
 #include "app/dialog_units.h"
+#include "game/marble_places.h"
+#include "ui/buttons.h"
 
 namespace tarko {
 namespace {
@@ -83,6 +86,26 @@ constexpr ControlRow kControls[] = {
     {kFirstSkillId + 1, Kind::SkillBox, "", 232, 62, 46, 40, false},
     {kFirstSkillId + 2, Kind::SkillBox, "", 232, 93, 46, 40, false},
     {kFirstSkillId + 3, Kind::SkillBox, "", 232, 124, 46, 40, false},
+};
+
+// The keyboard's way to a seat's colour: a focusable button over the marble the dialog paints.
+// The mouse reaches the dialog through it, so a press changes the colour as before; Space (or a
+// screen reader's press) clicks it.
+class ColourMarble : public QAbstractButton {
+public:
+    ColourMarble(int seat, QWidget* parent) : QAbstractButton(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(QStringLiteral("Player %1 colour").arg(seat + 1));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusRing(painter, size(), 1);
+        }
+    }
 };
 
 constexpr int kDialogWidth = 303;
@@ -184,12 +207,20 @@ void CSetDlg::CreateControls() {
     const DialogUnits units(fontMetrics());
     setFixedSize(units.X(kDialogWidth), units.Y(kDialogHeight));
     QButtonGroup* group = nullptr;
+    std::vector<QLabel*> labels;
     for (const ControlRow& row : kControls) {
         QWidget* widget = MakeControl(this, row, group);
         PlaceControl(units, row, widget);
         if (row.id != kNoId) {
             controls_[row.id] = widget;
         }
+        if (row.kind == Kind::Static) {
+            labels.push_back(static_cast<QLabel*>(widget));
+        }
+    }
+    // The first four texts are the "Player n     Name:" labels of the name boxes.
+    for (int s = 0; s < kSeatCount; ++s) {
+        labels[static_cast<std::size_t>(s)]->setBuddy(control(kFirstNameEditId + s));
     }
 }
 
@@ -224,12 +255,23 @@ void CSetDlg::OnInitDialog() {
         const int left = human.x() + human.width() + 20;
         const int h = human.height() / 2;
         hitSquares_[seat] = QRect(left, human.y() - h + 12, kMarbleEdge, kMarbleEdge);
+        auto* marble = new ColourMarble(s, this);
+        marble->setGeometry(hitSquares_[seat]);
+        connect(marble, &QAbstractButton::clicked, this, [this, s] {
+            AdvanceColour(s);
+            repaint();
+        });
+        setTabOrder(control(kFirstHumanId + 2 * s + 1), marble);
+        colourMarbles_[seat] = marble;
         Check(settings.isHuman[seat] != 0 ? kFirstHumanId + 2 * s : kFirstHumanId + 2 * s + 1);
         static_cast<QLineEdit*>(control(kFirstNameEditId + s))
             ->setText(QString::fromStdString(settings.playerName[seat]));
         static_cast<QComboBox*>(control(kFirstSkillId + s))->setCurrentIndex(settings.skill[seat]);
         connect(static_cast<QAbstractButton*>(control(kFirstHumanId + 2 * s + 1)),
                 &QAbstractButton::toggled, this, &CSetDlg::UpdateSkillBoxes);
+    }
+    for (int s = 0; s < kSeatCount; ++s) {
+        DescribeColour(s);
     }
     UpdateSkillBoxes();
     Check(kWoodenBoardId + settings.boardStyle);
@@ -260,6 +302,16 @@ void CSetDlg::AdvanceColour(int seat) {
     do {
         colour = (colour + 1) % kMarbleColourCount;
     } while (taken(colour));
+    DescribeColour(seat);
+}
+
+void CSetDlg::DescribeColour(int seat) {
+    const auto index = static_cast<std::size_t>(seat);
+    if (colourMarbles_[index] != nullptr) {
+        colourMarbles_[index]->setAccessibleDescription(
+            QString::fromUtf8(ColourName(colours_[index]).data(),
+                              static_cast<qsizetype>(ColourName(colours_[index]).size())));
+    }
 }
 
 void CSetDlg::mousePressEvent(QMouseEvent* event) {

@@ -38,6 +38,11 @@ public:
 
     /// The control with `id`, or null.
     QWidget* control(int id) const;
+    /// Seat s's colour marble: it takes the focus from Tab, and Space changes the colour as a
+    /// click does.
+    QAbstractButton* colourMarble(int seat) const {
+        return colourMarbles_[static_cast<std::size_t>(seat)];
+    }
     /// Where seat s's marble is drawn and clicked, in the dialog's coordinates.
     const QRect& hitSquare(int seat) const { return hitSquares_[static_cast<std::size_t>(seat)]; }
     /// The colour seat s will have after OK.
@@ -59,6 +64,8 @@ private:
     void OnInitDialog();
     /// The seat's next colour that none of the three other seats has.
     void AdvanceColour(int seat);
+    /// Gives the seat's colour marble the name of its colour, for a screen reader.
+    void DescribeColour(int seat);
     int CheckedId(int firstId, int lastId) const;
     void Check(int id);
     /// Enables each seat's skill box while its Computer button is checked.
@@ -67,6 +74,7 @@ private:
     Options chosen_;
     const Pictures& pictures_;
     std::array<QRect, kSeatCount> hitSquares_{};
+    std::array<QAbstractButton*, kSeatCount> colourMarbles_{};  // focusable, over hitSquares_
     std::array<int, kSeatCount> colours_{};
     std::map<int, QWidget*> controls_;
 };

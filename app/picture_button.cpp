@@ -1,20 +1,74 @@
 #include "app/picture_button.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/buttons.h"
+#include "ui/window_layout.h"
 
 namespace tarko {
 
 PictureButton::PictureButton(int id, PicturesSource pictures, DieSource die, QWidget* parent)
     : QAbstractButton(parent), id_(id), pictures_(std::move(pictures)), die_(std::move(die)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+int PictureButton::dieFace() const {
+    return id_ == kRollDieId ? die_() : 0;
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int face = die_();
-    DrawButton(painter, id_, isDown(), face != 0, face, pictures_());
+    const int face = dieFace();
+    const Pictures& pictures = pictures_();
+    DrawButton(painter, id_, isDown(), face != 0, face, pictures);
+    if (hasFocus()) {
+        DrawFocusRing(painter, size(), pictures.scale());
+    }
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    if (!hasFocus() && window()->focusPolicy() != Qt::NoFocus) {
+        window()->setFocus(Qt::MouseFocusReason);
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            event->ignore();  // the arrow keys belong to the board's pick, not to the focus
+            return;
+        default:
+            break;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+QString ButtonName(int id) {
+    const ButtonPlace* place = ButtonPlaceOf(id);
+    if (place == nullptr) {
+        return {};
+    }
+    if (place->caption[0] == '\0') {
+        return QStringLiteral("Minimise");
+    }
+    QString name = QString::fromLatin1(place->caption);
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name;
 }
 
 }  // namespace tarko

@@ -30,6 +30,7 @@ void Game::RollTick() {
     if (CanSeatMove(state_.board, seat, state_.dieValue)) {
         if (IsHuman(seat)) {
             state_.awaitingPick = 1;
+            OfferSinglePick();
             ReachTurnBoundary();
         } else {
             PlayComputerTurn();

@@ -104,6 +104,7 @@ void Game::ResumeAfterOptions() {
     } else {
         // The computer's turn begins afresh.
         state_.awaitingPick = 0;
+        state_.pickHighlight = kNoMarble;
         EnableRollDie(false);
         host_.StartTimer(TimerId::Turn, kNextTurnMs);
     }

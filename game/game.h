@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/game_events.h"
 #include "game/host.h"
@@ -41,6 +42,10 @@ struct GameState {
     std::int32_t firstSeat = kNoGameYet;
     std::int32_t rollDieEnabled = 0;  // the Roll Die button, disabled when the window is created
     std::string statusText;           // the status line's text
+    // The keyboard pick: the marble offered to a person (kNoMarble when none is shown) and the
+    // number of the hole its move would end on.
+    std::int32_t pickHighlight = kNoMarble;
+    std::int32_t pickTargetHole = 0;
 };
 
 // The game's messages. A player's name is never part of a format: it is joined in as plain text.
@@ -95,6 +100,17 @@ public:
     /// Ends any drag and releases the mouse.
     void OnLButtonUp();
 
+    /// The keyboard pick, while a person's pick is awaited: offers the current seat's next
+    /// movable marble (`direction` +1) or the previous one (-1), going round the ends when `wrap`
+    /// is set; the first key offers the first (or last) one. False when nothing changed.
+    bool OnPickNext(int direction, bool wrap = true);
+    /// Moves the offered marble exactly as a click on it would; with none offered yet it offers
+    /// the first movable marble instead. Does nothing while no pick is awaited.
+    void OnPickChosen();
+    /// The current seat's marbles that the die lets move, one per destination (of the waiting
+    /// marbles the one that would leave), in table order; empty while no pick is awaited.
+    std::vector<int> PickCandidates() const;
+
     /// The options pause: stops the roll and turn timers.
     void PauseForOptions();
     /// The options as they stand, for the options dialog.
@@ -125,6 +141,13 @@ public:
 private:
     friend class GameTestAccess;  // the tests arrange positions through it
 
+    /// Carries out a person's pick of marble b, clicked or chosen by key: refused with a warning
+    /// when b cannot move, else b (or the waiting marble that leaves in its place) moves.
+    void TakePick(int b);
+    /// Shows marble m (kNoMarble: none) as the keyboard pick's offer.
+    void SetPickHighlight(int m);
+    /// Offers a person's only movable marble at once, once the keyboard has been used to pick.
+    void OfferSinglePick();
     /// After `seat` has moved: the win check, another roll after a 6, or the next seat's turn.
     void FinishMove(int seat);
     /// Makes `currentSeat` the next seat that takes part in the game.
@@ -186,6 +209,7 @@ private:
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
     std::int32_t dragging_ = 0;
+    bool keyboardPicking_ = false;  // a pick key was used since the last press on the board
     Point dragOrigin_{};
     // A computer seat's own answer to the center hole for the move under way, when its skill has
     // one (Classic's rule answers otherwise): 1 in, 0 past, -1 none.

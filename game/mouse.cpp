@@ -1,4 +1,5 @@
 // The mouse: a person picks the marble to move with one press; any other press drags the window.
+// A pick, clicked or chosen by key, ends in TakePick.
 #include "game/game.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
@@ -7,31 +8,37 @@ namespace tarko {
 
 void Game::OnLButtonDown(Point point) {
     const int seat = state_.currentSeat;
-    Board& board = state_.board;
+    const Board& board = state_.board;
+    keyboardPicking_ = false;
     if (state_.awaitingPick == 1 && CanSeatMove(board, seat, state_.dieValue)) {
         for (int k = 0; k < kMarblesPerSeat; ++k) {
-            int b = seat * kMarblesPerSeat + k;
-            if (!board.marbles[b].hole.Contains(point.x, point.y)) {
-                continue;
+            const int b = seat * kMarblesPerSeat + k;
+            if (board.marbles[b].hole.Contains(point.x, point.y)) {
+                TakePick(b);
+                return;
             }
-            const Rect destination = FindDestination(board, b, state_.dieValue);
-            if (destination.IsEmpty()) {
-                host_.ShowMessage(std::string(kCannotMoveMarble), MessageIcon::Warning);
-                return;  // the pick goes on
-            }
-            state_.awaitingPick = 0;
-            // Of the waiting marbles, the one nearest the cross leaves, whichever was clicked.
-            if (IsInStartArea(board, b)) {
-                b = FirstWaitingMarble(board, b);
-            }
-            MoveMarble(b, destination);
-            FinishMove(b / kMarblesPerSeat);
-            return;
         }
     }
     dragging_ = 1;
     dragOrigin_ = point;
     host_.CaptureMouse();
+}
+
+void Game::TakePick(int b) {
+    Board& board = state_.board;
+    const Rect destination = FindDestination(board, b, state_.dieValue);
+    if (destination.IsEmpty()) {
+        host_.ShowMessage(std::string(kCannotMoveMarble), MessageIcon::Warning);
+        return;  // the pick goes on
+    }
+    state_.awaitingPick = 0;
+    SetPickHighlight(kNoMarble);
+    // Of the waiting marbles, the one nearest the cross leaves, whichever was clicked.
+    if (IsInStartArea(board, b)) {
+        b = FirstWaitingMarble(board, b);
+    }
+    MoveMarble(b, destination);
+    FinishMove(b / kMarblesPerSeat);
 }
 
 void Game::OnMouseMove(Point point) {

@@ -33,6 +33,7 @@ void Game::OnNewGame() {
     SetUpBoard();
     state_.dieShown = 0;
     state_.awaitingPick = 0;
+    state_.pickHighlight = kNoMarble;
     host_.RepaintRollDie();
 
     // The seat after the one that began the last game begins; the very first game, seat 0.

@@ -1,14 +1,17 @@
 // Painting the board, the Labels and the marbles into the window's frame image.
 #include "ui/board_painter.h"
 
+#include <QPen>
 #include <QString>
 #include <array>
+#include <utility>
 
 #include "ui/surface_copy.h"
 
 namespace tarko {
 namespace {
 
+constexpr qreal kPickRingOutset = 1.5;  // the ring's centre line outside the hole's square
 constexpr QRect kPlateSource(kPlateBox.left, kPlateBox.top, kPlateBox.width, kPlateBox.height);
 // The status line widens the plate with copies that leave out its left edge; each copy covers
 // the right edge of the one before it.
@@ -62,6 +65,36 @@ void ComposeScene(QPainter& painter, const Scene& scene, const Pictures& picture
             DrawMarble(painter, TopLeftOf(marble.hole), marble.colour, pictures);
         }
     }
+}
+
+// The keyboard pick's offer: a ring round the marble and a dashed ring on its destination hole,
+// white on black so that it shows on every board style.
+void DrawPickHighlight(QPainter& painter, const Scene& scene, int scale) {
+    if (scene.pickMarble < 0 || scene.pickMarble >= kMarbleCount) {
+        return;
+    }
+    const BoardLayout& layout = scene.board.layout;
+    const QRectF marble = QRectF(ToQRect(scene.board.marbles[scene.pickMarble].hole))
+                              .adjusted(-kPickRingOutset * scale, -kPickRingOutset * scale,
+                                        kPickRingOutset * scale, kPickRingOutset * scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [colour, width] : {std::pair{Qt::black, 4.0}, std::pair{Qt::white, 2.0}}) {
+        painter.setPen(QPen(colour, width * scale));
+        painter.drawEllipse(marble);
+    }
+    if (scene.pickTargetHole > 0 && scene.pickTargetHole < kHoleCount) {
+        const QRectF target = QRectF(ToQRect(layout.holes[scene.pickTargetHole]))
+                                  .adjusted(scale, scale, -scale, -scale);
+        for (const auto& [colour, width] : {std::pair{Qt::black, 4.0}, std::pair{Qt::white, 2.0}}) {
+            QPen pen(colour, width * scale);
+            pen.setDashPattern({1.5, 1.5});
+            painter.setPen(pen);
+            painter.drawEllipse(target);
+        }
+    }
+    painter.restore();
 }
 
 QRect WindowArea(const Pictures& pictures) {
@@ -118,6 +151,7 @@ void PaintWindow(QImage& frame, const Scene& scene, const Pictures& pictures) {
     }
     QPainter painter(&frame);
     ComposeScene(painter, scene, pictures, window);
+    DrawPickHighlight(painter, scene, pictures.scale());
     DrawStatusLine(painter, scene.labels[kStatusLine], pictures);
     if (scene.welcome) {
         const BoardLayout& layout = scene.board.layout;

@@ -31,8 +31,9 @@ void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures);
 void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures);
 
 /// Paints the whole window into `frame` (made 640 x 480 times the scale, RGB32, when it is not):
-/// board, seat labels 0..3, status line, the marbles in play in table order, and the welcome
-/// display when the scene asks for it. Restarting the welcome timer is the caller's business.
+/// board, seat labels 0..3, the marbles in play in table order, the keyboard pick's ring and
+/// mark, status line, and the welcome display when the scene asks for it. Restarting the welcome
+/// timer is the caller's business.
 void PaintWindow(QImage& frame, const Scene& scene, const Pictures& pictures);
 
 /// Shows marble m at its current hole and the board where it was last drawn (`previous`):

@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPen>
 #include <array>
+#include <utility>
 
 #include "ui/labels.h"
 #include "ui/surface_copy.h"
@@ -15,6 +17,8 @@ QRect ToQRect(const StripBox& box) {
     return QRect(box.left, box.top, box.width, box.height);
 }
 
+constexpr qreal kFocusRingInset = 4.0;
+constexpr qreal kFocusRingCorner = 5.0;
 const QColor kShadowColour(128, 0, 0);
 const QColor kFaceColour(255, 0, 0);
 const QColor kPipColour(255, 255, 255);
@@ -50,6 +54,19 @@ void DrawButton(QPainter& painter, int id, bool pressed, bool dieShown, int dieV
     if (id == kRollDieId && !pressed && dieShown) {
         DrawDie(painter, dieValue, pictures.scale());
     }
+}
+
+void DrawFocusRing(QPainter& painter, QSize size, int scale) {
+    const qreal inset = kFocusRingInset * scale;
+    const QRectF ring = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(inset, inset, -inset, -inset);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [colour, width] : {std::pair{Qt::black, 3.0}, std::pair{Qt::white, 1.5}}) {
+        painter.setPen(QPen(colour, width * scale));
+        painter.drawRoundedRect(ring, kFocusRingCorner * scale, kFocusRingCorner * scale);
+    }
+    painter.restore();
 }
 
 void DrawDie(QPainter& painter, int value, int scale) {

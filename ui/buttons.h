@@ -23,6 +23,10 @@ QSize ButtonSize(int id, int scale);
 void DrawButton(QPainter& painter, int id, bool pressed, bool dieShown, int dieValue,
                 const Pictures& pictures);
 
+/// Paints the keyboard focus ring over a button of `size`: a rounded frame inset from its edge,
+/// white on black like the keyboard pick's ring on the board.
+void DrawFocusRing(QPainter& painter, QSize size, int scale);
+
 /// Paints the die for `value` (1..6) in the Roll Die button's coordinates at `scale`: a dark red
 /// shadow (12..43), a red face (10..41) with rounded corners, and white pips, all times the scale.
 void DrawDie(QPainter& painter, int value, int scale);

@@ -123,6 +123,7 @@ TEST_F(HelpFile, PagesExplainEveryRuleAndKey) {
         {"/keys.html", "F1"},
         {"/keys.html", "Alt+X"},
         {"/keys.html", "Drag the window"},
+        {"/keys.html", "Playing without a mouse"},
         {"/options.html", "Number of Players"},
         {"/computer.html", "computer"},
         {"/turn.html", "Roll Die"},

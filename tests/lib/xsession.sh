@@ -20,6 +20,11 @@
 #   xs_key_to WINDOW KEY        focuses WINDOW and presses KEY
 #   xs_new_game                 Ctrl+N on the main window
 #   xs_wait_for SECONDS CMD...  runs CMD every 0.2 s until it succeeds; 1 after SECONDS
+#   xs_require_accessibility    exits 77 when the accessibility bus or Debian's pyatspi is missing
+#   xs_start_accessibility_bus  a session D-Bus of its own with the accessibility bus and its
+#                               registry, as a desktop has them; the program launched afterwards
+#                               talks to screen readers (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+#   xs_reader ARGS...           tests/lib/screen_reader.py with Debian's python3 (dump, listen)
 #
 # Everything the harness prints begins with "xsession:"; a retried launch prints
 # "xsession: retry".
@@ -27,6 +32,9 @@
 xs_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 xs_work=$(mktemp -d)
 xs_server_pid=""
+xs_bus_pids=()
+xs_atspi_libexec=/usr/libexec
+xs_python=/usr/bin/python3
 xs_stderr="$xs_work/stderr"
 xs_data_home=""
 xs_launch_tries=4
@@ -47,10 +55,19 @@ xs_require() {
 
 xs_cleanup() {
     xs_stop
+    local bus_pid
+    for bus_pid in "${xs_bus_pids[@]}"; do
+        kill "$bus_pid" 2>/dev/null || true
+        wait "$bus_pid" 2>/dev/null || true
+    done
+    xs_bus_pids=()
     if [ -n "$xs_server_pid" ]; then
         kill "$xs_server_pid" 2>/dev/null || true
         wait "$xs_server_pid" 2>/dev/null || true
         xs_server_pid=""
+xs_bus_pids=()
+xs_atspi_libexec=/usr/libexec
+xs_python=/usr/bin/python3
     fi
     rm -rf "$xs_work"
 }
@@ -181,3 +198,34 @@ xs_key_to() {
 }
 
 xs_new_game() { xs_key_to "$main" ctrl+n; }
+
+xs_require_accessibility() {
+    xs_require dbus-daemon dbus-send "$xs_atspi_libexec/at-spi-bus-launcher" \
+        "$xs_atspi_libexec/at-spi2-registryd" "$xs_python"
+    if ! "$xs_python" "$xs_dir/screen_reader.py" check-python 2>/dev/null; then
+        echo "skipped: python3-pyatspi is not installed"
+        exit 77
+    fi
+}
+
+xs_reader() { "$xs_python" "$xs_dir/screen_reader.py" "$@"; }
+
+# The bus launcher owns org.a11y.Bus and switches accessibility on; the program must see that name
+# when it starts, so everything is up before it is launched.
+xs_start_accessibility_bus() {
+    local address
+    dbus-daemon --session --nofork --print-address=3 3>"$xs_work/bus" 2>"$xs_work/dbus.log" &
+    xs_bus_pids+=($!)
+    xs_wait_for 10 test -s "$xs_work/bus" || { xs_log "no session bus"; exit 1; }
+    address=$(head -1 "$xs_work/bus")
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    "$xs_atspi_libexec/at-spi-bus-launcher" --launch-immediately --a11y=1 2>"$xs_work/a11y.log" &
+    xs_bus_pids+=($!)
+    xs_wait_for 10 sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus |
+        grep -q "boolean true"' || { xs_log "the accessibility bus did not start"; exit 1; }
+    "$xs_atspi_libexec/at-spi2-registryd" 2>>"$xs_work/a11y.log" &
+    xs_bus_pids+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    xs_log "accessibility bus on $DBUS_SESSION_BUS_ADDRESS"
+}

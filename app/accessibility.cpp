@@ -1,0 +1,431 @@
+// Accessible interfaces for the window: its buttons, labels, status line, board and marbles.
+#include "app/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/picture_button.h"
+#include "game/marble_places.h"
+#include "ui/labels.h"
+
+namespace tarko {
+namespace {
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QRect OnScreen(const QWidget& window, const Rect& r) {
+    return QRect(window.mapToGlobal(QPoint(r.left, r.top)),
+                 QSize(r.right - r.left, r.bottom - r.top));
+}
+
+// A picture button: its name, the die it shows, its press action.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(PictureButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* button = static_cast<const PictureButton*>(widget());
+        switch (t) {
+            case QAccessible::Name:
+                return ButtonName(button->id());
+            case QAccessible::Description:
+                if (button->dieFace() != 0) {
+                    return QStringLiteral("the die shows %1").arg(button->dieFace());
+                }
+                return {};
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override {
+        QStringList names{pressAction()};
+        names += QAccessibleWidget::actionNames();
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<PictureButton*>(widget())->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+// A child of the window that is no widget of its own: a label, the board or a marble.
+class PartAccessible : public QAccessibleInterface {
+public:
+    PartAccessible(CTarkoDlg& window, QAccessible::Role role) : window_(&window), role_(role) {}
+
+    bool isValid() const override { return !window_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return window_.isNull() ? nullptr : window_->windowHandle();
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = window_.isNull() || !window_->isVisible();
+        return s;
+    }
+
+    void SetParent(QAccessibleInterface* parent) { parent_ = parent; }
+
+protected:
+    const GameState& Game() const { return window_->game().state(); }
+    Labels CurrentLabels() const {
+        const GameState& state = Game();
+        return MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
+    }
+
+    QPointer<CTarkoDlg> window_;
+
+private:
+    QAccessible::Role role_;
+    QAccessibleInterface* parent_ = nullptr;
+};
+
+// A seat label or the status line; the status line's text is a live text that reads its changes.
+class LabelAccessible : public PartAccessible, public QAccessibleTextInterface {
+public:
+    LabelAccessible(CTarkoDlg& window, int index)
+        : PartAccessible(window,
+                         index == kStatusLine ? QAccessible::StatusBar : QAccessible::StaticText),
+          index_(index) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) {
+            return {};
+        }
+        if (t == QAccessible::Name) {
+            return Text();
+        }
+        if (t == QAccessible::Description && index_ != kStatusLine) {
+            return QStringLiteral("seat %1").arg(index_ + 1);
+        }
+        return {};
+    }
+    QRect rect() const override {
+        return isValid() ? OnScreen(*window_, CurrentLabels()[index_].textRect) : QRect();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = PartAccessible::state();
+        s.readOnly = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+
+    // QAccessibleTextInterface: the text, read-only, without a selection or cursor.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = Text();
+        if (end < 0 || end > all.size()) {
+            end = static_cast<int>(all.size());
+        }
+        return start < 0 || start >= end ? QString() : all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    /// The label's text as the window shows it.
+    QString Text() const {
+        if (!isValid()) {
+            return {};
+        }
+        const GameState& state = Game();
+        return FromStd(index_ == kStatusLine ? state.statusText
+                                             : state.settings.playerName[index_]);
+    }
+
+private:
+    int index_;
+};
+
+// One marble: its seat, colour and place in words; focused while the keyboard pick offers it.
+class MarbleAccessible : public PartAccessible {
+public:
+    MarbleAccessible(CTarkoDlg& window, int m)
+        : PartAccessible(window, QAccessible::ListItem), m_(m) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? FromStd(DescribeMarble(Game(), m_))
+                                                   : QString();
+    }
+    QRect rect() const override {
+        return isValid() ? OnScreen(*window_, Game().board.marbles[m_].hole) : QRect();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = PartAccessible::state();
+        s.readOnly = true;
+        s.selectable = true;
+        if (isValid() && Game().pickHighlight == m_) {
+            s.selected = true;
+            s.focusable = true;
+            s.focused = window_->hasFocus();
+        }
+        return s;
+    }
+
+    int marble() const { return m_; }
+
+private:
+    int m_;
+};
+
+// The board: the marbles in play, in table order.
+class BoardAccessible : public PartAccessible {
+public:
+    explicit BoardAccessible(CTarkoDlg& window) : PartAccessible(window, QAccessible::List) {}
+
+    void SetMarbles(const std::array<MarbleAccessible*, kMarbleCount>& marbles) {
+        marbles_ = marbles;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QStringLiteral("Board");
+        }
+        if (t == QAccessible::Description && isValid() && Game().awaitingPick == 1) {
+            return QStringLiteral(
+                "Left and Right offer the marbles that can move, Enter moves one");
+        }
+        return {};
+    }
+    QRect rect() const override {
+        return isValid() ? OnScreen(*window_, Rect{0, 0, window_->width(), window_->height()})
+                         : QRect();
+    }
+    int childCount() const override { return static_cast<int>(InPlay().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<int> marbles = InPlay();
+        if (index < 0 || index >= static_cast<int>(marbles.size())) {
+            return nullptr;
+        }
+        return marbles_[static_cast<std::size_t>(marbles[static_cast<std::size_t>(index)])];
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<int> marbles = InPlay();
+        for (std::size_t i = 0; i < marbles.size(); ++i) {
+            if (marbles_[static_cast<std::size_t>(marbles[i])] == child) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->rect().contains(x, y)) {
+                return child(i);
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!isValid() || Game().pickHighlight == kNoMarble) {
+            return nullptr;
+        }
+        return marbles_[static_cast<std::size_t>(Game().pickHighlight)];
+    }
+
+private:
+    std::vector<int> InPlay() const {
+        std::vector<int> marbles;
+        if (isValid()) {
+            for (int m = 0; m < kMarbleCount; ++m) {
+                if (Game().board.marbles[m].inPlay == 1) {
+                    marbles.push_back(m);
+                }
+            }
+        }
+        return marbles;
+    }
+
+    std::array<MarbleAccessible*, kMarbleCount> marbles_{};
+};
+
+// The main window: the six buttons (its child widgets), then the five labels and the board. It
+// remembers what it last told, so that only changes are announced.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(CTarkoDlg* window) : QAccessibleWidget(window, QAccessible::Window) {
+        for (int i = 0; i < kLabelCount; ++i) {
+            labels_[static_cast<std::size_t>(i)] = Own(new LabelAccessible(*window, i), this);
+        }
+        board_ = Own(new BoardAccessible(*window), this);
+        for (int m = 0; m < kMarbleCount; ++m) {
+            marbles_[static_cast<std::size_t>(m)] = Own(new MarbleAccessible(*window, m), board_);
+        }
+        board_->SetMarbles(marbles_);
+        Remember();
+    }
+
+    ~WindowAccessible() override {
+        for (QAccessible::Id id : ids_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + kLabelCount + 1; }
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) {
+            return QAccessibleWidget::child(index);
+        }
+        index -= widgets;
+        if (index < kLabelCount) {
+            return labels_[static_cast<std::size_t>(index)];
+        }
+        return index == kLabelCount ? board_ : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        for (int i = 0; i < kLabelCount; ++i) {
+            if (labels_[static_cast<std::size_t>(i)] == child) {
+                return widgets + i;
+            }
+        }
+        if (child == board_) {
+            return widgets + kLabelCount;
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (widget()->hasFocus()) {
+            return board_->focusChild() != nullptr ? board_->focusChild() : board_;
+        }
+        return QAccessibleWidget::focusChild();
+    }
+
+    /// Sends an event for everything that differs from what was last told.
+    void Announce() {
+        auto& window = static_cast<CTarkoDlg&>(*widget());
+        const GameState& state = window.game().state();
+        for (int i = 0; i < kLabelCount; ++i) {
+            const QString now = labels_[static_cast<std::size_t>(i)]->Text();
+            QString& told = labelTexts_[static_cast<std::size_t>(i)];
+            if (now == told) {
+                continue;
+            }
+            QAccessibleTextUpdateEvent update(labels_[static_cast<std::size_t>(i)], 0, told, now);
+            QAccessible::updateAccessibility(&update);
+            QAccessibleEvent name(labels_[static_cast<std::size_t>(i)], QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+            told = now;
+        }
+        for (int m = 0; m < kMarbleCount; ++m) {
+            const QString now = FromStd(DescribeMarble(state, m));
+            if (now != marbleTexts_[static_cast<std::size_t>(m)]) {
+                marbleTexts_[static_cast<std::size_t>(m)] = now;
+                QAccessibleEvent name(marbles_[static_cast<std::size_t>(m)],
+                                      QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&name);
+            }
+        }
+        if (state.pickHighlight != highlight_) {
+            highlight_ = state.pickHighlight;
+            if (highlight_ != kNoMarble) {
+                QAccessibleInterface* offered = marbles_[static_cast<std::size_t>(highlight_)];
+                QAccessibleEvent selection(offered, QAccessible::Selection);
+                QAccessible::updateAccessibility(&selection);
+                if (window.hasFocus()) {
+                    QAccessibleEvent focus(offered, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            }
+        }
+        PictureButton* rollDie = window.button(kRollDieId);
+        if (rollDie != nullptr && rollDie->dieFace() != dieFace_) {
+            dieFace_ = rollDie->dieFace();
+            QAccessibleEvent description(rollDie, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
+        }
+    }
+
+private:
+    template <typename Part>
+    Part* Own(Part* part, QAccessibleInterface* parent) {
+        part->SetParent(parent);
+        ids_.push_back(QAccessible::registerAccessibleInterface(part));
+        return part;
+    }
+
+    void Remember() {
+        auto& window = static_cast<CTarkoDlg&>(*widget());
+        for (int i = 0; i < kLabelCount; ++i) {
+            labelTexts_[static_cast<std::size_t>(i)] = labels_[static_cast<std::size_t>(i)]->Text();
+        }
+        for (int m = 0; m < kMarbleCount; ++m) {
+            marbleTexts_[static_cast<std::size_t>(m)] =
+                FromStd(DescribeMarble(window.game().state(), m));
+        }
+        highlight_ = window.game().state().pickHighlight;
+        PictureButton* rollDie = window.button(kRollDieId);
+        dieFace_ = rollDie != nullptr ? rollDie->dieFace() : 0;
+    }
+
+    std::array<LabelAccessible*, kLabelCount> labels_{};
+    BoardAccessible* board_ = nullptr;
+    std::array<MarbleAccessible*, kMarbleCount> marbles_{};
+    std::vector<QAccessible::Id> ids_;
+    std::array<QString, kLabelCount> labelTexts_;
+    std::array<QString, kMarbleCount> marbleTexts_;
+    int highlight_ = kNoMarble;
+    int dieFace_ = 0;
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* button = dynamic_cast<PictureButton*>(object)) {
+        return new ButtonAccessible(button);
+    }
+    if (auto* window = dynamic_cast<CTarkoDlg*>(object)) {
+        return new WindowAccessible(window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(Factory);
+}
+
+void AnnounceChanges(CTarkoDlg& window) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* accessible =
+            dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window))) {
+        accessible->Announce();
+    }
+}
+
+}  // namespace tarko

@@ -1,0 +1,249 @@
+// The keyboard pick: which marbles are offered, how the keys go through them, and that a chosen
+// marble moves exactly as a click on it does; whole games played with the keyboard commands only.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "game/marble_places.h"
+#include "game_fixture.h"
+
+namespace tarko::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using KeyboardPickTest = GameTest;
+
+struct OfferRow {
+    const char* what;
+    int die;
+    std::vector<std::pair<int, int>> marbles;  // marble, hole
+    std::vector<int> offered;                  // PickCandidates
+};
+const OfferRow kOfferRows[] = {
+    {"four waiting marbles and a 6: only the inner one", 6, {}, {0}},
+    {"the inner holes empty: the first waiting marble leaves", 1, {{0, 40}, {1, 76}}, {0, 2}},
+    {"a waiting marble cannot leave with a 3", 3, {{0, 30}}, {0}},
+    {"a home marble that would overshoot is not offered", 3, {{0, 30}, {1, 76}}, {0}},
+    {"an own marble in the way blocks", 2, {{0, 30}, {1, 32}}, {1}},
+    {"one on the track and one out with a 1", 1, {{0, 30}}, {0, 1}},
+};
+TEST_F(KeyboardPickTest, OnlyTheMarblesThatCanMoveAreOffered) {
+    for (const OfferRow& row : kOfferRows) {
+        SCOPED_TRACE(row.what);
+        Remake();
+        game->OnNewGame();
+        for (const auto& [m, hole] : row.marbles) {
+            Place(m, hole);
+        }
+        EXPECT_TRUE(game->PickCandidates().empty());  // nothing before the roll
+        PersonRolls(row.die);
+        ASSERT_EQ(state().awaitingPick, 1);
+        EXPECT_EQ(game->PickCandidates(), row.offered);
+    }
+}
+
+TEST_F(KeyboardPickTest, TheKeysGoRoundTheMovableMarbles) {
+    Make();
+    game->OnNewGame();
+    Place(0, 30);
+    Place(1, 40);
+    Place(2, 50);  // marble 3 waits and cannot leave with a 2
+    PersonRolls(2);
+    EXPECT_EQ(state().pickHighlight, kNoMarble);  // several marbles: nothing offered yet
+    std::vector<int> seen;
+    for (int key = 0; key < 4; ++key) {
+        EXPECT_TRUE(game->OnPickNext(+1));
+        seen.push_back(state().pickHighlight);
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 0));
+    EXPECT_TRUE(game->OnPickNext(-1));
+    EXPECT_EQ(state().pickHighlight, 2);
+    EXPECT_EQ(state().pickTargetHole, 52);
+    // Without going round the end (Tab inside the board), the last marble is where it stops.
+    EXPECT_FALSE(game->OnPickNext(+1, false));
+    EXPECT_EQ(state().pickHighlight, 2);
+    EXPECT_TRUE(game->OnPickNext(-1, false));
+    EXPECT_EQ(state().pickHighlight, 1);
+}
+
+TEST_F(KeyboardPickTest, AChosenMarbleMovesAsAClickOnItWould) {
+    // The waiting marble that leaves, and the center hole question answered both ways.
+    struct Row {
+        const char* what;
+        int die;
+        std::vector<std::pair<int, int>> marbles;
+        bool answer;
+        std::vector<std::string> boxes;
+    };
+    const Row rows[] = {
+        {"out of the start area", 6, {{0, 40}}, true, {}},
+        {"to the center hole", 3, {{0, 19}}, true, {std::string(kCenterHoleQuestion)}},
+        {"past the center hole", 3, {{0, 19}}, false, {std::string(kCenterHoleQuestion)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::array<std::vector<int>, 2> holes;
+        std::array<std::vector<Record>, 2> calls;
+        for (int byKey = 0; byKey < 2; ++byKey) {
+            Remake();
+            game->OnNewGame();
+            for (const auto& [m, hole] : row.marbles) {
+                Place(m, hole);
+            }
+            PersonRolls(row.die);
+            const int m = game->PickCandidates().back();
+            host.answers.push_back({row.answer, 0});
+            if (byKey == 1) {
+                while (state().pickHighlight != m) {
+                    game->OnPickNext(+1);
+                }
+                host.ClearLog();
+                game->OnPickChosen();
+            } else {
+                host.ClearLog();
+                game->OnLButtonDown(Inside(HoleOf(m)));
+            }
+            EXPECT_EQ(host.BoxTexts(), row.boxes);
+            for (int b = 0; b < kMarbleCount; ++b) {
+                holes[byKey].push_back(HoleOf(b));
+            }
+            calls[byKey] = host.Calls(Call::DrawMarble);
+            EXPECT_EQ(state().awaitingPick, 0);
+            EXPECT_EQ(state().pickHighlight, kNoMarble);
+        }
+        EXPECT_EQ(holes[0], holes[1]);
+        ASSERT_EQ(calls[0].size(), calls[1].size());
+        for (std::size_t i = 0; i < calls[0].size(); ++i) {
+            EXPECT_EQ(calls[0][i].rect, calls[1][i].rect);
+        }
+    }
+}
+
+TEST_F(KeyboardPickTest, EnterFirstShowsAMarbleThenMovesIt) {
+    Make();
+    game->OnNewGame();
+    Place(0, 30);
+    PersonRolls(1);
+    game->OnPickChosen();
+    EXPECT_EQ(state().awaitingPick, 1);
+    EXPECT_EQ(state().pickHighlight, 0);
+    EXPECT_EQ(HoleOf(0), 30);
+    game->OnPickChosen();
+    EXPECT_EQ(HoleOf(0), 31);
+    EXPECT_EQ(state().awaitingPick, 0);
+}
+
+TEST_F(KeyboardPickTest, ASingleMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlayer) {
+    // With the mouse the board looks as it always has: no offer, no extra repaint.
+    Make({.players = 2, .humans = {1, 0, 1, 0}});
+    game->OnNewGame();
+    host.ClearLog();
+    PersonRolls(6);
+    EXPECT_EQ(state().pickHighlight, kNoMarble);
+    EXPECT_TRUE(host.Calls(Call::RepaintAll).empty());
+    // Once the keys have picked, the only movable marble is offered as soon as the die shows.
+    game->OnPickChosen();
+    game->OnPickChosen();
+    EXPECT_EQ(HoleOf(0), 16);
+    host.QueueDice({1});
+    game->OnRollDie();
+    host.RunFor(kPersonRollMs);
+    EXPECT_EQ(state().pickHighlight, 0);
+    EXPECT_EQ(state().pickTargetHole, 17);
+    // A press on the board hands the pick back to the mouse.
+    game->OnPickChosen();
+    ASSERT_EQ(state().currentSeat, 2);
+    game->OnLButtonDown({1, 1});
+    game->OnLButtonUp();
+    PersonRolls(6);
+    EXPECT_EQ(state().pickHighlight, kNoMarble);
+}
+
+TEST_F(KeyboardPickTest, NoKeyDoesAnythingWhileNoPickIsAwaited) {
+    Make();
+    game->OnNewGame();
+    host.ClearLog();
+    EXPECT_FALSE(game->OnPickNext(+1));
+    game->OnPickChosen();
+    EXPECT_EQ(state().pickHighlight, kNoMarble);
+    EXPECT_TRUE(host.Calls(Call::RepaintAll).empty());
+    for (int m = 0; m < kMarbleCount; ++m) {
+        EXPECT_EQ(HoleOf(m), m);
+    }
+}
+
+// Plays games to their end with the keyboard commands alone: each person rolls with the Roll Die
+// command and picks with the pick keys, going once round the offered marbles before choosing.
+TEST_F(KeyboardPickTest, WholeGamesPlayedWithTheKeysOnly) {
+    struct Row {
+        const char* what;
+        Options options;
+        std::vector<int> people;
+    };
+    const Row rows[] = {
+        {"one person against three computers", {.players = 4, .humans = {1, 0, 0, 0}}, {0}},
+        {"two persons", {.players = 2, .humans = {1, 0, 1, 0}}, {0, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Remake(row.options);
+        // Past the center hole whenever asked, and No to another game at the end.
+        host.answers.assign(1000, {false, 0});
+        game->OnNewGame();
+        int picks = 0;
+        for (int step = 0; step < 200000 && state().gameInProgress == 1; ++step) {
+            const int seat = state().currentSeat;
+            if (row.options.humans[seat] == 1 && state().rollDieEnabled == 1) {
+                game->OnRollDie();
+                host.RunFor(kPersonRollMs);
+            } else if (state().awaitingPick == 1) {
+                const std::size_t offered = game->PickCandidates().size();
+                for (std::size_t key = 0; key <= offered; ++key) {
+                    game->OnPickNext(+1);
+                }
+                game->OnPickChosen();
+                ++picks;
+            } else {
+                host.RunFor(100);
+            }
+        }
+        ASSERT_EQ(state().gameInProgress, 0);
+        EXPECT_GT(picks, 20);
+        const std::vector<std::string> boxes = host.BoxTexts();
+        ASSERT_FALSE(boxes.empty());
+        const std::string& last = boxes.back();
+        const int winner = state().currentSeat;
+        const bool person = row.options.humans[winner] == 1;
+        EXPECT_EQ(last, state().settings.playerName[winner] +
+                            std::string(person ? kPersonWins : kComputerWins));
+        EXPECT_EQ(state().statusText, kGameOverText);
+        EXPECT_TRUE(host.Calls(Call::ShowMessage).empty());  // no marble refused: all could move
+    }
+}
+
+struct PlaceRow {
+    int marble;
+    int hole;
+    const char* words;
+};
+const PlaceRow kPlaceRows[] = {
+    {13, 13, "Nubbs, yellow marble 2, waiting in the start area"},
+    // Seat 0 enters its home row from hole 70, seat 1 from hole 56.
+    {0, 16, "Player, red marble 1, on the track, 55 holes from home"},
+    {0, 70, "Player, red marble 1, on the track, 1 hole from home"},
+    {4, 16, "Ozzo, blue marble 1, on the track, 41 holes from home"},
+    {0, kCenterHole, "Player, red marble 1, in the center hole"},
+    {0, kFirstHomeHole, "Player, red marble 1, home"},
+};
+TEST_F(KeyboardPickTest, TheMarblesInWords) {
+    Make();
+    for (const PlaceRow& row : kPlaceRows) {
+        Place(row.marble, row.hole);
+        EXPECT_EQ(DescribeMarble(state(), row.marble), row.words);
+    }
+}
+
+}  // namespace
+}  // namespace tarko::testing
