@@ -13,10 +13,13 @@
 #include <QTimerEvent>
 #include <QWindow>
 #include <ctime>
+#include <vector>
 
 #include "app/help_viewer.h"
 #include "app/icon.h"
 #include "app/picture_button.h"
+#include "app/screens.h"
+#include "game/placement.h"
 #include "ui/board_painter.h"
 
 namespace tarko {
@@ -56,6 +59,10 @@ QString Caption() {
     return QCoreApplication::applicationName();
 }
 
+Rect ToRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 }  // namespace
 
 CTarkoDlg::CTarkoDlg(SettingsStore& store)
@@ -64,6 +71,7 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store)
     setWindowIcon(TarkoIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel: nothing is erased
     setCursor(Qt::ArrowCursor);
+    game_.FitSizeToScreen(ToRect(screen()->availableGeometry()));
     PlaceWindow();
 
     // Window creation: the names, the welcome text, then the Labels and the buttons.
@@ -118,10 +126,10 @@ void CTarkoDlg::LayOutControls() {
 
 void CTarkoDlg::PlaceWindow() {
     const int scale = game_.state().settings.scale;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const Rect r = CentredWindowRect(screen.width(), screen.height(), scale);
+    const Rect r =
+        CentredIn(ToRect(screen()->availableGeometry()), kBoardWidth * scale, kBoardHeight * scale);
     setFixedSize(r.right - r.left, r.bottom - r.top);
-    move(screen.left() + r.left, screen.top() + r.top);
+    move(r.left, r.top);
 }
 
 PictureButton* CTarkoDlg::button(int id) const {
@@ -346,13 +354,15 @@ void CTarkoDlg::RestoreHole(const Rect& hole) {
 // ---------------------------------------------------------
 
 Rect CTarkoDlg::WindowRect() {
-    const QRect r = frameGeometry();
-    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return ToRect(frameGeometry());
 }
 
-ScreenSize CTarkoDlg::PrimaryScreenSize() {
-    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
-    return ScreenSize{size.width(), size.height()};
+Rect CTarkoDlg::ScreenAt(Point pointer) {
+    std::vector<Rect> screens;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        screens.push_back(ToRect(each->geometry()));
+    }
+    return ScreenUnder(screens, pointer);
 }
 
 void CTarkoDlg::MoveWindow(std::int32_t left, std::int32_t top) {
@@ -371,7 +381,7 @@ void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     game_.OnLButtonDown(Point{at.x(), at.y()});
     // A Wayland client cannot place its own window: the compositor carries out the drag.
-    if (game_.dragging() && QGuiApplication::platformName() == QLatin1String("wayland") &&
+    if (game_.dragging() && IsWaylandPlatform(QGuiApplication::platformName()) &&
         windowHandle() != nullptr && windowHandle()->startSystemMove()) {
         game_.OnLButtonUp();
     }

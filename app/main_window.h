@@ -31,7 +31,8 @@ inline constexpr int kAboutCommand = 57664;
 class CTarkoDlg : public QWidget, public Host {
 public:
     /// Reads the settings from `store`, sets up the board and builds the window with its buttons
-    /// (Roll Die disabled), centred on the primary screen; the caller shows it.
+    /// (Roll Die disabled), centred on the primary screen at a size that fits it; the caller
+    /// shows it.
     explicit CTarkoDlg(SettingsStore& store);
     ~CTarkoDlg() override;
 
@@ -75,7 +76,7 @@ public:
     void DrawMarble(const Rect& hole, int colour) override;
     void RestoreHole(const Rect& hole) override;
     Rect WindowRect() override;
-    ScreenSize PrimaryScreenSize() override;
+    Rect ScreenAt(Point pointer) override;
     void MoveWindow(std::int32_t left, std::int32_t top) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
@@ -92,7 +93,8 @@ private:
     void CreateAccelerators();
     /// Places the Labels and the six buttons for the current scale.
     void LayOutControls();
-    /// Sizes the window for the current scale and centres it on the primary screen.
+    /// Sizes the window for the current scale and centres it on the available area of the
+    /// screen it is on (the primary screen before it is first shown).
     void PlaceWindow();
     /// The five labels with the names and the status line as the game has them.
     Labels CurrentLabels() const;

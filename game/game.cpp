@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "game/placement.h"
+
 namespace tarko {
 
 Game::Game(Host& host, SettingsStore& store) : host_(host), store_(store) {
@@ -29,6 +31,14 @@ void Game::RescaleBoard() {
     state_.board.layout = layout;
 }
 
+void Game::FitSizeToScreen(const Rect& area) {
+    if (state_.settings.scale > 1 && !WindowFits(state_.settings.scale, area)) {
+        storedScale_ = state_.settings.scale;
+        state_.settings.scale = 1;
+        SetUpBoard();
+    }
+}
+
 void Game::PauseForOptions() {
     host_.StopTimer(TimerId::Roll);
     host_.StopTimer(TimerId::Turn);
@@ -49,7 +59,13 @@ void Game::ApplyOptions(const Options& chosen) {
     for (Marble& marble : state_.board.marbles) {
         marble.colour = chosen.colours[static_cast<std::size_t>(marble.seat)];
     }
-    WriteOptions(store_, state_.settings, chosen.colours);
+    Settings stored = state_.settings;
+    if (storedScale_ != 0 && stored.scale == old.scale) {
+        stored.scale = storedScale_;  // the size was left alone: the stored one comes back later
+    } else {
+        storedScale_ = 0;
+    }
+    WriteOptions(store_, stored, chosen.colours);
     if (state_.settings.scale != old.scale) {
         // A game in progress keeps every marble on its hole at the new size.
         if (state_.gameInProgress == 1) {
