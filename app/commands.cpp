@@ -35,7 +35,7 @@ void CTarkoDlg::ChangeBoardLook() {
         PlaceWindow();
         LayOutControls();
     }
-    pictures_.LoadPictures(settings.boardStyle, settings.scale);
+    pictures_.LoadPictures(settings.boardStyle, settings.scale, devicePixelRatioF());
     picturesPending_ = false;
 }
 

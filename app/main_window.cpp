@@ -142,9 +142,12 @@ PictureButton* CTarkoDlg::button(int id) const {
 }
 
 const Pictures& CTarkoDlg::pictures() {
-    if (picturesPending_ || !pictures_.IsLoaded()) {
+    // A window moved to a screen of another pixel density draws from pictures made for it.
+    const double ratio = devicePixelRatioF();
+    if (picturesPending_ || !pictures_.IsLoaded() || pictures_.ratio() != ratio) {
         picturesPending_ = false;
-        pictures_.LoadPictures(game_.state().settings.boardStyle, game_.state().settings.scale);
+        pictures_.LoadPictures(game_.state().settings.boardStyle, game_.state().settings.scale,
+                               ratio);
     }
     return pictures_;
 }
@@ -202,9 +205,11 @@ void CTarkoDlg::ComposeFrame() {
 }
 
 QImage& CTarkoDlg::CurrentFrame() {
-    const QSize size(kBoardWidth * game_.state().settings.scale,
-                     kBoardHeight * game_.state().settings.scale);
-    if (frame_.size() != size || picturesPending_) {
+    const bool pending = picturesPending_ || pictures_.ratio() != devicePixelRatioF();
+    const Pictures& loaded = pictures();
+    const int scale = game_.state().settings.scale;
+    const QSize size(loaded.ToDevice(kBoardWidth * scale), loaded.ToDevice(kBoardHeight * scale));
+    if (frame_.size() != size || pending) {
         ComposeFrame();
     }
     labels_ = CurrentLabels();
@@ -228,7 +233,8 @@ void CTarkoDlg::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, frame_, area);
+    // The frame holds device pixels: one to one with the screen's at any ratio.
+    painter.drawImage(QRectF(area), frame_, QRectF(pictures_.ToDevice(area)));
 }
 
 // Timers, clock and waits ------------------------------------------------------------------------

@@ -50,10 +50,12 @@ public:
     void ExitGame();
 
     Game& game() { return game_; }
-    /// What the window shows: board, labels and marbles (the buttons are widgets of their own).
+    /// What the window shows: board, labels and marbles (the buttons are widgets of their own),
+    /// in device pixels: the window's size times its device pixel ratio.
     const QImage& frame() const { return frame_; }
     PictureButton* button(int id) const;
-    /// The loaded pictures, loading them first when they are pending.
+    /// The loaded pictures, loading them first when they are pending or were made for another
+    /// device pixel ratio than the window's.
     const Pictures& pictures();
     /// Replaces the clock the timings read (the system's steady clock until then).
     void SetClock(Clock& clock) { clock_ = &clock; }

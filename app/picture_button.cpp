@@ -14,7 +14,10 @@ PictureButton::PictureButton(int id, PicturesSource pictures, DieSource die, QWi
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int face = die_();
-    DrawButton(painter, id_, isDown(), face != 0, face, pictures_());
+    const Pictures& pictures = pictures_();
+    // The faces are in device pixels: drawn one to one, however many there are to a widget pixel.
+    painter.scale(1.0 / pictures.ratio(), 1.0 / pictures.ratio());
+    DrawButton(painter, id_, isDown(), face != 0, face, pictures);
 }
 
 }  // namespace tarko
