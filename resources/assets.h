@@ -7,7 +7,7 @@
 namespace tarko::assets {
 
 /// Every resource path the tarko_assets library carries, under the prefix ":/tarko/"; the 2x
-/// pictures (pictures/2x/NNN.png) are read only when the window shows them.
+/// pictures (pictures/2x/NNN.bmp) are read only when the window shows them.
 extern const std::array<std::string_view, 28> kResourcePaths;
 
 }  // namespace tarko::assets

@@ -19,7 +19,7 @@ static_assert(manifest::kBoardPictures.size() == kBoardStyleCount &&
               manifest::kButtonStrips.size() == kBoardStyleCount);
 
 QImage ReadPicture(int id, int density) {
-    return QImage(density == 2 ? QStringLiteral(":/tarko/pictures/2x/%1.png").arg(id)
+    return QImage(density == 2 ? QStringLiteral(":/tarko/pictures/2x/%1.bmp").arg(id)
                                : QStringLiteral(":/tarko/pictures/%1.bmp").arg(id));
 }
 

@@ -27,7 +27,7 @@ struct PictureSources {
 };
 
 /// Reads the pictures of `boardStyle` from the resources at `density` 1 (pictures/NNN.bmp) or 2
-/// (pictures/2x/NNN.png); a style outside 0..2 reads style 0's. A missing picture stays null.
+/// (pictures/2x/NNN.bmp); a style outside 0..2 reads style 0's. A missing picture stays null.
 PictureSources ReadPictureSources(int boardStyle, int density = 1);
 
 /// The density of the pictures a surface of `scale` at device pixel ratio `ratio` is built from:

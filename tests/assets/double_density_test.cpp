@@ -16,7 +16,7 @@ QString OneX(const char* id) {
 }
 
 QString TwoX(const char* id) {
-    return QStringLiteral("pictures/2x/%1.png").arg(id);
+    return QStringLiteral("pictures/2x/%1.bmp").arg(id);
 }
 
 // The share of 2 x 2 blocks (at even offsets) whose four pixels are one colour.

@@ -43,7 +43,7 @@ GameState WelcomeState(int scale) {
 }
 
 TEST(Density, EveryHoleAndPlateStandsWhereTheLayoutPutsItTimesTheRatio) {
-    if (!QFile::exists(QStringLiteral(":/tarko/pictures/2x/157.png"))) {
+    if (!QFile::exists(QStringLiteral(":/tarko/pictures/2x/157.bmp"))) {
         GTEST_SKIP() << "the game's pictures are not built in";
     }
     for (int style = 0; style < kBoardStyleCount; ++style) {
@@ -82,7 +82,7 @@ TEST(Density, EveryHoleAndPlateStandsWhereTheLayoutPutsItTimesTheRatio) {
 }
 
 TEST(Density, AtTwiceTheDensityTheGrainAndLettersAreNotDoubledPixels) {
-    if (!QFile::exists(QStringLiteral(":/tarko/pictures/2x/157.png"))) {
+    if (!QFile::exists(QStringLiteral(":/tarko/pictures/2x/157.bmp"))) {
         GTEST_SKIP() << "the game's pictures are not built in";
     }
     for (int style = 0; style < kBoardStyleCount; ++style) {

@@ -83,7 +83,7 @@ TEST(GamePictures, EveryStyleComposesAWindowAtBothSizes) {
             // the 2x one on the large board.
             const QImage board(scale == 1
                                    ? QStringLiteral(":/tarko/pictures/%1.bmp").arg(157 + style)
-                                   : QStringLiteral(":/tarko/pictures/2x/%1.png").arg(157 + style));
+                                   : QStringLiteral(":/tarko/pictures/2x/%1.bmp").arg(157 + style));
             ASSERT_FALSE(board.isNull());
             for (const QPoint at : {QPoint(170, 15), QPoint(175, 440), QPoint(600, 120)}) {
                 EXPECT_EQ(frame.pixel(at * scale), board.pixel(at * scale))

@@ -49,12 +49,13 @@ std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
             Bitmap24(set.boards[s]);
         files[Numbered("pictures", tarko::manifest::kButtonStrips[s], "bmp")] =
             Bitmap4(set.buttons, ButtonPalette(style));
-        files[Numbered("pictures/2x", tarko::manifest::kBoardPictures[s], "png")] =
-            Png(set.boards2x[s]);
-        files[Numbered("pictures/2x", tarko::manifest::kButtonStrips[s], "png")] =
-            Png(ColouredStrip(set.buttons2x, style));
+        files[Numbered("pictures/2x", tarko::manifest::kBoardPictures[s], "bmp")] =
+            Bitmap24(set.boards2x[s]);
+        files[Numbered("pictures/2x", tarko::manifest::kButtonStrips[s], "bmp")] =
+            Bitmap4(set.buttons2x, ButtonPalette(style));
     }
-    files[Numbered("pictures/2x", tarko::manifest::kMarbleStrips[0], "png")] = Png(set.marbles2x);
+    files[Numbered("pictures/2x", tarko::manifest::kMarbleStrips[0], "bmp")] =
+        Bitmap24(set.marbles2x);
     files[Numbered("pictures", tarko::manifest::kMarbleStrips[0], "bmp")] = Bitmap24(set.marbles);
     for (const Clip& clip : {DropSound(), RattleSound(), KnockSound()}) {
         files[Numbered("sounds", clip.id, "wav")] = Wave8(clip.samples, clip.rate);

@@ -28,8 +28,8 @@ struct PictureSet {
 /// Draws every picture.
 PictureSet DrawPictures();
 
-/// Every output file by its path under the output folder: pictures/ (the 2x set as PNG files in
-/// pictures/2x/), sounds/, icons/, help/.
+/// Every output file by its path under the output folder: pictures/ (the 2x set, in the same
+/// formats, in pictures/2x/), sounds/, icons/, help/.
 std::map<QString, QByteArray> AllFiles(const PictureSet& set);
 
 /// The bytes of `image` as a PNG file.
