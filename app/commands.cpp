@@ -2,6 +2,7 @@
 // the about box, minimising, leaving and saving the game on the way out.
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 
 #include "app/about_dialog.h"
 #include "app/help_file.h"
@@ -15,6 +16,7 @@ namespace tarko {
 void CTarkoDlg::ApplyOptions() {
     game_.PauseForOptions();
     CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
+    dialog.LimitSizes(screen()->availableGeometry().size());
     if (dialog.exec() != QDialog::Accepted) {
         game_.ResumeAfterOptions();
         RepaintAll();
@@ -33,7 +35,7 @@ void CTarkoDlg::ChangeBoardLook() {
         PlaceWindow();
         LayOutControls();
     }
-    pictures_.LoadPictures(settings.boardStyle, settings.scale);
+    pictures_.LoadPictures(settings.boardStyle, settings.scale, devicePixelRatioF());
     picturesPending_ = false;
 }
 

@@ -14,11 +14,14 @@
 #include <QTimerEvent>
 #include <QWindow>
 #include <ctime>
+#include <vector>
 
 #include "app/accessibility.h"
 #include "app/help_viewer.h"
 #include "app/icon.h"
 #include "app/picture_button.h"
+#include "app/screens.h"
+#include "game/placement.h"
 #include "ui/board_painter.h"
 
 namespace tarko {
@@ -58,6 +61,10 @@ QString Caption() {
     return QCoreApplication::applicationName();
 }
 
+Rect ToRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 }  // namespace
 
 CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
@@ -69,6 +76,7 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
     setWindowIcon(TarkoIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel: nothing is erased
     setCursor(Qt::ArrowCursor);
+    game_.FitSizeToScreen(ToRect(screen()->availableGeometry()));
     // The board takes the focus when the window is shown, so that no button holds it unseen.
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
@@ -136,10 +144,10 @@ void CTarkoDlg::LayOutControls() {
 
 void CTarkoDlg::PlaceWindow() {
     const int scale = game_.state().settings.scale;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const Rect r = CentredWindowRect(screen.width(), screen.height(), scale);
+    const Rect r =
+        CentredIn(ToRect(screen()->availableGeometry()), kBoardWidth * scale, kBoardHeight * scale);
     setFixedSize(r.right - r.left, r.bottom - r.top);
-    move(screen.left() + r.left, screen.top() + r.top);
+    move(r.left, r.top);
 }
 
 PictureButton* CTarkoDlg::button(int id) const {
@@ -152,9 +160,12 @@ PictureButton* CTarkoDlg::button(int id) const {
 }
 
 const Pictures& CTarkoDlg::pictures() {
-    if (picturesPending_ || !pictures_.IsLoaded()) {
+    // A window moved to a screen of another pixel density draws from pictures made for it.
+    const double ratio = devicePixelRatioF();
+    if (picturesPending_ || !pictures_.IsLoaded() || pictures_.ratio() != ratio) {
         picturesPending_ = false;
-        pictures_.LoadPictures(game_.state().settings.boardStyle, game_.state().settings.scale);
+        pictures_.LoadPictures(game_.state().settings.boardStyle, game_.state().settings.scale,
+                               ratio);
     }
     return pictures_;
 }
@@ -218,9 +229,11 @@ void CTarkoDlg::ComposeFrame() {
 }
 
 QImage& CTarkoDlg::CurrentFrame() {
-    const QSize size(kBoardWidth * game_.state().settings.scale,
-                     kBoardHeight * game_.state().settings.scale);
-    if (frame_.size() != size || picturesPending_) {
+    const bool pending = picturesPending_ || pictures_.ratio() != devicePixelRatioF();
+    const Pictures& loaded = pictures();
+    const int scale = game_.state().settings.scale;
+    const QSize size(loaded.ToDevice(kBoardWidth * scale), loaded.ToDevice(kBoardHeight * scale));
+    if (frame_.size() != size || pending) {
         ComposeFrame();
     }
     labels_ = CurrentLabels();
@@ -244,7 +257,8 @@ void CTarkoDlg::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, frame_, area);
+    // The frame holds device pixels: one to one with the screen's at any ratio.
+    painter.drawImage(QRectF(area), frame_, QRectF(pictures_.ToDevice(area)));
 }
 
 // Timers, clock and waits ------------------------------------------------------------------------
@@ -379,13 +393,15 @@ void CTarkoDlg::RestoreHole(const Rect& hole) {
 // ---------------------------------------------------------
 
 Rect CTarkoDlg::WindowRect() {
-    const QRect r = frameGeometry();
-    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return ToRect(frameGeometry());
 }
 
-ScreenSize CTarkoDlg::PrimaryScreenSize() {
-    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
-    return ScreenSize{size.width(), size.height()};
+Rect CTarkoDlg::ScreenAt(Point pointer) {
+    std::vector<Rect> screens;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        screens.push_back(ToRect(each->geometry()));
+    }
+    return ScreenUnder(screens, pointer);
 }
 
 void CTarkoDlg::MoveWindow(std::int32_t left, std::int32_t top) {
@@ -404,7 +420,7 @@ void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     game_.OnLButtonDown(Point{at.x(), at.y()});
     // A Wayland client cannot place its own window: the compositor carries out the drag.
-    if (game_.dragging() && QGuiApplication::platformName() == QLatin1String("wayland") &&
+    if (game_.dragging() && IsWaylandPlatform(QGuiApplication::platformName()) &&
         windowHandle() != nullptr && windowHandle()->startSystemMove()) {
         game_.OnLButtonUp();
     }

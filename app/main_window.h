@@ -33,9 +33,9 @@ inline constexpr int kAboutCommand = 57664;
 class CTarkoDlg : public QWidget, public Host {
 public:
     /// Reads the settings from `store`, sets up the board and builds the window with its buttons
-    /// (Roll Die disabled), centred on the primary screen; the caller shows it. A game saved in
-    /// `savedGamePath` goes on in place of the welcome display, and the game in progress is kept
-    /// there; with no path, no game is kept.
+    /// (Roll Die disabled), centred on the primary screen at a size that fits it; the caller shows
+    /// it. A game saved in `savedGamePath` goes on in place of the welcome display, and the game in
+    /// progress is kept there; with no path, no game is kept.
     explicit CTarkoDlg(SettingsStore& store, const QString& savedGamePath = {});
     ~CTarkoDlg() override;
 
@@ -55,10 +55,12 @@ public:
     void SaveGame();
 
     Game& game() { return game_; }
-    /// What the window shows: board, labels and marbles (the buttons are widgets of their own).
+    /// What the window shows: board, labels and marbles (the buttons are widgets of their own),
+    /// in device pixels: the window's size times its device pixel ratio.
     const QImage& frame() const { return frame_; }
     PictureButton* button(int id) const;
-    /// The loaded pictures, loading them first when they are pending.
+    /// The loaded pictures, loading them first when they are pending or were made for another
+    /// device pixel ratio than the window's.
     const Pictures& pictures();
     /// Replaces the clock the timings read (the system's steady clock until then).
     void SetClock(Clock& clock) { clock_ = &clock; }
@@ -81,7 +83,7 @@ public:
     void DrawMarble(const Rect& hole, int colour) override;
     void RestoreHole(const Rect& hole) override;
     Rect WindowRect() override;
-    ScreenSize PrimaryScreenSize() override;
+    Rect ScreenAt(Point pointer) override;
     void MoveWindow(std::int32_t left, std::int32_t top) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
@@ -102,7 +104,8 @@ private:
     void CreateAccelerators();
     /// Places the Labels and the six buttons for the current scale.
     void LayOutControls();
-    /// Sizes the window for the current scale and centres it on the primary screen.
+    /// Sizes the window for the current scale and centres it on the available area of the
+    /// screen it is on (the primary screen before it is first shown).
     void PlaceWindow();
     /// The five labels with the names and the status line as the game has them.
     Labels CurrentLabels() const;

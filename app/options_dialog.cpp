@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/dialog_units.h"
+#include "app/screens.h"
 #include "game/marble_places.h"
 #include "ui/buttons.h"
 
@@ -279,6 +280,14 @@ void CSetDlg::OnInitDialog() {
     Check(kSmallBoardId - 1 + settings.scale);
     static_cast<QCheckBox*>(control(kSoundOnId))->setChecked(settings.soundOn != 0);
     control(kOkId)->setFocus();
+}
+
+void CSetDlg::LimitSizes(const QSize& available) {
+    for (int id = kSmallBoardId; id <= kLargeBoardId; ++id) {
+        const QString misfit = SizeMisfit(id - (kSmallBoardId - 1), available);
+        control(id)->setEnabled(misfit.isEmpty());
+        control(id)->setToolTip(misfit);
+    }
 }
 
 void CSetDlg::UpdateSkillBoxes() {

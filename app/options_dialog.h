@@ -51,6 +51,10 @@ public:
     /// What OK chose, valid once the dialog was accepted.
     const Options& chosen() const { return chosen_; }
 
+    /// Disables each board size whose window does not fit a screen with `available` free, with
+    /// a tooltip that says why. A disabled size that is in force stays checked.
+    void LimitSizes(const QSize& available);
+
     /// Takes the options from the controls: names cut to 12 characters or defaulted, then the
     /// rest; the caller applies and stores them.
     void accept() override;

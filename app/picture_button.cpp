@@ -23,7 +23,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int face = dieFace();
     const Pictures& pictures = pictures_();
+    painter.save();
+    // The faces are in device pixels: drawn one to one, however many there are to a widget pixel.
+    painter.scale(1.0 / pictures.ratio(), 1.0 / pictures.ratio());
     DrawButton(painter, id_, isDown(), face != 0, face, pictures);
+    painter.restore();
     if (hasFocus()) {
         DrawFocusRing(painter, size(), pictures.scale());
     }

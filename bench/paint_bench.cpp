@@ -1,5 +1,6 @@
-// Painting costs at the large board size: a frame of a gliding marble, a whole window, and
-// building the surfaces of a style.
+// Painting costs at both board sizes and at device pixel ratios of 1, 1.5 and 2: a frame of a
+// gliding marble, a whole window, and building the surfaces of a style. The arguments are the
+// scale and the ratio in per cent.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,29 +13,36 @@ namespace {
 
 using namespace tarko;
 
-constexpr int kScale = 2;
-
-GameState LargeBoard() {
+GameState Board(int scale) {
     GameState state;
-    state.settings.scale = kScale;
+    state.settings.scale = scale;
     state.statusText = "Player's turn.";
-    SetUpBoard(state.board, kScale, 4, {0, 1, 2, 3});
+    SetUpBoard(state.board, scale, 4, {0, 1, 2, 3});
     return state;
+}
+
+double Ratio(const benchmark::State& bench) {
+    return static_cast<double>(bench.range(1)) / 100.0;
+}
+
+Rect Scaled(const Rect& r, int scale) {
+    return {r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
 }
 
 // One glide frame of seat 1's marble across its own label: the costliest neighbourhood, with a
 // plate, text and another marble under the union.
 void BM_RedrawMarbleArea(benchmark::State& bench) {
+    const int scale = static_cast<int>(bench.range(0));
     Pictures pictures;
-    pictures.LoadPictures(0, kScale);
-    GameState state = LargeBoard();
+    pictures.LoadPictures(0, scale, Ratio(bench));
+    GameState state = Board(scale);
     state.welcomeShown = 0;
     const Labels labels =
         MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     QImage frame;
     PaintWindow(frame, Scene{state.board, labels, state.welcomeShown == 1}, pictures);
-    const Rect a{360, 680, 410, 730};
-    const Rect b{368, 686, 418, 736};
+    const Rect a = Scaled({180, 340, 205, 365}, scale);
+    const Rect b = Scaled({184, 343, 209, 368}, scale);
     bool forth = true;
     for (auto _ : bench) {
         state.board.marbles[4].hole = forth ? b : a;
@@ -43,14 +51,14 @@ void BM_RedrawMarbleArea(benchmark::State& bench) {
         forth = !forth;
     }
 }
-BENCHMARK(BM_RedrawMarbleArea)->Unit(benchmark::kMicrosecond);
 
 // The whole window; with the welcome display every hole from 16 on gets a marble as well.
 void BM_PaintWindow(benchmark::State& bench) {
+    const int scale = static_cast<int>(bench.range(0));
     Pictures pictures;
-    pictures.LoadPictures(0, kScale);
-    GameState state = LargeBoard();
-    state.welcomeShown = static_cast<std::int32_t>(bench.range(0));
+    pictures.LoadPictures(0, scale, Ratio(bench));
+    GameState state = Board(scale);
+    state.welcomeShown = static_cast<std::int32_t>(bench.range(2));
     const Labels labels =
         MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     QImage frame;
@@ -59,18 +67,41 @@ void BM_PaintWindow(benchmark::State& bench) {
         benchmark::DoNotOptimize(frame.constBits());
     }
 }
-BENCHMARK(BM_PaintWindow)->ArgName("welcome")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadPictures(benchmark::State& bench) {
+    const int scale = static_cast<int>(bench.range(0));
     Pictures pictures;
     int style = 0;
     for (auto _ : bench) {
-        pictures.LoadPictures(style, kScale);
+        pictures.LoadPictures(style, scale, Ratio(bench));
         benchmark::DoNotOptimize(pictures.boardSurface().constBits());
         style = (style + 1) % kBoardStyleCount;
     }
 }
-BENCHMARK(BM_LoadPictures)->Unit(benchmark::kMillisecond);
+
+void SizesAndRatios(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"scale", "ratio%"});
+    for (int scale : {1, 2}) {
+        for (int ratio : {100, 150, 200}) {
+            b->Args({scale, ratio});
+        }
+    }
+}
+
+void SizesRatiosAndWelcome(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"scale", "ratio%", "welcome"});
+    for (int scale : {1, 2}) {
+        for (int ratio : {100, 150, 200}) {
+            for (int welcome : {0, 1}) {
+                b->Args({scale, ratio, welcome});
+            }
+        }
+    }
+}
+
+BENCHMARK(BM_RedrawMarbleArea)->Apply(SizesAndRatios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWindow)->Apply(SizesRatiosAndWelcome)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPictures)->Apply(SizesAndRatios)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "game/placement.h"
+
 namespace tarko {
 
 Game::Game(Host& host, SettingsStore& store) : host_(host), store_(store) {
@@ -27,6 +29,14 @@ void Game::RescaleBoard() {
         marble.hole = layout.holes[HoleNumberOf(state_.board.layout, marble.hole)];
     }
     state_.board.layout = layout;
+}
+
+void Game::FitSizeToScreen(const Rect& area) {
+    if (state_.settings.scale > 1 && !WindowFits(state_.settings.scale, area)) {
+        storedScale_ = state_.settings.scale;
+        state_.settings.scale = 1;
+        SetUpBoard();
+    }
 }
 
 void Game::PauseForOptions() {
@@ -57,7 +67,13 @@ void Game::ApplyChosenOptions(const Options& chosen) {
     for (Marble& marble : state_.board.marbles) {
         marble.colour = chosen.colours[static_cast<std::size_t>(marble.seat)];
     }
-    WriteOptions(store_, state_.settings, chosen.colours);
+    Settings stored = state_.settings;
+    if (storedScale_ != 0 && stored.scale == old.scale) {
+        stored.scale = storedScale_;  // the size was left alone: the stored one comes back later
+    } else {
+        storedScale_ = 0;
+    }
+    WriteOptions(store_, stored, chosen.colours);
     if (state_.settings.scale != old.scale) {
         // A game in progress keeps every marble on its hole at the new size.
         if (state_.gameInProgress == 1) {

@@ -95,7 +95,7 @@ public:
     /// A press picks one of the current seat's marbles while a pick is awaited; any other press
     /// begins a window drag with the mouse captured.
     void OnLButtonDown(Point point);
-    /// Moves the window with the drag, kept on the primary screen.
+    /// Moves the window with the drag, kept on the screen under the pointer.
     void OnMouseMove(Point point);
     /// Ends any drag and releases the mouse.
     void OnLButtonUp();
@@ -110,6 +110,12 @@ public:
     /// The current seat's marbles that the die lets move, one per destination (of the waiting
     /// marbles the one that would leave), in table order; empty while no pick is awaited.
     std::vector<int> PickCandidates() const;
+    /// Before the window is first placed: when the stored size's window would not fit in `area`
+    /// (the screen's available area), this run uses the 640 x 480 size instead. The stored size
+    /// is kept, and an OK in the options that leaves the size alone writes it back unchanged.
+    void FitSizeToScreen(const Rect& area);
+    /// The size the store holds when this run uses a smaller one, else 0.
+    int storedScale() const { return storedScale_; }
 
     /// The options pause: stops the roll and turn timers.
     void PauseForOptions();
@@ -221,6 +227,8 @@ private:
     // The game's seats came from a saved game: the stored options are read again at New Game.
     bool seatsFromSave_ = false;
     RestPoint restPoint_{};  // the game at its last turn boundary
+    // The stored size while a smaller one stands in for it on this screen, else 0.
+    std::int32_t storedScale_ = 0;
 };
 
 }  // namespace tarko

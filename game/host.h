@@ -15,11 +15,6 @@ enum class Sound : int { Step = 150, Roll = 151, Knock = 152 };
 
 enum class MessageIcon { Warning, Question };
 
-struct ScreenSize {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-};
-
 class Host {
 public:
     virtual ~Host() = default;
@@ -60,9 +55,11 @@ public:
     /// Copies the hole's square from the board surface to the window: the hole shows empty.
     virtual void RestoreHole(const Rect& hole) = 0;
 
-    /// The window's rectangle in screen coordinates, the primary screen's size, and moving it.
+    /// The window's rectangle in screen coordinates, and moving it.
     virtual Rect WindowRect() = 0;
-    virtual ScreenSize PrimaryScreenSize() = 0;
+    /// The geometry, in screen coordinates, of the screen under `pointer` (a point in screen
+    /// coordinates), or of the nearest screen when the point lies on none.
+    virtual Rect ScreenAt(Point pointer) = 0;
     virtual void MoveWindow(std::int32_t left, std::int32_t top) = 0;
     /// Mouse capture for a window drag: moves and the release reach the window even outside it.
     virtual void CaptureMouse() = 0;

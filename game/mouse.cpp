@@ -1,6 +1,7 @@
 // The mouse: a person picks the marble to move with one press; any other press drags the window.
 // A pick, clicked or chosen by key, ends in TakePick.
 #include "game/game.h"
+#include "game/placement.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
 
@@ -46,26 +47,15 @@ void Game::OnMouseMove(Point point) {
         return;
     }
     const Rect window = host_.WindowRect();
-    const ScreenSize screen = host_.PrimaryScreenSize();
-    const std::int32_t width = window.right - window.left;
-    const std::int32_t height = window.bottom - window.top;
-    std::int32_t left = window.left + (point.x - dragOrigin_.x);
-    std::int32_t top = window.top + (point.y - dragOrigin_.y);
-    // The window stays on the primary screen; one larger than the screen sticks to its left or
-    // top edge.
-    if (left > screen.width - width) {
-        left = screen.width - width;
-    }
-    if (left < 0) {
-        left = 0;
-    }
-    if (top > screen.height - height) {
-        top = screen.height - height;
-    }
-    if (top < 0) {
-        top = 0;
-    }
-    host_.MoveWindow(left, top);
+    const Point pointer{window.left + point.x, window.top + point.y};
+    const std::int32_t dx = point.x - dragOrigin_.x;
+    const std::int32_t dy = point.y - dragOrigin_.y;
+    // The window stays on the screen under the pointer, and so under the pointer itself; one
+    // larger than the screen sticks to its left or top edge.
+    const Rect moved =
+        KeptWithin({window.left + dx, window.top + dy, window.right + dx, window.bottom + dy},
+                   host_.ScreenAt(pointer));
+    host_.MoveWindow(moved.left, moved.top);
 }
 
 void Game::OnLButtonUp() {

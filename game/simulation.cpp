@@ -40,7 +40,7 @@ public:
     void DrawMarble(const Rect& /*hole*/, int /*colour*/) override {}
     void RestoreHole(const Rect& /*hole*/) override {}
     Rect WindowRect() override { return {}; }
-    ScreenSize PrimaryScreenSize() override { return {}; }
+    Rect ScreenAt(Point /*pointer*/) override { return {}; }
     void MoveWindow(std::int32_t /*left*/, std::int32_t /*top*/) override {}
     void CaptureMouse() override {}
     void ReleaseMouse() override {}

@@ -6,7 +6,8 @@
 
 namespace tarko::assets {
 
-/// Every resource path the tarko_assets library carries, under the prefix ":/tarko/".
-extern const std::array<std::string_view, 21> kResourcePaths;
+/// Every resource path the tarko_assets library carries, under the prefix ":/tarko/"; the 2x
+/// pictures (pictures/2x/NNN.bmp) are read only when the window shows them.
+extern const std::array<std::string_view, 28> kResourcePaths;
 
 }  // namespace tarko::assets

@@ -6,8 +6,6 @@
 #include <array>
 #include <utility>
 
-#include "ui/surface_copy.h"
-
 namespace tarko {
 namespace {
 
@@ -33,7 +31,7 @@ void DrawLabelText(QPainter& painter, const Label& label, const Pictures& pictur
     if (label.text.empty()) {
         return;
     }
-    const QRect box = ToQRect(label.textRect);
+    const QRect box = pictures.ToDevice(ToQRect(label.textRect));
     painter.save();
     painter.setFont(pictures.labelFont());
     painter.setPen(Qt::black);
@@ -48,21 +46,26 @@ QPoint TopLeftOf(const Rect& rect) {
     return QPoint(rect.left, rect.top);
 }
 
-// Board, seat labels and the marbles in play, limited to `area` of the window.
+// The top left of a window Rect in device pixels.
+QPoint DeviceTopLeft(const Rect& rect, const Pictures& pictures) {
+    return QPoint(pictures.ToDevice(rect.left), pictures.ToDevice(rect.top));
+}
+
+// Board, seat labels and the marbles in play, limited to `area` of the frame (device pixels).
 void ComposeScene(QPainter& painter, const Scene& scene, const Pictures& pictures,
                   const QRect& area) {
     const Labels& labels = scene.labels;
     painter.drawImage(area.topLeft(), pictures.boardSurface(), area);
-    const int scale = pictures.scale();
+    const QSize plateSize = pictures.StripToDevice(kPlateSource).size();
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        const QRect plate(TopLeftOf(labels[seat].plateRect), kPlateSource.size() * scale);
-        if (plate.united(ToQRect(labels[seat].textRect)).intersects(area)) {
+        const QRect plate(DeviceTopLeft(labels[seat].plateRect, pictures), plateSize);
+        if (plate.united(pictures.ToDevice(ToQRect(labels[seat].textRect))).intersects(area)) {
             DrawLabel(painter, labels[seat], pictures);
         }
     }
     for (const Marble& marble : scene.board.marbles) {
-        if (marble.inPlay == 1 && ToQRect(marble.hole).intersects(area)) {
-            DrawMarble(painter, TopLeftOf(marble.hole), marble.colour, pictures);
+        if (marble.inPlay == 1 && pictures.ToDevice(ToQRect(marble.hole)).intersects(area)) {
+            DrawMarble(painter, DeviceTopLeft(marble.hole, pictures), marble.colour, pictures);
         }
     }
 }
@@ -97,8 +100,13 @@ void DrawPickHighlight(QPainter& painter, const Scene& scene, int scale) {
     painter.restore();
 }
 
+// The window in window pixels, and in the frame's device pixels.
 QRect WindowArea(const Pictures& pictures) {
     return QRect(0, 0, kBoardWidth * pictures.scale(), kBoardHeight * pictures.scale());
+}
+
+QRect DeviceWindowArea(const Pictures& pictures) {
+    return pictures.ToDevice(WindowArea(pictures));
 }
 
 }  // namespace
@@ -128,36 +136,42 @@ void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures) {
 }
 
 void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures) {
-    DrawEnlarged(painter, TopLeftOf(label.plateRect), pictures.buttonSurface(), kPlateSource,
-                 pictures.scale());
+    painter.drawImage(DeviceTopLeft(label.plateRect, pictures), pictures.buttonSurface(),
+                      pictures.StripToDevice(kPlateSource));
     DrawLabelText(painter, label, pictures);
 }
 
 void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures) {
     const int scale = pictures.scale();
-    const QPoint at = TopLeftOf(label.plateRect);
-    DrawEnlarged(painter, at, pictures.buttonSurface(), kPlateSource, scale);
+    painter.drawImage(DeviceTopLeft(label.plateRect, pictures), pictures.buttonSurface(),
+                      pictures.StripToDevice(kPlateSource));
+    const QRect tail = pictures.StripToDevice(kPlateTailSource);
     for (int offset : kPlateTailOffsets) {
-        DrawEnlarged(painter, at + QPoint(offset * scale, 0), pictures.buttonSurface(),
-                     kPlateTailSource, scale);
+        const Rect& plate = label.plateRect;
+        painter.drawImage(
+            QPoint(pictures.ToDevice(plate.left + offset * scale), pictures.ToDevice(plate.top)),
+            pictures.buttonSurface(), tail);
     }
     DrawLabelText(painter, label, pictures);
 }
 
 void PaintWindow(QImage& frame, const Scene& scene, const Pictures& pictures) {
-    const QRect window = WindowArea(pictures);
+    const QRect window = DeviceWindowArea(pictures);
     if (frame.size() != window.size() || frame.format() != QImage::Format_RGB32) {
         frame = QImage(window.size(), QImage::Format_RGB32);
     }
     QPainter painter(&frame);
     ComposeScene(painter, scene, pictures, window);
+    painter.save();
+    painter.scale(pictures.ratio(), pictures.ratio());  // the offer is drawn in window pixels
     DrawPickHighlight(painter, scene, pictures.scale());
+    painter.restore();
     DrawStatusLine(painter, scene.labels[kStatusLine], pictures);
     if (scene.welcome) {
         const BoardLayout& layout = scene.board.layout;
         for (int n = kFirstTrackHole; n < kHoleCount; ++n) {
-            DrawMarble(painter, TopLeftOf(layout.holes[n]), (n - 15) % kMarbleColourCount,
-                       pictures);
+            DrawMarble(painter, DeviceTopLeft(layout.holes[n], pictures),
+                       (n - 15) % kMarbleColourCount, pictures);
         }
     }
 }
@@ -167,14 +181,15 @@ QRect RedrawMarbleArea(QImage& frame, const Scene& scene, int m, const Rect& pre
     if (m < 0 || m >= kMarbleCount) {
         return {};
     }
-    const QRect area = UnionOf(scene.board.marbles[m].hole, previous) & frame.rect();
-    if (area.isEmpty()) {
+    const QRect area = UnionOf(scene.board.marbles[m].hole, previous) & WindowArea(pictures);
+    const QRect device = pictures.ToDevice(area) & frame.rect();
+    if (area.isEmpty() || device.isEmpty()) {
         return {};
     }
     // Everything outside the union stays as it is, so the scene is composed inside it only.
     QPainter painter(&frame);
-    painter.setClipRect(area);
-    ComposeScene(painter, scene, pictures, area);
+    painter.setClipRect(device);
+    ComposeScene(painter, scene, pictures, device);
     return area;
 }
 
@@ -188,25 +203,26 @@ QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pic
     }
     const QRect plate(TopLeftOf(statusLine.plateRect),
                       QSize(kStatusPlateWidth, kPlateSource.height()) * pictures.scale());
-    return (plate | ToQRect(statusLine.textRect)) & frame.rect();
+    return (plate | ToQRect(statusLine.textRect)) & WindowArea(pictures);
 }
 
 QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures) {
     if (frame.isNull()) {
         return {};
     }
-    DrawMarble(frame, TopLeftOf(hole), colour, pictures);
-    return ToQRect(hole) & frame.rect();
+    DrawMarble(frame, DeviceTopLeft(hole, pictures), colour, pictures);
+    return ToQRect(hole) & WindowArea(pictures);
 }
 
 QRect RestoreHole(QImage& frame, const Rect& hole, const Pictures& pictures) {
-    const QRect square = ToQRect(hole) & WindowArea(pictures) & frame.rect();
-    if (square.isEmpty()) {
+    const QRect square = ToQRect(hole) & WindowArea(pictures);
+    const QRect device = pictures.ToDevice(square) & frame.rect();
+    if (square.isEmpty() || device.isEmpty()) {
         return {};
     }
     QPainter painter(&frame);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(square.topLeft(), pictures.boardSurface(), square);
+    painter.drawImage(device.topLeft(), pictures.boardSurface(), device);
     return square;
 }
 

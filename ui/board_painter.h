@@ -1,5 +1,7 @@
 // Painting the window's own content into its frame image: the board, the five Labels, the
-// marbles and the welcome display, and the immediate redraws used by animations.
+// marbles and the welcome display, and the immediate redraws used by animations. Rects and the
+// QRects returned are in window pixels; the frame holds device pixels (window pixels times the
+// pictures' ratio), so everything stands where it does at a ratio of 1, only finer.
 #pragma once
 
 #include <QImage>
@@ -17,23 +19,24 @@ namespace tarko {
 /// The QRect of a board Rect (right and bottom exclusive).
 QRect ToQRect(const Rect& rect);
 
-/// Draws marble cell `cell` (0..5) with its top left at `at`; pixels outside the disc keep
-/// exactly their values. The painter must draw on a raster image (RGB32 or ARGB32 premultiplied).
+/// Draws marble cell `cell` (0..5) with its top left at `at` (device pixels); pixels outside the
+/// disc keep exactly their values. The painter must draw on a raster image (RGB32 or ARGB32
+/// premultiplied).
 void DrawMarble(QPainter& painter, QPoint at, int cell, const Pictures& pictures);
 void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures);
 
-/// Draws a seat label: the plate (93 x 26 times the scale) at the plate Rect's top left, then the
-/// text, black, centred horizontally and top-aligned in the text Rect and clipped to it.
+/// Draws a seat label: the plate (93 x 26 times the density) at the plate Rect's top left, then
+/// the text, black, centred horizontally and top-aligned in the text Rect and clipped to it.
 void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures);
 
 /// Draws the status line: the plate widened to 351 x 26 times the scale from four pieces, then
 /// the text as DrawLabel does.
 void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures);
 
-/// Paints the whole window into `frame` (made 640 x 480 times the scale, RGB32, when it is not):
-/// board, seat labels 0..3, the marbles in play in table order, the keyboard pick's ring and
-/// mark, status line, and the welcome display when the scene asks for it. Restarting the welcome
-/// timer is the caller's business.
+/// Paints the whole window into `frame` (made 640 x 480 times the density, RGB32, when it is not):
+/// board, seat labels 0..3, status line, the marbles in play in table order, the keyboard pick's
+/// ring and mark, and the welcome display when the scene asks for it. Restarting the welcome timer
+/// is the caller's business.
 void PaintWindow(QImage& frame, const Scene& scene, const Pictures& pictures);
 
 /// Shows marble m at its current hole and the board where it was last drawn (`previous`):

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "ui/labels.h"
-#include "ui/surface_copy.h"
 
 namespace tarko {
 namespace {
@@ -50,9 +49,9 @@ void DrawButton(QPainter& painter, int id, bool pressed, bool dieShown, int dieV
     if (source.isEmpty()) {
         return;
     }
-    DrawEnlarged(painter, QPoint(0, 0), pictures.buttonSurface(), source, pictures.scale());
+    painter.drawImage(QPoint(0, 0), pictures.buttonSurface(), pictures.StripToDevice(source));
     if (id == kRollDieId && !pressed && dieShown) {
-        DrawDie(painter, dieValue, pictures.scale());
+        DrawDie(painter, dieValue, pictures.density());
     }
 }
 
@@ -69,7 +68,7 @@ void DrawFocusRing(QPainter& painter, QSize size, int scale) {
     painter.restore();
 }
 
-void DrawDie(QPainter& painter, int value, int scale) {
+void DrawDie(QPainter& painter, int value, double scale) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double corner = kDieCornerEllipse * scale / 2.0;

@@ -157,8 +157,13 @@ TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
     EXPECT_EQ(state().gameInProgress, 1);
     const QImage shot = Shot(window());
     EXPECT_EQ(shot.size(), QSize(1280, 960));
-    EXPECT_EQ(shot.pixel(HoleCentre(state().board.marbles[0].hole)),
-              MarbleCentre(window().pictures(), state().board.marbles[0].colour));
+    // The marble's own pixel at the hole's centre: the 2x marble is not a doubled one.
+    const Rect& hole = state().board.marbles[0].hole;
+    const QPoint offset = HoleCentre(hole) - QPoint(hole.left, hole.top);
+    const Pictures& pictures = window().pictures();
+    EXPECT_EQ(shot.pixel(HoleCentre(hole)),
+              pictures.boardSurface().pixel(
+                  pictures.MarbleCell(state().board.marbles[0].colour).topLeft() + offset));
     EXPECT_EQ(file().Reopen()->GetProfileInt(kSettingsSection, "bsize", 0), 2);
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/host.h"
+#include "game/placement.h"
 
 namespace tarko::testing {
 
@@ -91,7 +92,7 @@ public:
     void DrawMarble(const Rect& hole, int colour) override;
     void RestoreHole(const Rect& hole) override;
     Rect WindowRect() override { return window; }
-    ScreenSize PrimaryScreenSize() override { return screen; }
+    Rect ScreenAt(Point pointer) override { return ScreenUnder(screens, pointer); }
     void MoveWindow(std::int32_t left, std::int32_t top) override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
@@ -99,7 +100,7 @@ public:
     std::uint32_t now = 0;
     std::deque<BoxAnswer> answers;  // a box with no answer left is answered Yes at once
     Rect window{100, 50, 740, 530};
-    ScreenSize screen{1024, 768};
+    std::vector<Rect> screens{{0, 0, 1024, 768}};
     bool mouseCaptured = false;
     std::vector<Record> log;
 

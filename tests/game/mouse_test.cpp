@@ -100,26 +100,44 @@ TEST_F(MouseTest, TheRightAndBottomEdgesOfAHoleAreOutsideIt) {
     }
 }
 
-TEST_F(MouseTest, DraggingKeepsTheWindowOnTheScreen) {
+TEST_F(MouseTest, DraggingKeepsTheWindowOnTheScreenUnderThePointer) {
     struct Row {
         const char* what;
-        ScreenSize screen;
+        std::vector<Rect> screens;
+        Rect window;
         Point to;  // the pointer, in window coordinates, after a press at (10, 10)
         std::int32_t left;
         std::int32_t top;
     };
+    const Rect one{0, 0, 1024, 768};
+    const Rect at{100, 50, 740, 530};
+    // A laptop's screen with a larger primary screen to its right, and a screen that does not
+    // start at (0, 0) at all.
+    const std::vector<Rect> pair{{0, 0, 1366, 768}, {1366, 0, 3286, 1080}};
+    const Rect off{1024, 100, 2944, 1180};
+    const Rect onOff{1100, 150, 1740, 630};
     const Row rows[] = {
-        {"within the screen", {1024, 768}, {30, 5}, 120, 45},
-        {"past the right edge", {1024, 768}, {500, 10}, 384, 50},
-        {"above the top", {1024, 768}, {10, -100}, 100, 0},
-        {"past the left and bottom edges", {1024, 768}, {-200, 400}, 0, 288},
-        {"a window larger than the screen", {600, 400}, {300, 300}, 0, 0},
+        {"within the screen", {one}, at, {30, 5}, 120, 45},
+        {"past the right edge", {one}, at, {500, 10}, 384, 50},
+        {"above the top", {one}, at, {10, -100}, 100, 0},
+        {"past the left and bottom edges", {one}, at, {-200, 400}, 0, 288},
+        {"a window larger than the screen", {{0, 0, 600, 400}}, at, {300, 300}, 0, 0},
+        {"a screen not at the origin, past its top left", {off}, onOff, {-500, -500}, 1024, 100},
+        {"a screen not at the origin, past its bottom right",
+         {off},
+         onOff,
+         {3000, 2000},
+         2304,
+         700},
+        {"past the right of the right screen", pair, {1500, 100, 2140, 580}, {2000, 10}, 2646, 100},
+        {"across onto the left screen", pair, {1500, 100, 2140, 580}, {-300, 10}, 726, 100},
+        {"down the taller right screen", {one, {1024, 0, 3584, 1440}}, at, {1200, 1000}, 1290, 960},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         host = FakeHost{};
-        host.window = {100, 50, 740, 530};
-        host.screen = row.screen;
+        host.window = row.window;
+        host.screens = row.screens;
         Make();
         game->OnLButtonDown({10, 10});
         game->OnMouseMove(row.to);

@@ -4,7 +4,13 @@
 # window, sends keys, and at the end stops only the processes it started itself.
 #
 #   xs_require TOOL...          exits 77 (skipped) when a tool is missing
-#   xs_start_server [WxHxD]     an Xvfb of its own (default 1600x1200x24); sets DISPLAY
+#   xs_start_server [WxHxD [WxHxD]]  an Xvfb of its own (default 1600x1200x24); sets DISPLAY.
+#                               A second size adds a second screen right of the first, the two
+#                               joined by Xinerama into one desktop
+#   xs_scale FACTOR             launches the program with QT_SCALE_FACTOR=FACTOR (1: none)
+#   xs_geometry                 sets wx, wy, ww, wh: the main window's place and size in pixels
+#   xs_drag X Y TX TY           presses the left button at screen point (X, Y), moves the pointer
+#                               to (TX, TY) in steps and releases it there
 #   xs_settings "LINES"         a fresh config folder whose tarko.conf holds [tarko] and LINES;
 #                               prints the folder (for XDG_CONFIG_HOME)
 #   xs_seat_settings H0 H1 H2 H3  xs_settings with hum0..hum3 (1: a person plays the seat) and
@@ -80,13 +86,15 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 xs_start_server() {
-    local geometry=${1:-1600x1200x24} number=""
+    local geometry=${1:-1600x1200x24} second=${2:-} number=""
+    local screens=(-screen 0 "$geometry")
+    [ -n "$second" ] && screens+=(+xinerama -screen 1 "$second")
     # The program sees no other display and no other session's files.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
     export XDG_RUNTIME_DIR="$xs_work/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     # -displayfd: the server picks a free display number itself and writes it once it listens.
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
     xs_server_pid=$!
     for _ in $(seq 1 300); do
         number=$(head -1 "$xs_work/display" 2>/dev/null || true)
@@ -101,7 +109,7 @@ xs_start_server() {
     fi
     export DISPLAY=":$number"
     xs_wait_for 15 xdpyinfo || { xs_log "Xvfb on $DISPLAY does not answer"; exit 1; }
-    xs_log "Xvfb $geometry on $DISPLAY"
+    xs_log "Xvfb $geometry${second:+ and $second} on $DISPLAY"
     xs_root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1 || true)
 }
 
@@ -178,6 +186,33 @@ xs_launch() {
     done
     xs_log "the program could not connect to $DISPLAY in $xs_launch_tries launches"
     return 1
+}
+
+xs_scale() {
+    if [ "$1" = 1 ]; then
+        unset QT_SCALE_FACTOR
+    else
+        export QT_SCALE_FACTOR=$1
+    fi
+}
+
+xs_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+}
+
+xs_drag() {
+    local x=$1 y=$2 tx=$3 ty=$4 step
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+    xdotool mousedown 1
+    for step in 1 2 3 4; do
+        xdotool mousemove $((x + (tx - x) * step / 4)) $((y + (ty - y) * step / 4))
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.2
 }
 
 xs_stop() {

@@ -79,11 +79,14 @@ TEST(GamePictures, EveryStyleComposesAWindowAtBothSizes) {
             EXPECT_EQ(frame.pixel(centre),
                       pictures.boardSurface().pixel(cell.topLeft() +
                                                     (centre - QPoint(hole.left, hole.top))));
-            // Bare board, away from holes, plates and buttons: the style's own board picture.
-            const QImage board(QStringLiteral(":/tarko/pictures/%1.bmp").arg(157 + style));
+            // Bare board, away from holes, plates and buttons: the style's own board picture,
+            // the 2x one on the large board.
+            const QImage board(scale == 1
+                                   ? QStringLiteral(":/tarko/pictures/%1.bmp").arg(157 + style)
+                                   : QStringLiteral(":/tarko/pictures/2x/%1.bmp").arg(157 + style));
             ASSERT_FALSE(board.isNull());
             for (const QPoint at : {QPoint(170, 15), QPoint(175, 440), QPoint(600, 120)}) {
-                EXPECT_EQ(frame.pixel(at * scale), board.pixel(at))
+                EXPECT_EQ(frame.pixel(at * scale), board.pixel(at * scale))
                     << "style " << style << " scale " << scale << " at " << at.x() << "," << at.y();
             }
             if (dir != nullptr && *dir != '\0') {

@@ -16,17 +16,18 @@ using test::TestPictures;
 struct SurfaceCase {
     int scale;
     QSize board;
+    QSize buttons;
     int fontPixels;
 };
 
 class SurfaceSizes : public testing::TestWithParam<SurfaceCase> {};
 
-TEST_P(SurfaceSizes, BoardSurfaceHoldsBandAndButtonsStayUnscaled) {
+TEST_P(SurfaceSizes, BoardSurfaceHoldsBandAndButtonsAreAtTheSameDensity) {
     const SurfaceCase& c = GetParam();
     const Pictures pictures = TestPictures(c.scale);
     EXPECT_TRUE(pictures.IsLoaded());
     EXPECT_EQ(pictures.boardSurface().size(), c.board);
-    EXPECT_EQ(pictures.buttonSurface().size(), QSize(102, 486));
+    EXPECT_EQ(pictures.buttonSurface().size(), c.buttons);
     EXPECT_EQ(pictures.labelFont().pixelSize(), c.fontPixels);
     EXPECT_TRUE(pictures.labelFont().bold());
     EXPECT_EQ(QFontInfo(pictures.labelFont()).family(), QStringLiteral("DejaVu Sans"));
@@ -37,8 +38,8 @@ TEST_P(SurfaceSizes, BoardSurfaceHoldsBandAndButtonsStayUnscaled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, SurfaceSizes,
-                         testing::Values(SurfaceCase{1, {640, 505}, 14},
-                                         SurfaceCase{2, {1280, 1010}, 28}));
+                         testing::Values(SurfaceCase{1, {640, 505}, {102, 486}, 14},
+                                         SurfaceCase{2, {1280, 1010}, {204, 972}, 28}));
 
 TEST(Pictures, ScaleTwoRepeatsEveryBoardPixelAsATwoByTwoSquare) {
     const Pictures pictures = TestPictures(2);
@@ -81,7 +82,7 @@ TEST(Pictures, MissingPicturesLeaveBlackSurfacesOfTheRightSize) {
     pictures.Build(PictureSources{}, 2);
     EXPECT_EQ(pictures.boardSurface().size(), QSize(1280, 1010));
     EXPECT_EQ(pictures.boardSurface().pixel(640, 480), 0xff000000u);
-    EXPECT_EQ(pictures.buttonSurface().size(), QSize(102, 486));
+    EXPECT_EQ(pictures.buttonSurface().size(), QSize(204, 972));
 }
 
 TEST(Pictures, MarbleSpriteIsTransparentExactlyOffTheDisc) {

@@ -14,8 +14,6 @@ namespace {
 constexpr int kSub = 4;  // samples per pixel edge
 constexpr int kWidth = tarko::kBoardWidth;
 constexpr int kHeight = tarko::kBoardHeight;
-constexpr int kSubWidth = kWidth * kSub;
-constexpr int kSubHeight = kHeight * kSub;
 
 // The border slopes down over its outer pixels.
 constexpr double kBevelWidth = 4.0;
@@ -39,31 +37,47 @@ constexpr HoleShape kHole{.rimRadius = 11.0,
 constexpr tarko::Rect kTitle{.left = 8, .top = 5, .right = 186, .bottom = 63};
 constexpr double kTitleRaise = 2.4;
 
+// The sampled surface of a board drawn at `density` pixels per board pixel: every distance and
+// radius stays in board pixels, only the samples grow finer.
 struct Field {
-    std::vector<float> height = std::vector<float>(std::size_t{kSubWidth} * kSubHeight, 0.0f);
-    std::vector<float> depth = std::vector<float>(std::size_t{kSubWidth} * kSubHeight, 0.0f);
-    std::vector<float> floorRadius = std::vector<float>(std::size_t{kSubWidth} * kSubHeight, -1.0f);
-    std::vector<float> title = std::vector<float>(std::size_t{kSubWidth} * kSubHeight, 0.0f);
-    std::vector<float> titleShadow = std::vector<float>(std::size_t{kSubWidth} * kSubHeight, 0.0f);
+    explicit Field(int density)
+        : density(density),
+          perPixel(kSub * density),
+          subWidth(kWidth * perPixel),
+          subHeight(kHeight * perPixel),
+          height(Size(), 0.0f),
+          depth(Size(), 0.0f),
+          floorRadius(Size(), -1.0f),
+          title(Size(), 0.0f),
+          titleShadow(Size(), 0.0f) {}
 
-    static std::size_t Index(int sx, int sy) {
-        return static_cast<std::size_t>(sy) * kSubWidth + static_cast<std::size_t>(sx);
+    std::size_t Size() const { return static_cast<std::size_t>(subWidth) * subHeight; }
+    std::size_t Index(int sx, int sy) const {
+        return static_cast<std::size_t>(sy) * subWidth + static_cast<std::size_t>(sx);
     }
+    // The board coordinate of the middle of sample s.
+    double SampleCoordinate(int s) const { return (s + 0.5) / perPixel; }
+
+    int density;
+    int perPixel;  // samples per board pixel edge
+    int subWidth;
+    int subHeight;
+    std::vector<float> height;
+    std::vector<float> depth;
+    std::vector<float> floorRadius;
+    std::vector<float> title;
+    std::vector<float> titleShadow;
 };
 
-double SampleCoordinate(int s) {
-    return (s + 0.5) / kSub;
-}
-
 void AddBevel(Field& field) {
-    for (int sy = 0; sy < kSubHeight; ++sy) {
-        for (int sx = 0; sx < kSubWidth; ++sx) {
-            const double x = SampleCoordinate(sx);
-            const double y = SampleCoordinate(sy);
+    for (int sy = 0; sy < field.subHeight; ++sy) {
+        for (int sx = 0; sx < field.subWidth; ++sx) {
+            const double x = field.SampleCoordinate(sx);
+            const double y = field.SampleCoordinate(sy);
             const double edge = std::min(std::min(x, y), std::min(kWidth - x, kHeight - y));
             if (edge < kBevelWidth) {
                 const double t = 1.0 - edge / kBevelWidth;
-                field.height[Field::Index(sx, sy)] -= static_cast<float>(kBevelDrop * t * t);
+                field.height[field.Index(sx, sy)] -= static_cast<float>(kBevelDrop * t * t);
             }
         }
     }
@@ -95,16 +109,17 @@ void Blur(std::vector<float>& values, int w, int h, int r) {
 }
 
 void AddTitle(Field& field) {
-    const int w = (kTitle.right - kTitle.left) * kSub;
-    const int h = (kTitle.bottom - kTitle.top) * kSub;
+    const int sub = field.perPixel;
+    const int w = (kTitle.right - kTitle.left) * sub;
+    const int h = (kTitle.bottom - kTitle.top) * sub;
     QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        QFont font = LetteringFont(Face::SerifBold, 46 * kSub);
+        QFont font = LetteringFont(Face::SerifBold, 46 * sub);
         font.setHintingPreference(QFont::PreferNoHinting);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 * kSub);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 * sub);
         painter.setFont(font);
         painter.setPen(Qt::white);
         painter.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QStringLiteral("Tarko"));
@@ -116,13 +131,13 @@ void AddTitle(Field& field) {
         }
     }
     std::vector<float> rounded = crisp;
-    Blur(rounded, w, h, 3);
+    Blur(rounded, w, h, 3 * field.density);
     std::vector<float> shadow = crisp;
-    Blur(shadow, w, h, 5);
-    const int shadowShift = 2 * kSub;
+    Blur(shadow, w, h, 5 * field.density);
+    const int shadowShift = 2 * sub;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = Field::Index(kTitle.left * kSub + x, kTitle.top * kSub + y);
+            const std::size_t at = field.Index(kTitle.left * sub + x, kTitle.top * sub + y);
             const auto local = static_cast<std::size_t>(y * w + x);
             field.height[at] += static_cast<float>(kTitleRaise) * rounded[local];
             field.title[at] = crisp[local];
@@ -154,13 +169,14 @@ void AddHoles(Field& field, const tarko::BoardLayout& layout) {
         // The hole's middle is the middle of its square's middle pixel.
         const double cx = hole.left + tarko::kHoleSize / 2.0;
         const double cy = hole.top + tarko::kHoleSize / 2.0;
-        for (int sy = hole.top * kSub; sy < hole.bottom * kSub; ++sy) {
-            for (int sx = hole.left * kSub; sx < hole.right * kSub; ++sx) {
-                const double dx = SampleCoordinate(sx) - cx;
-                const double dy = SampleCoordinate(sy) - cy;
+        const int sub = field.perPixel;
+        for (int sy = hole.top * sub; sy < hole.bottom * sub; ++sy) {
+            for (int sx = hole.left * sub; sx < hole.right * sub; ++sx) {
+                const double dx = field.SampleCoordinate(sx) - cx;
+                const double dy = field.SampleCoordinate(sy) - cy;
                 const double r = std::sqrt(dx * dx + dy * dy);
                 const double h = HoleProfile(r);
-                const std::size_t at = Field::Index(sx, sy);
+                const std::size_t at = field.Index(sx, sy);
                 field.height[at] += static_cast<float>(h);
                 field.depth[at] = static_cast<float>(-h);
                 if (r < kHole.floorRadius) {
@@ -173,11 +189,11 @@ void AddHoles(Field& field, const tarko::BoardLayout& layout) {
 
 double Shade(const Field& field, int sx, int sy) {
     auto h = [&](int x, int y) {
-        return static_cast<double>(field.height[Field::Index(std::clamp(x, 0, kSubWidth - 1),
-                                                             std::clamp(y, 0, kSubHeight - 1))]);
+        return static_cast<double>(field.height[field.Index(
+            std::clamp(x, 0, field.subWidth - 1), std::clamp(y, 0, field.subHeight - 1))]);
     };
-    const double dhdx = (h(sx + 1, sy) - h(sx - 1, sy)) * kSub / 2.0;
-    const double dhdy = (h(sx, sy + 1) - h(sx, sy - 1)) * kSub / 2.0;
+    const double dhdx = (h(sx + 1, sy) - h(sx - 1, sy)) * field.perPixel / 2.0;
+    const double dhdy = (h(sx, sy + 1) - h(sx, sy - 1)) * field.perPixel / 2.0;
     const Vec3 normal = Vec3{-dhdx, -dhdy, 1.0}.Normalised();
     const Vec3 light = LightDirection();
     const double direct = std::max(0.0, normal.Dot(light)) / light.z;
@@ -187,25 +203,25 @@ double Shade(const Field& field, int sx, int sy) {
 
 }  // namespace
 
-QImage BoardPicture(BoardStyle style, const tarko::BoardLayout& layout) {
+QImage BoardPicture(BoardStyle style, const tarko::BoardLayout& layout, int density) {
     const Material material(style);
-    Field field;
+    Field field(density);
     AddBevel(field);
     AddTitle(field);
     AddHoles(field, layout);
 
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    QImage picture(kWidth * density, kHeight * density, QImage::Format_RGB32);
     const double wallFloor = 1.2 * material.HoleFloor(kHole.floorRadius).Luminance();
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Colour surface = material.At(x, y);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Colour surface = material.At((x + 0.5) / density, (y + 0.5) / density);
             const Colour lettered = material.TitleTint(surface);
             Colour sum;
             for (int j = 0; j < kSub; ++j) {
                 for (int i = 0; i < kSub; ++i) {
                     const int sx = x * kSub + i;
                     const int sy = y * kSub + j;
-                    const std::size_t at = Field::Index(sx, sy);
+                    const std::size_t at = field.Index(sx, sy);
                     if (field.floorRadius[at] >= 0) {
                         sum += material.HoleFloor(field.floorRadius[at]);
                         continue;

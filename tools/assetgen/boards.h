@@ -14,7 +14,8 @@ enum class BoardStyle { Wooden = 0, Marble = 1, Blue = 2 };
 inline constexpr std::array<BoardStyle, 3> kBoardStyles = {BoardStyle::Wooden, BoardStyle::Marble,
                                                            BoardStyle::Blue};
 
-/// The board picture of `style` with a hole centred on every square of `layout` (scale 1).
-QImage BoardPicture(BoardStyle style, const tarko::BoardLayout& layout);
+/// The board picture of `style` with a hole centred on every square of `layout` (scale 1), drawn
+/// at `density` pixels per board pixel (1 or 2): the same board, sampled finer.
+QImage BoardPicture(BoardStyle style, const tarko::BoardLayout& layout, int density = 1);
 
 }  // namespace assetgen

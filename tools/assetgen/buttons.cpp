@@ -38,125 +38,140 @@ constexpr int kCaptionPixels = 13;
 using Box = tarko::StripBox;
 using tarko::kPlateBox;
 
-void Fill(IndexedPicture& p, Box b, Ink ink) {
-    for (int y = b.top; y < b.top + b.height; ++y) {
-        for (int x = b.left; x < b.left + b.width; ++x) {
+// The strip is drawn at `k` pixels per strip pixel (1 or 2); every Box is in strip pixels.
+Box Scaled(Box b, int k) {
+    return Box{b.left * k, b.top * k, b.width * k, b.height * k};
+}
+
+void Fill(IndexedPicture& p, Box b, Ink ink, int k) {
+    const Box d = Scaled(b, k);
+    for (int y = d.top; y < d.top + d.height; ++y) {
+        for (int x = d.left; x < d.left + d.width; ++x) {
             p.At(x, y) = ink;
         }
     }
 }
 
 // One ring of a bevel, `inset` pixels in from the box's edge: `light` on top and left, `dark`
-// on bottom and right (dark wins the two corners where they meet).
-void Ring(IndexedPicture& p, Box b, int inset, Ink light, Ink dark) {
-    const int l = b.left + inset;
-    const int t = b.top + inset;
-    const int r = b.left + b.width - 1 - inset;
-    const int bt = b.top + b.height - 1 - inset;
-    for (int x = l; x <= r; ++x) {
-        p.At(x, t) = light;
-    }
-    for (int y = t; y <= bt; ++y) {
-        p.At(l, y) = light;
-    }
-    for (int x = l; x <= r; ++x) {
-        p.At(x, bt) = dark;
-    }
-    for (int y = t; y <= bt; ++y) {
-        p.At(r, y) = dark;
+// on bottom and right (dark wins the two corners where they meet). At k pixels per strip pixel
+// the ring is k pixels thick.
+void Ring(IndexedPicture& p, Box b, int inset, Ink light, Ink dark, int k) {
+    const Box d = Scaled(b, k);
+    for (int line = inset * k; line < (inset + 1) * k; ++line) {
+        const int l = d.left + line;
+        const int t = d.top + line;
+        const int r = d.left + d.width - 1 - line;
+        const int bt = d.top + d.height - 1 - line;
+        for (int x = l; x <= r; ++x) {
+            p.At(x, t) = light;
+        }
+        for (int y = t; y <= bt; ++y) {
+            p.At(l, y) = light;
+        }
+        for (int x = l; x <= r; ++x) {
+            p.At(x, bt) = dark;
+        }
+        for (int y = t; y <= bt; ++y) {
+            p.At(r, y) = dark;
+        }
     }
 }
 
 // A framed face, raised or sunken, with its flat middle filled.
 // The small minimise face has room for two rings of bevel inside its frame; the others for three.
-void Bevel(IndexedPicture& p, Box b, bool pressed, int rings = 3) {
-    Fill(p, b, kFace);
-    Ring(p, b, 0, kFrame, kFrame);
+void Bevel(IndexedPicture& p, Box b, bool pressed, int k, int rings = 3) {
+    Fill(p, b, kFace, k);
+    Ring(p, b, 0, kFrame, kFrame, k);
     if (pressed) {
-        Ring(p, b, 1, kShadowDark, kFaceLight);
-        Ring(p, b, 2, kShadow, kFace);
+        Ring(p, b, 1, kShadowDark, kFaceLight, k);
+        Ring(p, b, 2, kShadow, kFace, k);
     } else {
-        Ring(p, b, 1, kHighlightBright, kShadowDark);
-        Ring(p, b, 2, kHighlight, kShadow);
+        Ring(p, b, 1, kHighlightBright, kShadowDark, k);
+        Ring(p, b, 2, kHighlight, kShadow, k);
     }
     if (rings > 2) {
-        Ring(p, b, 3, pressed ? kFaceDark : kFaceLight, pressed ? kFace : kFaceDark);
+        Ring(p, b, 3, pressed ? kFaceDark : kFaceLight, pressed ? kFace : kFaceDark, k);
     }
 }
 
 // Draws `caption` in black, centred in `b` (moved one pixel down and right when pressed), with its
 // antialiased edge in the three caption inks.
-void Caption(IndexedPicture& p, Box b, const char* caption, bool pressed) {
-    QImage mask(b.width, b.height, QImage::Format_ARGB32_Premultiplied);
+void Caption(IndexedPicture& p, Box b, const char* caption, bool pressed, int k) {
+    const Box d = Scaled(b, k);
+    QImage mask(d.width, d.height, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
         QPainter painter(&mask);
-        painter.setFont(LetteringFont(Face::SansBold, kCaptionPixels));
+        painter.setFont(LetteringFont(Face::SansBold, kCaptionPixels * k));
         painter.setPen(Qt::black);
-        const int shift = pressed ? 1 : 0;
-        painter.drawText(QRect(shift, shift, b.width, b.height),
+        const int shift = pressed ? k : 0;
+        painter.drawText(QRect(shift, shift, d.width, d.height),
                          Qt::AlignCenter | Qt::TextShowMnemonic, QString::fromUtf8(caption));
     }
-    for (int y = 0; y < b.height; ++y) {
-        for (int x = 0; x < b.width; ++x) {
+    for (int y = 0; y < d.height; ++y) {
+        for (int x = 0; x < d.width; ++x) {
             const int a = qAlpha(mask.pixel(x, y));
             if (a < 32) {
                 continue;
             }
             static constexpr Ink kByCoverage[] = {kText25, kText50, kText75, kBlack};
-            p.At(b.left + x, b.top + y) = kByCoverage[std::min(3, (a - 32) * 4 / (256 - 32))];
+            p.At(d.left + x, d.top + y) = kByCoverage[std::min(3, (a - 32) * 4 / (256 - 32))];
         }
     }
 }
 
-void Plate(IndexedPicture& p) {
+void Plate(IndexedPicture& p, int k) {
     const Box b = kPlateBox;
-    Fill(p, b, kPlate);
-    Ring(p, b, 0, kShadow, kPlateLight);
-    Ring(p, b, 1, kPlateDark, kHighlight);
+    Fill(p, b, kPlate, k);
+    Ring(p, b, 0, kShadow, kPlateLight, k);
+    Ring(p, b, 1, kPlateDark, kHighlight, k);
     // The status line is widened by copies of columns 2 to 92, each placed over the last column
     // of the copy before: the right edge is that one column, and column 91 is plain plate.
     const int inner = b.left + b.width - 2;
-    for (int y = b.top; y < b.top + b.height; ++y) {
-        p.At(inner, y) = p.At(b.left + 2, y);
+    for (int y = b.top * k; y < (b.top + b.height) * k; ++y) {
+        for (int i = 0; i < k; ++i) {
+            p.At(inner * k + i, y) = p.At((b.left + 2) * k + i, y);
+        }
     }
 }
 
-void MinimiseFace(IndexedPicture& p, Box b, bool pressed) {
-    Bevel(p, b, pressed, 2);
+void MinimiseFace(IndexedPicture& p, Box b, bool pressed, int k) {
+    Bevel(p, b, pressed, k, 2);
     const int shift = pressed ? 1 : 0;
-    Fill(p, Box{b.left + 6 + shift, b.top + 12 + shift, 8, 2}, kBlack);
+    Fill(p, Box{b.left + 6 + shift, b.top + 12 + shift, 8, 2}, kBlack, k);
 }
 
-void RollDieFace(IndexedPicture& p, Box whole, const char* caption, bool pressed) {
-    Fill(p, whole, kPanel);
-    Ring(p, whole, 0, kFrame, kFrame);
+void RollDieFace(IndexedPicture& p, Box whole, const char* caption, bool pressed, int k) {
+    Fill(p, whole, kPanel, k);
+    Ring(p, whole, 0, kFrame, kFrame, k);
     // The left part stays a flat panel for the die; the caption is a face of its own.
     const Box face{whole.left + 52, whole.top, whole.width - 52, whole.height};
-    Bevel(p, face, pressed);
-    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, caption, pressed);
+    Bevel(p, face, pressed, k);
+    Caption(p, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8}, caption, pressed,
+            k);
 }
 
 }  // namespace
 
-IndexedPicture ButtonStrip() {
-    IndexedPicture strip{kStripWidth, kStripHeight,
-                         std::vector<std::uint8_t>(kStripWidth * kStripHeight, kFace)};
+IndexedPicture ButtonStrip(int density) {
+    const int k = density;
+    IndexedPicture strip{kStripWidth * k, kStripHeight * k,
+                         std::vector<std::uint8_t>(kStripWidth * kStripHeight * k * k, kFace)};
     for (const tarko::ButtonPlace& button : tarko::kButtonPlaces) {
         for (const bool pressed : {false, true}) {
             const Box face = pressed ? button.pressed : button.raised;
             if (button.id == tarko::kRollDieId) {
-                RollDieFace(strip, face, button.caption, pressed);
+                RollDieFace(strip, face, button.caption, pressed, k);
             } else if (button.id == tarko::kMinimiseId) {
-                MinimiseFace(strip, face, pressed);
+                MinimiseFace(strip, face, pressed, k);
             } else {
-                Bevel(strip, face, pressed);
+                Bevel(strip, face, pressed, k);
                 Caption(strip, Box{face.left + 4, face.top + 4, face.width - 8, face.height - 8},
-                        button.caption, pressed);
+                        button.caption, pressed, k);
             }
         }
     }
-    Plate(strip);
+    Plate(strip, k);
     return strip;
 }
 

@@ -57,12 +57,13 @@ Colour ShadeSphere(const Glass& glass, double dx, double dy) {
     return c;
 }
 
-Colour ShadePixel(const Glass& glass, int x, int y) {
+// Pixel (x, y) of a cell drawn at `density` pixels per cell pixel.
+Colour ShadePixel(const Glass& glass, int x, int y, int density) {
     Colour sum;
     for (int j = 0; j < kSamples; ++j) {
         for (int i = 0; i < kSamples; ++i) {
-            const double sx = x + (i + 0.5) / kSamples - (kCentre + 0.5);
-            const double sy = y + (j + 0.5) / kSamples - (kCentre + 0.5);
+            const double sx = (x + (i + 0.5) / kSamples) / density - (kCentre + 0.5);
+            const double sy = (y + (j + 0.5) / kSamples) / density - (kCentre + 0.5);
             sum += ShadeSphere(glass, sx, sy);
         }
     }
@@ -71,29 +72,29 @@ Colour ShadePixel(const Glass& glass, int x, int y) {
 
 }  // namespace
 
-bool InMarbleDisc(int x, int y) {
-    const int dx = x - kCentre;
-    const int dy = y - kCentre;
+bool InMarbleDisc(int x, int y, int density) {
+    const double dx = (x + 0.5) / density - (kCentre + 0.5);
+    const double dy = (y + 0.5) / density - (kCentre + 0.5);
     return dx * dx + dy * dy <= kDiscRadiusSquared;
 }
 
-QImage MarbleStrip() {
-    QImage strip(kCellSize * (kMarbleColours + 1), kCellSize, QImage::Format_RGB32);
+QImage MarbleStrip(int density) {
+    const int cell = kCellSize * density;
+    QImage strip(cell * (kMarbleColours + 1), cell, QImage::Format_RGB32);
     strip.fill(Qt::black);
-    for (int y = 0; y < kCellSize; ++y) {
-        for (int x = 0; x < kCellSize; ++x) {
-            const bool disc = InMarbleDisc(x, y);
-            strip.setPixel(kMaskCell * kCellSize + x, y,
-                           disc ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    for (int y = 0; y < cell; ++y) {
+        for (int x = 0; x < cell; ++x) {
+            const bool disc = InMarbleDisc(x, y, density);
+            strip.setPixel(kMaskCell * cell + x, y, disc ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
             if (!disc) {
                 continue;
             }
             for (int c = 0; c < kMarbleColours; ++c) {
-                QRgb rgb = ShadePixel(kGlass[static_cast<std::size_t>(c)], x, y).ToRgb();
+                QRgb rgb = ShadePixel(kGlass[static_cast<std::size_t>(c)], x, y, density).ToRgb();
                 if (rgb == qRgb(0, 0, 0)) {
                     rgb = qRgb(1, 1, 1);  // the disc is never taken for its surroundings
                 }
-                strip.setPixel(c * kCellSize + x, y, rgb);
+                strip.setPixel(c * cell + x, y, rgb);
             }
         }
     }

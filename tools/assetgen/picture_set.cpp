@@ -24,9 +24,12 @@ PictureSet DrawPictures() {
     set.layout = tarko::MakeLayout(1);
     for (BoardStyle style : kBoardStyles) {
         set.boards[static_cast<std::size_t>(style)] = BoardPicture(style, set.layout);
+        set.boards2x[static_cast<std::size_t>(style)] = BoardPicture(style, set.layout, 2);
     }
     set.marbles = MarbleStrip();
     set.buttons = ButtonStrip();
+    set.marbles2x = MarbleStrip(2);
+    set.buttons2x = ButtonStrip(2);
     return set;
 }
 
@@ -46,7 +49,13 @@ std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
             Bitmap24(set.boards[s]);
         files[Numbered("pictures", tarko::manifest::kButtonStrips[s], "bmp")] =
             Bitmap4(set.buttons, ButtonPalette(style));
+        files[Numbered("pictures/2x", tarko::manifest::kBoardPictures[s], "bmp")] =
+            Bitmap24(set.boards2x[s]);
+        files[Numbered("pictures/2x", tarko::manifest::kButtonStrips[s], "bmp")] =
+            Bitmap4(set.buttons2x, ButtonPalette(style));
     }
+    files[Numbered("pictures/2x", tarko::manifest::kMarbleStrips[0], "bmp")] =
+        Bitmap24(set.marbles2x);
     files[Numbered("pictures", tarko::manifest::kMarbleStrips[0], "bmp")] = Bitmap24(set.marbles);
     for (const Clip& clip : {DropSound(), RattleSound(), KnockSound()}) {
         files[Numbered("sounds", clip.id, "wav")] = Wave8(clip.samples, clip.rate);

@@ -18,12 +18,18 @@ struct PictureSet {
     std::array<QImage, 3> boards;  // by board style
     QImage marbles;                // the marble strip
     IndexedPicture buttons;        // the button strip's indices
+    // The same pictures drawn at twice the density (twice the width and height), for the large
+    // board and screens of more than one pixel per logical pixel.
+    std::array<QImage, 3> boards2x;
+    QImage marbles2x;
+    IndexedPicture buttons2x;
 };
 
 /// Draws every picture.
 PictureSet DrawPictures();
 
-/// Every output file by its path under the output folder: pictures/, sounds/, icons/, help/.
+/// Every output file by its path under the output folder: pictures/ (the 2x set, in the same
+/// formats, in pictures/2x/), sounds/, icons/, help/.
 std::map<QString, QByteArray> AllFiles(const PictureSet& set);
 
 /// The bytes of `image` as a PNG file.

@@ -7,12 +7,12 @@
 
 namespace assetgen {
 
-Colour Material::At(int x, int y) const {
+Colour Material::At(double x, double y) const {
     switch (style_) {
         case BoardStyle::Wooden:
-            return Wood(x + 0.5, y + 0.5);
+            return Wood(x, y);
         case BoardStyle::Marble:
-            return VeinedMarble(x + 0.5, y + 0.5);
+            return VeinedMarble(x, y);
         case BoardStyle::Blue:
             return SpeckledStone(x, y);
     }
@@ -89,12 +89,12 @@ Colour Material::VeinedMarble(double x, double y) const {
     return c;
 }
 
-Colour Material::SpeckledStone(int x, int y) const {
+Colour Material::SpeckledStone(double x, double y) const {
     static const Noise mottleNoise(301);
     // Granite: small crystals, each of one tone, in a blue-grey ground.
     constexpr double kCrystal = 2.4;  // pixels
-    const double gx = (x + 0.5) / kCrystal;
-    const double gy = (y + 0.5) / kCrystal;
+    const double gx = x / kCrystal;
+    const double gy = y / kCrystal;
     const auto cx = static_cast<std::int64_t>(std::floor(gx));
     const auto cy = static_cast<std::int64_t>(std::floor(gy));
     double nearest = 1e9;
@@ -119,7 +119,7 @@ Colour Material::SpeckledStone(int x, int y) const {
             }
         }
     }
-    const double mottle = mottleNoise.Fractal((x + 0.5) * 0.006, (y + 0.5) * 0.006, 5);
+    const double mottle = mottleNoise.Fractal(x * 0.006, y * 0.006, 5);
     const Colour ground = Colour::Hex(0x7E8C9E) * (1.0 + 0.09 * mottle);
     auto crystal = [&](std::uint64_t id) {
         Prng p(id ^ 0x5bd1e995u);

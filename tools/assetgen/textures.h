@@ -11,8 +11,8 @@ class Material {
 public:
     explicit Material(BoardStyle style) : style_(style) {}
 
-    /// The surface colour at pixel (x, y).
-    Colour At(int x, int y) const;
+    /// The surface colour at board point (x, y); a pixel's colour is the one at its middle.
+    Colour At(double x, double y) const;
 
     /// The colour at the bottom of a hole, `r` pixels from its middle (darkest in the middle).
     Colour HoleFloor(double r) const;
@@ -23,7 +23,7 @@ public:
 private:
     Colour Wood(double x, double y) const;
     Colour VeinedMarble(double x, double y) const;
-    Colour SpeckledStone(int x, int y) const;
+    Colour SpeckledStone(double x, double y) const;
 
     BoardStyle style_;
 };
