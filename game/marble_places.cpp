@@ -49,7 +49,9 @@ std::string DescribeMarble(const GameState& state, int m) {
     } else if (n == kCenterHole) {
         text += "in the center hole";
     } else if (n >= kFirstHomeHole) {
-        text += "home";
+        // Where in the home row, so that a move inside it is heard as a change of place.
+        const int place = n - LandmarksOf(marble.seat).firstHomeHole + 1;
+        text += "home, hole " + std::to_string(place) + " of " + std::to_string(kMarblesPerSeat);
     } else {
         const int steps = HolesFromHome(marble.seat, n);
         text += "on the track, " + std::to_string(steps) + (steps == 1 ? " hole" : " holes") +

@@ -36,9 +36,7 @@ finish() {
 # What a screen reader hears, as it comes, and what it reads when it looks (tree.txt).
 heard="$shots/heard.txt"
 : >"$heard"
-xs_reader listen "$heard" 2>"$shots/listener-errors.txt" &
-listener=$!
-trap 'kill "$listener" 2>/dev/null; wait "$listener" 2>/dev/null; xs_cleanup' EXIT
+xs_listen "$heard" "$shots/listener-errors.txt"
 xs_wait_for 20 grep -q '^listening' "$heard" || { fail "the listener did not start"; finish; }
 
 read_window() { xs_reader dump >"$shots/tree.txt" 2>/dev/null; }
@@ -193,7 +191,7 @@ done
 
 # The board read after the turns: every marble in play with its place.
 read_window
-[ "$(grep -cE '^3 \| list item \| (Ann|Tavin), [a-z]+ marble [1-4], (waiting in the start area|on the track, [0-9]+ holes? from home|in the center hole|home) \|' \
+[ "$(grep -cE '^3 \| list item \| (Ann|Tavin), [a-z]+ marble [1-4], (waiting in the start area|on the track, [0-9]+ holes? from home|in the center hole|home, hole [1-4] of 4) \|' \
     "$shots/tree.txt")" -eq 8 ] || fail "the board does not read eight marbles with their places"
 grep -qE '^3 \| list item \| Ann, red marble [1-4], (on the track|in the center|home)' \
     "$shots/tree.txt" || fail "none of the person's marbles reads as out on the board"

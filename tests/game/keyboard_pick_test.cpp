@@ -235,7 +235,9 @@ const PlaceRow kPlaceRows[] = {
     {0, 70, "Player, red marble 1, on the track, 1 hole from home"},
     {4, 16, "Ozzo, blue marble 1, on the track, 41 holes from home"},
     {0, kCenterHole, "Player, red marble 1, in the center hole"},
-    {0, kFirstHomeHole, "Player, red marble 1, home"},
+    {0, kFirstHomeHole, "Player, red marble 1, home, hole 1 of 4"},
+    // Seat 1's home row is holes 77 to 80: its last hole is the fourth.
+    {5, 80, "Ozzo, blue marble 2, home, hole 4 of 4"},
 };
 TEST_F(KeyboardPickTest, TheMarblesInWords) {
     Make();

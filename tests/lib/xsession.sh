@@ -30,7 +30,8 @@
 #   xs_start_accessibility_bus  a session D-Bus of its own with the accessibility bus and its
 #                               registry, as a desktop has them; the program launched afterwards
 #                               talks to screen readers (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
-#   xs_reader ARGS...           tests/lib/screen_reader.py with Debian's python3 (dump, listen)
+#   xs_reader ARGS...           tests/lib/screen_reader.py with Debian's python3 (dump)
+#   xs_listen FILE ERRORS       the screen reader's listener in the background, ended by the clean-up
 #
 # Everything the harness prints begins with "xsession:"; a retried launch prints
 # "xsession: retry".
@@ -71,9 +72,6 @@ xs_cleanup() {
         kill "$xs_server_pid" 2>/dev/null || true
         wait "$xs_server_pid" 2>/dev/null || true
         xs_server_pid=""
-xs_bus_pids=()
-xs_atspi_libexec=/usr/libexec
-xs_python=/usr/bin/python3
     fi
     rm -rf "$xs_work"
 }
@@ -244,6 +242,14 @@ xs_require_accessibility() {
 }
 
 xs_reader() { "$xs_python" "$xs_dir/screen_reader.py" "$@"; }
+
+# xs_listen FILE ERRORS: what a screen reader hears, written to FILE as it comes, until the clean-up.
+# Python is started directly (not through a function in a subshell), so that the clean-up ends the
+# listener itself and no orphan keeps the test's output open.
+xs_listen() {
+    "$xs_python" "$xs_dir/screen_reader.py" listen "$1" 2>"$2" &
+    xs_bus_pids+=($!)
+}
 
 # The bus launcher owns org.a11y.Bus and switches accessibility on; the program must see that name
 # when it starts, so everything is up before it is launched.
