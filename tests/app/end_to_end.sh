@@ -11,14 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
 xs_require Xvfb xdpyinfo xdotool import convert
 xs_start_server 1600x1200x24
 
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+xs_checks "$shots"
 
 # Starts the program over a settings file with the given [tarko] lines; sets wx, wy, ww, wh.
 start() {
@@ -152,9 +145,4 @@ if start "hum0=0"; then
     xs_stop
 fi
 
-echo "screenshots: $shots"
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "end to end: passed"
+xs_finish "end to end"

@@ -16,22 +16,8 @@ xs_require_accessibility
 xs_start_server 1600x1200x24
 xs_start_accessibility_bus
 
-mkdir -p "$shots"
-rm -f "$shots"/*.png "$shots"/*.txt
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-finish() {
-    echo "screenshots and what was heard: $shots"
-    if [ "$failures" -ne 0 ]; then
-        echo "$failures failed"
-        exit 1
-    fi
-    echo "keyboard and screen reader: passed"
-    exit 0
-}
+xs_checks "$shots"
+finish() { xs_finish "keyboard and screen reader"; }
 
 # What a screen reader hears, as it comes, and what it reads when it looks (tree.txt).
 heard="$shots/heard.txt"

@@ -13,14 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
 xs_require Xvfb xdpyinfo xdotool import convert md5sum
 xs_start_server 1600x1200x24
 
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+xs_checks "$shots"
 
 computers=$(xs_seat_settings 0 0 0 0)
 people=$(xs_seat_settings 1 1 1 1)
@@ -159,5 +152,4 @@ if start "$people"; then
     xs_stop
 fi
 
-echo "resume_window: $failures failure(s)"
-[ "$failures" -eq 0 ]
+xs_finish resume_window

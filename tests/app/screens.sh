@@ -12,13 +12,7 @@ shots=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
 xs_require Xvfb xdpyinfo xdotool import convert
 
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+xs_checks "$shots"
 
 # start CONFIG_LINES: launches the program and waits for its first paint; sets wx wy ww wh.
 start() {
@@ -154,8 +148,4 @@ elif start ""; then
     xs_stop
 fi
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "screens: all checks passed"
+xs_finish screens

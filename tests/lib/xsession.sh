@@ -4,6 +4,8 @@
 # window, sends keys, and at the end stops only the processes it started itself.
 #
 #   xs_require TOOL...          exits 77 (skipped) when a tool is missing
+#   xs_checks FOLDER            a test's screenshot folder, emptied, and its failure count; then
+#                               fail MESSAGE counts a failed check and xs_finish NAME ends the test
 #   xs_start_server [WxHxD [WxHxD]]  an Xvfb of its own (default 1600x1200x24); sets DISPLAY.
 #                               A second size adds a second screen right of the first, the two
 #                               joined by Xinerama into one desktop
@@ -49,6 +51,31 @@ pid=""
 main=""
 
 xs_log() { echo "xsession: $*"; }
+
+# xs_checks FOLDER: makes and empties the screenshot folder and sets the failure count to 0;
+# `fail MESSAGE` then counts a failed check, and `xs_finish NAME` ends the script, with status 1
+# after any failure.
+xs_checks() {
+    xs_shots=$1
+    mkdir -p "$xs_shots"
+    rm -f "$xs_shots"/*.png "$xs_shots"/*.txt
+    failures=0
+}
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+xs_finish() {
+    echo "screenshots and logs: $xs_shots"
+    if [ "$failures" -ne 0 ]; then
+        echo "$1: $failures failed"
+        exit 1
+    fi
+    echo "$1: passed"
+    exit 0
+}
 
 xs_require() {
     local tool
