@@ -10,11 +10,11 @@ bool Game::CheckGameOver(int seat) {
         return false;
     }
     state_.gameInProgress = 0;
-    events_->Won(seat);
+    Tell(&GameEvents::Won, seat);
     std::string message = state_.settings.playerName[seat];
     message += IsHuman(seat) ? kPersonWins : kComputerWins;
-    if (host_.AskYesNo(message, MessageIcon::Question)) {
-        OnNewGame();  // asks nothing: no game is in progress
+    if (questions_.AskYesNo(message, MessageIcon::Question)) {
+        Apply(NewGameInput{NewGameOptions()});
     } else {
         SetStatus(kGameOverText);
     }

@@ -7,10 +7,19 @@
 
 namespace tarko {
 
-Game::Game(Host& host, SettingsStore& store) : host_(host), store_(store) {
+Game::Game(const GameRoles& roles, SettingsStore& store)
+    : pacing_(roles.pacing),
+      questions_(roles.questions),
+      die_(roles.die),
+      view_(roles.view),
+      sounds_(roles.sounds),
+      window_(roles.window),
+      store_(store),
+      personHere_(roles.questions) {
+    controllers_.fill(&personHere_);
     ReadStartSettings(store_, state_.settings);
     ReadSkills(store_, state_.settings);
-    SetUpBoard();
+    SetUpBoard(ReadColours(store_));
 }
 
 void Game::OnCreate() {
@@ -18,9 +27,8 @@ void Game::OnCreate() {
     state_.statusText = kWelcomeText;
 }
 
-void Game::SetUpBoard() {
-    tarko::SetUpBoard(state_.board, state_.settings.scale, state_.settings.playerCount,
-                      ReadColours(store_));
+void Game::SetUpBoard(const std::array<int, kSeatCount>& colours) {
+    tarko::SetUpBoard(state_.board, state_.settings.scale, state_.settings.playerCount, colours);
 }
 
 void Game::RescaleBoard() {
@@ -35,13 +43,13 @@ void Game::FitSizeToScreen(const Rect& area) {
     if (state_.settings.scale > 1 && !WindowFits(state_.settings.scale, area)) {
         storedScale_ = state_.settings.scale;
         state_.settings.scale = 1;
-        SetUpBoard();
+        SetUpBoard(ReadColours(store_));
     }
 }
 
 void Game::PauseForOptions() {
-    host_.StopTimer(TimerId::Roll);
-    host_.StopTimer(TimerId::Turn);
+    pacing_.StopTimer(TimerId::Roll);
+    pacing_.StopTimer(TimerId::Turn);
 }
 
 Options Game::CurrentOptions() const {
@@ -53,15 +61,11 @@ Options Game::CurrentOptions() const {
     return options;
 }
 
-void Game::ApplyOptions(const Options& chosen) {
+void Game::ApplyChosenOptions(const OptionsInput& input) {
     // Until the options are in force (a question may be open meanwhile), a save takes the last
     // turn boundary.
     ++unsettled_;
-    ApplyChosenOptions(chosen);
-    --unsettled_;
-}
-
-void Game::ApplyChosenOptions(const Options& chosen) {
+    const Options& chosen = input.options;
     const Settings old = state_.settings;
     state_.settings = chosen.settings;
     for (Marble& marble : state_.board.marbles) {
@@ -79,30 +83,40 @@ void Game::ApplyChosenOptions(const Options& chosen) {
         if (state_.gameInProgress == 1) {
             RescaleBoard();
         } else {
-            SetUpBoard();
+            SetUpBoard(ReadColours(store_));
         }
     }
     if (state_.settings.scale != old.scale || state_.settings.boardStyle != old.boardStyle) {
-        host_.ChangeBoardLook();
+        Show(&BoardView::ChangeBoardLook);
     }
-    if (state_.settings.playerCount != old.playerCount && ApplyPlayerCount(old.playerCount)) {
-        return;
+    // The input is told with the answer to "Start a new game?" once it is known, so that the
+    // same input applied again asks nothing.
+    OptionsInput taken = input;
+    if (state_.settings.playerCount != old.playerCount && state_.gameInProgress == 1 &&
+        !taken.startNewGame) {
+        taken.startNewGame =
+            questions_.AskYesNo(std::string(kPlayerCountQuestion), MessageIcon::Warning);
     }
-    ResumeAfterOptions();
-    host_.RepaintAll();
+    Tell(&GameEvents::InputTaken, Input{taken});
+    if (state_.settings.playerCount == old.playerCount ||
+        !ApplyPlayerCount(old.playerCount, taken.startNewGame.value_or(false))) {
+        ResumeAfterOptions();
+        Show(&BoardView::RepaintAll);
+    }
+    --unsettled_;
 }
 
-bool Game::ApplyPlayerCount(int oldPlayerCount) {
+bool Game::ApplyPlayerCount(int oldPlayerCount, bool startNewGame) {
     if (state_.gameInProgress == 0) {
         WritePlayerCount(store_, state_.settings.playerCount);
-        SetUpBoard();
-        host_.RepaintAll();
+        SetUpBoard(ReadColours(store_));
+        Show(&BoardView::RepaintAll);
         return true;
     }
-    if (host_.AskYesNo(std::string(kPlayerCountQuestion), MessageIcon::Warning)) {
+    if (startNewGame) {
         WritePlayerCount(store_, state_.settings.playerCount);
         state_.gameInProgress = 0;
-        OnNewGame();
+        StartNewGame(NewGameOptions());
         return true;
     }
     state_.settings.playerCount = oldPlayerCount;
@@ -122,7 +136,7 @@ void Game::ResumeAfterOptions() {
         state_.awaitingPick = 0;
         state_.pickHighlight = kNoMarble;
         EnableRollDie(false);
-        host_.StartTimer(TimerId::Turn, kNextTurnMs);
+        pacing_.StartTimer(TimerId::Turn, kNextTurnMs);
     }
 }
 
@@ -143,16 +157,23 @@ std::string Game::CannotMoveText(int oldSeat, int newSeat) const {
 
 void Game::SetStatus(std::string_view text) {
     state_.statusText = text;
-    host_.ShowStatusText(state_.statusText);
+    Show(&BoardView::ShowStatusText, state_.statusText);
+    Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
 }
 
 void Game::EnableRollDie(bool enabled) {
     state_.rollDieEnabled = enabled ? 1 : 0;
-    host_.EnableRollDie(enabled);
+    Show(&BoardView::EnableRollDie, enabled);
+}
+
+void Game::PlaySound(Sound sound, bool synchronous) {
+    if (sounds_ != nullptr) {
+        sounds_->PlaySound(sound, synchronous);
+    }
 }
 
 void Game::Pause(int milliseconds) {
-    WaitFrom(host_.TickCount(), milliseconds);
+    WaitFrom(pacing_.TickCount(), milliseconds);
 }
 
 void Game::WaitFrom(std::uint32_t start, int milliseconds) {
@@ -161,7 +182,7 @@ void Game::WaitFrom(std::uint32_t start, int milliseconds) {
     if (start > std::numeric_limits<std::uint32_t>::max() - interval) {
         return;
     }
-    host_.WaitUntil(start + interval);
+    pacing_.WaitUntil(start + interval);
 }
 
 }  // namespace tarko

@@ -1,5 +1,6 @@
 // The game flow: a game from New Game to its end, paced by three one-shot timers, with the die,
-// the animated moves, the mouse and the end of the game. It talks to the outside only via Host.
+// the animated moves, the mouse and the end of the game. Inputs come in as values (Apply), what
+// happens goes out to the listeners, and the platform is reached through narrow roles.
 #pragma once
 
 #include <array>
@@ -10,7 +11,14 @@
 #include <vector>
 
 #include "game/game_events.h"
-#include "game/host.h"
+#include "game/board_view.h"
+#include "game/die_source.h"
+#include "game/input.h"
+#include "game/pacing.h"
+#include "game/questions.h"
+#include "game/seat_controller.h"
+#include "game/sound_out.h"
+#include "game/window_place.h"
 #include "game/saved_game.h"
 #include "game/settings.h"
 #include "rules/board.h"
@@ -30,16 +38,15 @@ inline constexpr int kGlideFrameMs = 20;
 inline constexpr int kNoGameYet = 4;  // the first seat before any game has begun
 
 /// The process-wide game state: options, board and the turn fields.
-struct GameState {
+struct GameState : TurnFields {
+    GameState() {
+        firstSeat = kNoGameYet;
+        dieShown = 1;
+    }
     Settings settings;
     Board board;
     std::int32_t welcomeShown = 1;
-    std::int32_t dieShown = 1;
-    std::int32_t dieValue = 6;
-    std::int32_t awaitingPick = 0;
     std::int32_t gameInProgress = 0;
-    std::int32_t currentSeat = 0;
-    std::int32_t firstSeat = kNoGameYet;
     std::int32_t rollDieEnabled = 0;  // the Roll Die button, disabled when the window is created
     std::string statusText;           // the status line's text
     // The keyboard pick: the marble offered to a person (kNoMarble when none is shown) and the
@@ -62,21 +69,42 @@ inline constexpr std::string_view kPlayerCountQuestion =
     "Changing the number of players requires starting a new game.\nStart a new game?";
 inline constexpr std::string_view kSavedGameUnreadable = "The saved game could not be read.";
 
+/// What a game needs around it, each role by itself. The pacing, the questions and the die are
+/// always there; a game without a board view, sounds or a window (tarko-sim) shows, plays and
+/// moves nothing.
+struct GameRoles {
+    Pacing& pacing;
+    Questions& questions;
+    DieSource& die;
+    BoardView* view = nullptr;
+    SoundOut* sounds = nullptr;
+    WindowPlace* window = nullptr;
+};
+
 class Game {
 public:
     /// Gives the state its start values, reads the start settings and sets up the board.
-    Game(Host& host, SettingsStore& store);
+    Game(const GameRoles& roles, SettingsStore& store);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     /// Window creation: reads the names and sets the status line to "Welcome to Tarko".
     void OnCreate();
 
+    /// Applies one input when the game is waiting for it, telling the listeners that it was
+    /// taken; otherwise refuses it (see Refusal), tells them so and changes nothing. Returns
+    /// whether it was taken.
+    bool Apply(const Input& input);
+
+    /// The options a new game begins with here: the seats in force, or the stored ones when the
+    /// seats came from a saved game; the colours as stored.
+    Options NewGameOptions() const;
+
     /// Goes on with a saved game (one that IsSavedGamePlayable accepts) in place of the welcome
     /// display, with the saved seats until the game ends: the status line names the current
     /// seat, a person who had rolled picks, a person's turn enables Roll Die and a computer's
     /// turn starts with its usual pause. The board keeps the size of the options.
-    void ResumeGame(const SavedGame& saved);
+    void ResumeGame(const SavedGame& saved) { Apply(ResumeInput{saved}); }
     /// The game in progress to be saved: as it stands (at a turn boundary, as it is told to the
     /// events), or while a move or the options are being carried out, as it stood at its last turn
     /// boundary; nothing when no game is in progress.
@@ -85,20 +113,20 @@ public:
     /// welcome text (window creation only).
     void ReportUnreadableSavedGame();
 
-    /// New Game: asks "Quit this game?" while a game runs, stops the roll and turn timers, sets up
-    /// the board and hands the first turn to the seat after the previous game's first seat.
+    /// New Game by the person here: ends the welcome display, asks "Quit this game?" while a game
+    /// runs, and on Yes (or with no game) applies a new game with NewGameOptions().
     void OnNewGame();
-    /// Roll Die: starts a person's roll, only while the Roll Die button is enabled.
-    void OnRollDie();
+    /// Roll Die: a person's roll, taken only while the Roll Die button is enabled.
+    void OnRollDie() { Apply(RollInput{}); }
     /// A tick of timer 1 (welcome), 2 (roll, then the dispatch) or 3 (a computer seat's turn).
     void OnTimer(int id);
     /// A press picks one of the current seat's marbles while a pick is awaited; any other press
-    /// begins a window drag with the mouse captured.
+    /// begins a window drag.
     void OnLButtonDown(Point point);
     /// Moves the window with the drag, kept on the screen under the pointer.
     void OnMouseMove(Point point);
-    /// Ends any drag and releases the mouse.
-    void OnLButtonUp();
+    /// Ends any drag.
+    void OnLButtonUp() { dragging_ = 0; }
 
     /// The keyboard pick, while a person's pick is awaited: offers the current seat's next
     /// movable marble (`direction` +1) or the previous one (-1), going round the ends when `wrap`
@@ -123,9 +151,9 @@ public:
     Options CurrentOptions() const;
     /// The options dialog's OK: stores the options (one flush), gives the marbles their colours,
     /// fits the board to a new size (kept during a game, set up afresh otherwise) and lets the
-    /// host show a new style or size; a changed player count applies at once with no game in
+    /// view show a new style or size; a changed player count applies at once with no game in
     /// progress, else after "Start a new game?" (kept as it was on No). Then the turn resumes.
-    void ApplyOptions(const Options& chosen);
+    void ApplyOptions(const Options& chosen) { Apply(OptionsInput{chosen, std::nullopt}); }
     /// The options resume: re-enables a person's Roll Die or restarts a computer seat's turn.
     void ResumeAfterOptions();
 
@@ -134,9 +162,12 @@ public:
     /// The text of a passed turn: "<old name> can't move. <new name><suffix> turn."
     std::string CannotMoveText(int oldSeat, int newSeat) const;
 
-    /// Where the play and the turn boundaries are told as they happen (nowhere unless set);
-    /// `events` must outlive the game.
-    void SetEvents(GameEvents& events) { events_ = &events; }
+    /// Adds a listener told of every step of the play; it must outlive the game or be removed.
+    void AddListener(GameEvents& events);
+    void RemoveListener(GameEvents& events);
+    /// Hands seat `seat`'s decisions to `controller` (the person here unless set); it must
+    /// outlive the game.
+    void SetController(int seat, SeatController& controller);
 
     /// The game as it stands; only the game itself changes it.
     const GameState& state() const { return state_; }
@@ -147,9 +178,15 @@ public:
 private:
     friend class GameTestAccess;  // the tests arrange positions through it
 
-    /// Carries out a person's pick of marble b, clicked or chosen by key: refused with a warning
-    /// when b cannot move, else b (or the waiting marble that leaves in its place) moves.
+    // Each input, applied once Apply has found the game waiting for it.
+    void StartNewGame(const Options& options);
+    void RollRequested();
     void TakePick(int b);
+    void ApplyChosenOptions(const OptionsInput& input);
+    void Resume(const SavedGame& saved);
+    /// Why `input` cannot be applied now, if it cannot.
+    std::optional<Refusal> RefusalOf(const Input& input) const;
+
     /// Shows marble m (kNoMarble: none) as the keyboard pick's offer.
     void SetPickHighlight(int m);
     /// Offers a person's only movable marble at once, once the keyboard has been used to pick.
@@ -162,21 +199,19 @@ private:
     /// sends a marble it landed on back to its start area. Returns when all have arrived.
     void MoveMarble(int m, const Rect& destination);
     /// The hole the last step of m's move enters: `proposed`, or the center hole when m stands on
-    /// its seat's gate and the seat's rule (or the person's answer) takes it in.
+    /// its seat's gate and the seat's rule (or its controller's answer) takes it in.
     Rect OfferCenterHole(const Rect& proposed, int m);
     /// When `seat` has all four marbles home: ends the game, announces the win and offers another
     /// game; true then, else false.
     bool CheckGameOver(int seat);
     /// Rebuilds the layout for the settings' scale and puts every marble on its start hole with
-    /// the stored colours.
-    void SetUpBoard();
+    /// `colours`.
+    void SetUpBoard(const std::array<int, kSeatCount>& colours);
     /// Moves every marble to the same hole at the settings' (new) scale, keeping the game going.
     void RescaleBoard();
-    /// ApplyOptions' work, while the state is unsettled.
-    void ApplyChosenOptions(const Options& chosen);
-    /// A changed player count: applied at once with no game in progress, else after the
-    /// question; true when a new board was set up.
-    bool ApplyPlayerCount(int oldPlayerCount);
+    /// A changed player count: applied at once with no game in progress, else when the person
+    /// has answered "Start a new game?" with Yes; true when a new board was set up.
+    bool ApplyPlayerCount(int oldPlayerCount, bool startNewGame);
 
     void Pause(int milliseconds);
     void WaitFrom(std::uint32_t start, int milliseconds);
@@ -189,44 +224,51 @@ private:
     bool StepAlong(int m);
     void SetStatus(std::string_view text);  // stores and draws at once
     void StartNextTurn(int seat);           // Roll Die for a person, the turn timer for a computer
-    /// What changes from turn to turn, kept at every turn boundary: a few bytes to copy.
-    struct RestPoint {
-        std::array<std::int8_t, kMarbleCount> holes{};
-        std::int32_t playerCount = 4;
-        std::int32_t currentSeat = 0;
-        std::int32_t firstSeat = 0;
-        std::int32_t extraRoll = 0;
-        std::int32_t dieValue = 6;
-        std::int32_t dieShown = 0;
-        std::int32_t awaitingPick = 0;
-    };
-    RestPoint CurrentRestPoint() const;
-    /// The saved game of `rest` with the seats as they are now.
-    SavedGame SavedFrom(const RestPoint& rest) const;
-    /// Keeps the game as it stands as the resume point and tells the events.
+    /// The game as it stands, as a saved game.
+    SavedGame Snapshot() const;
+    /// Keeps the game as it stands as the resume point and tells the listeners.
     void ReachTurnBoundary();
     void EnableRollDie(bool enabled);
+    void PlaySound(Sound sound, bool synchronous);
     bool IsHuman(int seat) const { return state_.settings.isHuman[seat] == 1; }
     Skill SkillOf(int seat) const { return static_cast<Skill>(state_.settings.skill[seat]); }
+    /// Draws on the board view, when there is one: Show(&BoardView::RepaintAll).
+    template <typename... Params, typename... Args>
+    void Show(void (BoardView::*draw)(Params...), Args&&... args) {
+        if (view_ != nullptr) {
+            (view_->*draw)(args...);
+        }
+    }
+    /// Tells every listener: Tell(&GameEvents::Won, seat).
+    template <typename... Params, typename... Args>
+    void Tell(void (GameEvents::*hook)(Params...), Args&&... args) {
+        for (GameEvents* listener : listeners_) {
+            (listener->*hook)(args...);
+        }
+    }
 
-    Host& host_;
+    Pacing& pacing_;
+    Questions& questions_;
+    DieSource& die_;
+    BoardView* view_;
+    SoundOut* sounds_;
+    WindowPlace* window_;
     SettingsStore& store_;
     GameState state_;
-    GameEvents noEvents_;
-    GameEvents* events_ = &noEvents_;
+    std::vector<GameEvents*> listeners_;
+    PersonHere personHere_;
+    std::array<SeatController*, kSeatCount> controllers_{};
     std::int32_t dragging_ = 0;
     bool keyboardPicking_ = false;  // a pick key was used since the last press on the board
     Point dragOrigin_{};
     // A computer seat's own answer to the center hole for the move under way, when its skill has
     // one (Classic's rule answers otherwise): 1 in, 0 past, -1 none.
     std::int32_t centerPlan_ = -1;
-    // Whether the current seat rolls again after a 6.
-    std::int32_t extraRoll_ = 0;
     // Above 0 while a move or the options are being carried out: the state is between rest points.
     std::int32_t unsettled_ = 0;
     // The game's seats came from a saved game: the stored options are read again at New Game.
     bool seatsFromSave_ = false;
-    RestPoint restPoint_{};  // the game at its last turn boundary
+    SavedGame lastBoundary_{};  // the game at its last turn boundary
     // The stored size while a smaller one stands in for it on this screen, else 0.
     std::int32_t storedScale_ = 0;
 };

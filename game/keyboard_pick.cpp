@@ -66,7 +66,7 @@ void Game::OnPickChosen() {
         SetPickHighlight(candidates.front());  // a marble is moved only once it has been shown
         return;
     }
-    TakePick(state_.pickHighlight);
+    Apply(PickInput{state_.pickHighlight});
 }
 
 void Game::OfferSinglePick() {
@@ -90,7 +90,8 @@ void Game::SetPickHighlight(int m) {
         state_.pickTargetHole =
             HoleNumberOf(board.layout, FindDestination(board, m, state_.dieValue));
     }
-    host_.RepaintAll();
+    Show(&BoardView::RepaintAll);
+    Tell(&GameEvents::PickOffered, m, state_.pickTargetHole);
 }
 
 }  // namespace tarko

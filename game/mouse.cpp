@@ -15,23 +15,20 @@ void Game::OnLButtonDown(Point point) {
         for (int k = 0; k < kMarblesPerSeat; ++k) {
             const int b = seat * kMarblesPerSeat + k;
             if (board.marbles[b].hole.Contains(point.x, point.y)) {
-                TakePick(b);
+                Apply(PickInput{b});
                 return;
             }
         }
     }
+    // The window follows the pointer (the platform grabs the mouse from press to release).
     dragging_ = 1;
     dragOrigin_ = point;
-    host_.CaptureMouse();
 }
 
 void Game::TakePick(int b) {
+    // Apply has made sure that b can move.
     Board& board = state_.board;
     const Rect destination = FindDestination(board, b, state_.dieValue);
-    if (destination.IsEmpty()) {
-        host_.ShowMessage(std::string(kCannotMoveMarble), MessageIcon::Warning);
-        return;  // the pick goes on
-    }
     state_.awaitingPick = 0;
     SetPickHighlight(kNoMarble);
     // Of the waiting marbles, the one nearest the cross leaves, whichever was clicked.
@@ -43,10 +40,10 @@ void Game::TakePick(int b) {
 }
 
 void Game::OnMouseMove(Point point) {
-    if (dragging_ == 0) {
+    if (dragging_ == 0 || window_ == nullptr) {
         return;
     }
-    const Rect window = host_.WindowRect();
+    const Rect window = window_->WindowRect();
     const Point pointer{window.left + point.x, window.top + point.y};
     const std::int32_t dx = point.x - dragOrigin_.x;
     const std::int32_t dy = point.y - dragOrigin_.y;
@@ -54,13 +51,8 @@ void Game::OnMouseMove(Point point) {
     // larger than the screen sticks to its left or top edge.
     const Rect moved =
         KeptWithin({window.left + dx, window.top + dy, window.right + dx, window.bottom + dy},
-                   host_.ScreenAt(pointer));
-    host_.MoveWindow(moved.left, moved.top);
-}
-
-void Game::OnLButtonUp() {
-    host_.ReleaseMouse();
-    dragging_ = 0;
+                   window_->ScreenAt(pointer));
+    window_->MoveWindow(moved.left, moved.top);
 }
 
 }  // namespace tarko

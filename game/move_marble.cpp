@@ -1,7 +1,7 @@
 // Carrying out a move: the glide out of or back into a start area, the hop per pip with its
 // sounds, the last hop perhaps into the center hole, and the capture that may follow.
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
 #include <cstdlib>
 
 #include "game/game.h"
@@ -46,13 +46,24 @@ int FrameStep(int distance, int otherDistance, int frames) {
     return step;
 }
 
+/// Stops the program at the move that broke the marble table (a marble off the layout, two of one
+/// seat on one hole). Compiled in unless TARKO_BOARD_CHECKS is off, as it is in the release build.
+void CheckBoard([[maybe_unused]] const Board& board) {
+#if TARKO_BOARD_CHECKS
+    if (!IsBoardConsistent(board)) {
+        std::fputs("tarko: the marble table is inconsistent after a move\n", stderr);
+        std::abort();
+    }
+#endif
+}
+
 }  // namespace
 
 void Game::MoveMarble(int m, const Rect& destination) {
     ++unsettled_;  // a question during the move must not see a half-moved board saved
     CarryMarble(m, destination, false);
     --unsettled_;
-    assert(IsBoardConsistent(state_.board));
+    CheckBoard(state_.board);
 }
 
 void Game::CarryMarble(int m, const Rect& destination, bool captured) {
@@ -65,9 +76,9 @@ void Game::CarryMarble(int m, const Rect& destination, bool captured) {
     }
     const int toHole = HoleNumberOf(board.layout, board.marbles[m].hole);
     if (captured) {
-        events_->Captured(m, toHole);
+        Tell(&GameEvents::Captured, m, toHole);
     } else {
-        events_->Moved(m / kMarblesPerSeat, m, fromHole, toHole);
+        Tell(&GameEvents::Moved, m / kMarblesPerSeat, m, fromHole, toHole);
     }
 
     // A move never ends on its own seat's marble, so whoever is found here is an opponent.
@@ -87,29 +98,29 @@ void Game::Glide(int m, const Rect& destination) {
         const int sx = FrameStep(dx, dy, frames);
         const int sy = FrameStep(dy, dx, frames);
         for (int frame = 0; frame < frames; ++frame) {
-            const std::uint32_t start = host_.TickCount();
+            const std::uint32_t start = pacing_.TickCount();
             marble.hole.left += sx;
             marble.hole.right += sx;
             marble.hole.top += sy;
             marble.hole.bottom += sy;
-            host_.RedrawMarbleArea(m, previous);
+            Show(&BoardView::RedrawMarbleArea, m, previous);
             previous = marble.hole;
             WaitFrom(start, kGlideFrameMs);
         }
     }
     if (state_.settings.soundOn == 1) {
-        host_.PlaySound(Sound::Step, false);
+        PlaySound(Sound::Step, false);
     }
     // The frames may end a few pixels off the hole: the marble settles on it.
     marble.hole = destination;
-    host_.RedrawMarbleArea(m, previous);
+    Show(&BoardView::RedrawMarbleArea, m, previous);
 }
 
 bool Game::StepAlong(int m) {
     Board& board = state_.board;
     Marble& marble = board.marbles[m];
     for (int i = 0; i < state_.dieValue; ++i) {
-        const std::uint32_t start = host_.TickCount();
+        const std::uint32_t start = pacing_.TickCount();
         Rect next = NextHole(board, marble);
         if (i == state_.dieValue - 1) {
             next = OfferCenterHole(next, m);
@@ -118,22 +129,22 @@ bool Game::StepAlong(int m) {
             // The rules walk the same path, so this cannot happen; should it, the marble goes
             // back to its start area.
             marble.hole = board.layout.holes[FreeStartHole(board, m)];
-            host_.RepaintAll();
+            Show(&BoardView::RepaintAll);
             return false;
         }
         if (state_.settings.soundOn == 1) {
             const bool occupied = OtherMarbleOn(board.marbles, kNoMarble, next) != kNoMarble;
-            host_.PlaySound(occupied ? Sound::Knock : Sound::Step, false);
+            PlaySound(occupied ? Sound::Knock : Sound::Step, false);
         }
         // A marble passed over shows again once the mover leaves its hole; else the hole shows
         // empty.
         const int passed = OtherMarbleOn(board.marbles, m, marble.hole);
         if (passed != kNoMarble) {
-            host_.DrawMarble(board.marbles[passed].hole, board.marbles[passed].colour);
+            Show(&BoardView::DrawMarble, board.marbles[passed].hole, board.marbles[passed].colour);
         }
-        host_.DrawMarble(next, marble.colour);
+        Show(&BoardView::DrawMarble, next, marble.colour);
         if (passed == kNoMarble) {
-            host_.RestoreHole(marble.hole);
+            Show(&BoardView::RestoreHole, marble.hole);
         }
         marble.hole = next;
         WaitFrom(start, kStepMs);
@@ -155,8 +166,9 @@ Rect Game::OfferCenterHole(const Rect& proposed, int m) {
         if (SeatHasMarbleOn(board, seat, pastGate)) {
             return center;
         }
-        return host_.AskYesNo(std::string(kCenterHoleQuestion), MessageIcon::Question) ? center
-                                                                                       : proposed;
+        const bool takesCenter = controllers_[static_cast<std::size_t>(seat)]->TakesCenterHole(m);
+        Tell(&GameEvents::InputTaken, Input{CenterHoleInput{takesCenter}});
+        return takesCenter ? center : proposed;
     }
     if (centerPlan_ >= 0) {
         return centerPlan_ == 1 ? center : proposed;

@@ -25,16 +25,22 @@ struct SavedSeat {
     friend bool operator==(const SavedSeat&, const SavedSeat&) = default;
 };
 
-/// The game at a turn boundary: whose turn it is, the die and the marbles by hole number.
-struct SavedGame {
-    std::int32_t scale = 1;  // the board size it was saved at
-    std::int32_t playerCount = 4;
+/// Whose turn it is and how far it has gone: the fields of the game state that a turn boundary
+/// keeps, held once by the game and copied whole into its saved game.
+struct TurnFields {
     std::int32_t currentSeat = 0;
     std::int32_t firstSeat = 0;  // the seat that began the game: the next game's first follows it
     std::int32_t extraRoll = 0;  // the current seat rolls again after a 6
     std::int32_t dieValue = 6;
     std::int32_t dieShown = 0;
     std::int32_t awaitingPick = 0;  // a person has rolled and picks a marble
+    friend bool operator==(const TurnFields&, const TurnFields&) = default;
+};
+
+/// The game at a turn boundary: whose turn it is, the die and the marbles by hole number.
+struct SavedGame : TurnFields {
+    std::int32_t scale = 1;  // the board size it was saved at
+    std::int32_t playerCount = 4;
     std::array<SavedSeat, kSeatCount> seats{};
     friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };

@@ -13,37 +13,20 @@ namespace tarko {
 
 namespace {
 
-/// A host with no window and no clock: waits return at once, timers fire in the order they were
-/// started, and every question is answered so that games follow each other.
-class InstantHost final : public Host {
+/// The pace and the questions of a game with nobody watching: the clock jumps to every
+/// deadline, timers fire in the order they were started, and every question is answered so that
+/// games follow each other.
+class InstantTable final : public Pacing, public Questions {
 public:
-    explicit InstantHost(std::uint32_t firstSeed) : nextSeed_(firstSeed) {}
-
     void StartTimer(TimerId id, int /*milliseconds*/) override { pending_[Index(id)] = ++order_; }
     void StopTimer(TimerId id) override { pending_[Index(id)] = 0; }
-    std::uint32_t TickCount() override { return 0; }
-    void WaitUntil(std::uint32_t /*deadline*/) override {}
-    std::uint32_t DieSeed() override { return nextSeed_++; }  // wraps modulo 2^32
+    std::uint32_t TickCount() override { return now_; }
+    void WaitUntil(std::uint32_t deadline) override { now_ = deadline; }
 
     bool AskYesNo(const std::string& text, MessageIcon /*icon*/) override {
         // "Quit this game?" comes only for an abandoned game; the win's question asks for more.
         return text == kQuitQuestion || playAnother;
     }
-    void ShowMessage(const std::string& /*text*/, MessageIcon /*icon*/) override {}
-    void PlaySound(Sound /*sound*/, bool /*synchronous*/) override {}
-    void RepaintAll() override {}
-    void RepaintRollDie() override {}
-    void EnableRollDie(bool /*enabled*/) override {}
-    void ChangeBoardLook() override {}
-    void ShowStatusText(const std::string& /*text*/) override {}
-    void RedrawMarbleArea(int /*m*/, const Rect& /*previous*/) override {}
-    void DrawMarble(const Rect& /*hole*/, int /*colour*/) override {}
-    void RestoreHole(const Rect& /*hole*/) override {}
-    Rect WindowRect() override { return {}; }
-    Rect ScreenAt(Point /*pointer*/) override { return {}; }
-    void MoveWindow(std::int32_t /*left*/, std::int32_t /*top*/) override {}
-    void CaptureMouse() override {}
-    void ReleaseMouse() override {}
 
     /// Forgets every pending timer: the game they were started for is left behind.
     void ClearTimers() { pending_ = {}; }
@@ -70,7 +53,7 @@ private:
 
     std::array<std::uint64_t, 3> pending_{};  // start order by timer, 0 when not pending
     std::uint64_t order_ = 0;
-    std::uint32_t nextSeed_;
+    std::uint32_t now_ = 0;
 };
 
 /// Counts the play and passes every event on.
@@ -100,16 +83,15 @@ public:
         ++summary_.wins[seat];
         out_.Won(seat);
     }
-    void TurnBoundary() override {
-        out_.TurnBoundary();
+    void TurnBoundary(const SavedGame& game) override {
+        out_.TurnBoundary(game);
         if (keepBoundaries) {
-            boundary = game->CaptureGame();
+            boundary = game;
         }
     }
 
     std::int64_t gamesBegun = 0;
     std::int64_t gameRolls = 0;
-    const Game* game = nullptr;  // the game being played
     bool keepBoundaries = false;
     std::optional<SavedGame> boundary;  // the last turn boundary not yet resumed
 
@@ -137,12 +119,14 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
                               static_cast<int>(options.skills[s]));
     }
 
-    InstantHost host(options.seed);
-    auto game = std::make_unique<Game>(host, store);
+    InstantTable host;
+    std::uint32_t nextSeed = options.seed;
+    SeededDie die([&nextSeed] { return nextSeed++; });  // wraps modulo 2^32
+    const GameRoles roles{host, host, die};
+    auto game = std::make_unique<Game>(roles, store);
     Tally tally(events, summary);
     tally.keepBoundaries = options.resumeCheck;
-    tally.game = game.get();
-    game->SetEvents(tally);
+    game->AddListener(tally);
     events.Watch(game->state());
     game->OnCreate();
     game->OnNewGame();
@@ -157,9 +141,8 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
             tally.boundary.reset();
             if (loaded) {
                 host.ClearTimers();
-                game = std::make_unique<Game>(host, store);
-                tally.game = game.get();
-                game->SetEvents(tally);
+                game = std::make_unique<Game>(roles, store);
+                game->AddListener(tally);
                 events.Watch(game->state());
                 game->OnCreate();
                 game->ResumeGame(*loaded);

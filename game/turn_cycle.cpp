@@ -10,31 +10,46 @@ namespace tarko {
 void Game::OnNewGame() {
     if (state_.welcomeShown == 1) {
         state_.welcomeShown = 0;
-        host_.StopTimer(TimerId::Welcome);
-        host_.StopTimer(TimerId::Roll);
-        host_.StopTimer(TimerId::Turn);
-        host_.RepaintAll();
+        pacing_.StopTimer(TimerId::Welcome);
+        pacing_.StopTimer(TimerId::Roll);
+        pacing_.StopTimer(TimerId::Turn);
+        Show(&BoardView::RepaintAll);
     }
     if (state_.gameInProgress == 1 &&
-        !host_.AskYesNo(std::string(kQuitQuestion), MessageIcon::Warning)) {
+        !questions_.AskYesNo(std::string(kQuitQuestion), MessageIcon::Warning)) {
         return;
     }
-    // No tick of an abandoned game may fire in the new one.
-    host_.StopTimer(TimerId::Roll);
-    host_.StopTimer(TimerId::Turn);
+    Apply(NewGameInput{NewGameOptions()});
+}
 
+Options Game::NewGameOptions() const {
+    Options options{state_.settings, ReadColours(store_)};
     if (seatsFromSave_) {
         // A resumed game played with its own seats; the next one takes the stored options.
-        seatsFromSave_ = false;
-        ReadStartSettings(store_, state_.settings);
-        ReadNames(store_, state_.settings);
-        ReadSkills(store_, state_.settings);
+        ReadStartSettings(store_, options.settings);
+        ReadNames(store_, options.settings);
+        ReadSkills(store_, options.settings);
     }
-    SetUpBoard();
+    return options;
+}
+
+void Game::StartNewGame(const Options& options) {
+    // No tick of an abandoned game may fire in the new one.
+    pacing_.StopTimer(TimerId::Roll);
+    pacing_.StopTimer(TimerId::Turn);
+
+    // The seats come with the new game; the look (style, size, sound) stays as it is here.
+    seatsFromSave_ = false;
+    Settings& settings = state_.settings;
+    settings.playerCount = options.settings.playerCount;
+    settings.playerName = options.settings.playerName;
+    settings.isHuman = options.settings.isHuman;
+    settings.skill = options.settings.skill;
+    SetUpBoard(options.colours);
     state_.dieShown = 0;
     state_.awaitingPick = 0;
     state_.pickHighlight = kNoMarble;
-    host_.RepaintRollDie();
+    Show(&BoardView::RepaintRollDie);
 
     // The seat after the one that began the last game begins; the very first game, seat 0.
     const int first = state_.firstSeat == kNoGameYet
@@ -43,32 +58,33 @@ void Game::OnNewGame() {
     state_.firstSeat = first;
     state_.currentSeat = first;
     state_.statusText = TurnText(first);
-    host_.RepaintAll();
+    Show(&BoardView::RepaintAll);
+    Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
 
     // When a computer seat begins, the Roll Die button is left as it was; the roll disables it.
     if (IsHuman(first)) {
         EnableRollDie(true);
     } else {
-        host_.StartTimer(TimerId::Turn, kFirstTurnMs);
+        pacing_.StartTimer(TimerId::Turn, kFirstTurnMs);
     }
     state_.gameInProgress = 1;
-    extraRoll_ = 0;
-    events_->GameBegun(first);
+    state_.extraRoll = 0;
+    Tell(&GameEvents::GameBegun, first);
     ReachTurnBoundary();
 }
 
 void Game::OnTimer(int id) {
     switch (id) {
         case static_cast<int>(TimerId::Welcome):
-            host_.StopTimer(TimerId::Welcome);
+            pacing_.StopTimer(TimerId::Welcome);
             WelcomeTick();
             break;
         case static_cast<int>(TimerId::Roll):
-            host_.StopTimer(TimerId::Roll);
+            pacing_.StopTimer(TimerId::Roll);
             RollTick();
             break;
         case static_cast<int>(TimerId::Turn):
-            host_.StopTimer(TimerId::Turn);
+            pacing_.StopTimer(TimerId::Turn);
             TurnTick();
             break;
         default:
@@ -79,15 +95,16 @@ void Game::OnTimer(int id) {
 void Game::WelcomeTick() {
     state_.statusText = kGoodLuckText;
     state_.welcomeShown = 0;
-    host_.RepaintAll();
+    Show(&BoardView::RepaintAll);
+    Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
 }
 
 void Game::TurnTick() {
     const std::string text = TurnText(state_.currentSeat);
     state_.dieShown = 0;
-    host_.RepaintRollDie();
+    Show(&BoardView::RepaintRollDie);
     SetStatus(text);
-    host_.StartTimer(TimerId::Roll, kComputerRollMs);
+    pacing_.StartTimer(TimerId::Roll, kComputerRollMs);
 }
 
 void Game::PlayComputerTurn() {
@@ -116,12 +133,12 @@ void Game::FinishMove(int seat) {
         return;
     }
     if (state_.dieValue == 6) {
-        extraRoll_ = 1;
+        state_.extraRoll = 1;
         StartNextTurn(seat);
         ReachTurnBoundary();
         return;
     }
-    extraRoll_ = 0;
+    state_.extraRoll = 0;
     AdvanceSeat();
     SetStatus(TurnText(state_.currentSeat));
     StartNextTurn(state_.currentSeat);
@@ -136,7 +153,7 @@ void Game::StartNextTurn(int seat) {
     if (IsHuman(seat)) {
         EnableRollDie(true);
     } else {
-        host_.StartTimer(TimerId::Turn, kNextTurnMs);
+        pacing_.StartTimer(TimerId::Turn, kNextTurnMs);
     }
 }
 

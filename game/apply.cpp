@@ -1,0 +1,91 @@
+// Inputs applied in one place: each is checked against the game as it stands, told to the
+// listeners and carried out, or refused with its reason. Also the listeners and the seats'
+// controllers.
+#include <algorithm>
+
+#include "game/game.h"
+#include "rules/moves.h"
+#include "rules/queries.h"
+
+namespace tarko {
+namespace {
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+}  // namespace
+
+bool PersonHere::TakesCenterHole(int /*marble*/) {
+    return questions_.AskYesNo(std::string(kCenterHoleQuestion), MessageIcon::Question);
+}
+
+std::optional<Refusal> Game::RefusalOf(const Input& input) const {
+    return std::visit(
+        Overloaded{
+            [](const NewGameInput&) -> std::optional<Refusal> { return std::nullopt; },
+            [this](const RollInput&) -> std::optional<Refusal> {
+                // Refused while the button is disabled: a person who has rolled may not roll
+                // again before picking a marble.
+                if (state_.gameInProgress != 1 || !IsHuman(state_.currentSeat) ||
+                    state_.rollDieEnabled == 0) {
+                    return Refusal::NotNow;
+                }
+                return std::nullopt;
+            },
+            [this](const PickInput& pick) -> std::optional<Refusal> {
+                if (state_.gameInProgress != 1 || state_.awaitingPick != 1) {
+                    return Refusal::NotNow;
+                }
+                if (pick.marble < 0 || pick.marble >= kMarbleCount ||
+                    pick.marble / kMarblesPerSeat != state_.currentSeat) {
+                    return Refusal::NotCurrentSeat;
+                }
+                if (FindDestination(state_.board, pick.marble, state_.dieValue).IsEmpty()) {
+                    return Refusal::CannotMove;  // the pick goes on
+                }
+                return std::nullopt;
+            },
+            // An answer is taken only while the game asks for it, through the seat's controller.
+            [](const CenterHoleInput&) -> std::optional<Refusal> { return Refusal::NotNow; },
+            [](const OptionsInput&) -> std::optional<Refusal> { return std::nullopt; },
+            // A saved game is checked where it is read (LoadGameJson).
+            [](const ResumeInput&) -> std::optional<Refusal> { return std::nullopt; },
+        },
+        input);
+}
+
+bool Game::Apply(const Input& input) {
+    if (const std::optional<Refusal> refusal = RefusalOf(input)) {
+        Tell(&GameEvents::Refused, input, *refusal);
+        return false;
+    }
+    if (!std::holds_alternative<OptionsInput>(input)) {
+        Tell(&GameEvents::InputTaken, input);  // the options tell it with their answer
+    }
+    std::visit(Overloaded{
+                   [this](const NewGameInput& newGame) { StartNewGame(newGame.options); },
+                   [this](const RollInput&) { RollRequested(); },
+                   [this](const PickInput& pick) { TakePick(pick.marble); },
+                   [](const CenterHoleInput&) {},
+                   [this](const OptionsInput& options) { ApplyChosenOptions(options); },
+                   [this](const ResumeInput& resume) { Resume(resume.game); },
+               },
+               input);
+    return true;
+}
+
+void Game::AddListener(GameEvents& events) {
+    listeners_.push_back(&events);
+}
+
+void Game::RemoveListener(GameEvents& events) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &events), listeners_.end());
+}
+
+void Game::SetController(int seat, SeatController& controller) {
+    controllers_[static_cast<std::size_t>(seat)] = &controller;
+}
+
+}  // namespace tarko
