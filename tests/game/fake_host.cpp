@@ -115,13 +115,13 @@ void FakeHost::WaitUntil(std::uint32_t deadline) {
     now = std::max(now, deadline);
 }
 
-std::uint32_t FakeHost::DieSeed() {
+int FakeHost::NextFace() {
     if (dice_.empty()) {
-        return nextSeed_++;
+        return RollDie(nextSeed_++);
     }
     const int value = dice_.front();
     dice_.pop_front();
-    return SeedFor(value);
+    return RollDie(SeedFor(value));
 }
 
 bool FakeHost::AskYesNo(const std::string& text, MessageIcon icon) {
@@ -136,8 +136,11 @@ bool FakeHost::AskYesNo(const std::string& text, MessageIcon icon) {
     return answer.yes;
 }
 
-void FakeHost::ShowMessage(const std::string& text, MessageIcon icon) {
-    Add(Call::ShowMessage, static_cast<int>(icon), 0, {}, {}, text);
+void FakeHost::Refused(const Input& input, Refusal reason) {
+    if (std::holds_alternative<PickInput>(input) && reason == Refusal::CannotMove) {
+        Add(Call::ShowMessage, static_cast<int>(MessageIcon::Warning), 0, {}, {},
+            std::string(kCannotMoveMarble));
+    }
 }
 
 void FakeHost::PlaySound(Sound sound, bool synchronous) {
@@ -185,16 +188,6 @@ void FakeHost::MoveWindow(std::int32_t left, std::int32_t top) {
     const std::int32_t height = window.bottom - window.top;
     window = {left, top, left + width, top + height};
     Add(Call::MoveWindow, 0, 0, window);
-}
-
-void FakeHost::CaptureMouse() {
-    mouseCaptured = true;
-    Add(Call::CaptureMouse);
-}
-
-void FakeHost::ReleaseMouse() {
-    mouseCaptured = false;
-    Add(Call::ReleaseMouse);
 }
 
 }  // namespace tarko::testing

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/host.h"
+#include "game/game_events.h"
 #include "game/placement.h"
 
 namespace tarko::testing {
@@ -31,8 +31,6 @@ enum class Call {
     DrawMarble,
     RestoreHole,
     MoveWindow,
-    CaptureMouse,
-    ReleaseMouse,
 };
 
 /// One call of the host, at a virtual time. What `value`, `rect` and `text` hold depends on the
@@ -54,10 +52,22 @@ struct BoxAnswer {
     std::uint32_t runMs = 0;
 };
 
-class FakeHost final : public Host {
+/// Every role a game has, on virtual time; a refused pick shows its warning as the window does.
+class FakeHost final : public Pacing,
+                       public Questions,
+                       public DieSource,
+                       public BoardView,
+                       public SoundOut,
+                       public WindowPlace,
+                       public GameEvents {
 public:
-    /// The game whose timers fire and whose state the records read.
-    void Attach(Game& game) { game_ = &game; }
+    /// The roles of a game played on this host.
+    GameRoles Roles() { return GameRoles{*this, *this, *this, this, this, this}; }
+    /// The game whose timers fire and whose state the records read; the host listens to it.
+    void Attach(Game& game) {
+        game_ = &game;
+        game.AddListener(*this);
+    }
 
     /// Lets `ms` of virtual time pass, firing every timer that falls due, in deadline order.
     void RunFor(std::uint32_t ms);
@@ -74,14 +84,15 @@ public:
     std::vector<std::string> BoxTexts() const;
     void ClearLog() { log.clear(); }
 
-    // Host
+    // The roles
     void StartTimer(TimerId id, int milliseconds) override;
     void StopTimer(TimerId id) override;
     std::uint32_t TickCount() override { return now; }
     void WaitUntil(std::uint32_t deadline) override;
-    std::uint32_t DieSeed() override;
+    int NextFace() override;
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
-    void ShowMessage(const std::string& text, MessageIcon icon) override;
+    /// A refused pick of a person shows "You can't move that marble!", as in the window.
+    void Refused(const Input& input, Refusal reason) override;
     void PlaySound(Sound sound, bool synchronous) override;
     void RepaintAll() override;
     void RepaintRollDie() override;
@@ -94,14 +105,11 @@ public:
     Rect WindowRect() override { return window; }
     Rect ScreenAt(Point pointer) override { return ScreenUnder(screens, pointer); }
     void MoveWindow(std::int32_t left, std::int32_t top) override;
-    void CaptureMouse() override;
-    void ReleaseMouse() override;
 
     std::uint32_t now = 0;
     std::deque<BoxAnswer> answers;  // a box with no answer left is answered Yes at once
     Rect window{100, 50, 740, 530};
     std::vector<Rect> screens{{0, 0, 1024, 768}};
-    bool mouseCaptured = false;
     std::vector<Record> log;
 
 private:

@@ -32,7 +32,7 @@ protected:
         for (int seat = 0; seat < kSeatCount; ++seat) {
             store.WriteProfileInt(kSettingsSection, kStartKeys[4 + seat].key, options.humans[seat]);
         }
-        game = std::make_unique<Game>(host, store);
+        game = std::make_unique<Game>(host.Roles(), store);
         host.Attach(*game);
         game->OnCreate();
         return *game;

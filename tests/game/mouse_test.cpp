@@ -17,7 +17,6 @@ TEST_F(MouseTest, APressBeforeTheRollDragsAndMovesNothing) {
     game->OnNewGame();
     game->OnLButtonDown(Inside(0));
     EXPECT_TRUE(game->dragging());
-    EXPECT_TRUE(host.mouseCaptured);
     EXPECT_EQ(HoleOf(0), 0);
 }
 
@@ -187,7 +186,6 @@ TEST_F(MouseTest, ReleasingTheButtonEndsTheDragWherever) {
     Make();
     game->OnLButtonDown({10, 10});
     game->OnLButtonUp();
-    EXPECT_FALSE(host.mouseCaptured);
     game->OnMouseMove({300, 300});
     EXPECT_TRUE(host.Calls(Call::MoveWindow).empty());
 }

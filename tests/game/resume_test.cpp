@@ -32,9 +32,10 @@ public:
         Add("win", seat);
         won = true;
     }
-    void TurnBoundary() override {
+    void TurnBoundary(const SavedGame& saved) override {
         ++boundaries;
-        last = game->CaptureGame();
+        last = saved;
+        EXPECT_EQ(game->CaptureGame(), saved);  // a save at the boundary takes the same game
     }
 
     std::vector<std::string> lines;
@@ -73,10 +74,10 @@ PlayedGame PlayGame(int players, std::uint32_t seed, const std::array<int, kSeat
         store.WriteProfileInt(kSettingsSection, kSkillKeys[s].key, skills[s]);
     }
     PlayLog log;
-    auto game = std::make_unique<Game>(host, store);
+    auto game = std::make_unique<Game>(host.Roles(), store);
     host.Attach(*game);
     log.game = game.get();
-    game->SetEvents(log);
+    game->AddListener(log);
     game->OnCreate();
     game->OnNewGame();
     bool resumed = false;
@@ -89,10 +90,10 @@ PlayedGame PlayGame(int players, std::uint32_t seed, const std::array<int, kSeat
             if (!loaded) {
                 break;
             }
-            game = std::make_unique<Game>(host, store);
+            game = std::make_unique<Game>(host.Roles(), store);
             host.Attach(*game);
             log.game = game.get();
-            game->SetEvents(log);
+            game->AddListener(log);
             game->OnCreate();
             game->ResumeGame(*loaded);
             resumed = true;
@@ -218,7 +219,7 @@ TEST_F(ResumeGameTest, EveryTurnBoundaryIsToldAndASaveNeverTakesAHalfMadeMove) {
     PlayLog log;
     log.game = game.get();
     log.captureMoves = true;
-    game->SetEvents(log);
+    game->AddListener(log);
     EXPECT_EQ(game->CaptureGame(), std::nullopt);  // no game yet
 
     game->OnNewGame();
