@@ -1,6 +1,5 @@
 // What the window shows, as the painter is handed it: the board (layout and marble table), the
-// five labels with their texts, the welcome display, the die on the Roll Die button, and the
-// marble the keyboard pick offers.
+// five labels with their texts, the welcome display, and the marble the keyboard pick offers.
 #pragma once
 
 #include "rules/board.h"
@@ -12,8 +11,6 @@ struct Scene {
     const Board& board;
     const Labels& labels;
     bool welcome = false;  // a marble in every hole from the track's first on
-    bool dieShown = false;
-    int dieValue = 0;
     int pickMarble = kNoMarble;  // ringed, with a mark on hole pickTargetHole; kNoMarble: none
     int pickTargetHole = 0;
 };
