@@ -1,7 +1,7 @@
 // The die: a person's Roll Die command and the roll tick that ends every roll.
 #include "game/die_generator.h"
 #include "game/game.h"
-#include "rules/queries.h"
+#include "rules/moves.h"
 
 namespace tarko {
 

@@ -98,6 +98,16 @@ Rect FindDestination(const Board& board, int m, int dieValue) {
     return holes[reached];
 }
 
+bool CanSeatMove(const Board& board, int seat, int dieValue) {
+    bool any = false;
+    // All four are asked, in order, whatever the first answers.
+    for (int k = 0; k < kMarblesPerSeat; ++k) {
+        if (!FindDestination(board, kMarblesPerSeat * seat + k, dieValue).IsEmpty())
+            any = true;
+    }
+    return any;
+}
+
 void MakeMove(Board& board, int m, const Rect& destination) {
     board.marbles[m].hole = destination;
     // A move never ends on its own seat's marble, so whoever is found here is an opponent.
