@@ -59,6 +59,10 @@ Rect CenterEntryTarget(const Board& board, int m, int dieValue) {
     return holes[seat.pastGate];
 }
 
+bool OffersCenter(const Board& board, int m, int dieValue) {
+    return !CenterEntryTarget(board, m, dieValue).IsEmpty();
+}
+
 Rect FindDestination(const Board& board, int m, int dieValue) {
     const auto& holes = board.layout.holes;
     const Marble& marble = board.marbles[m];

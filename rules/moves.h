@@ -44,6 +44,10 @@ bool CanSeatMove(const Board& board, int seat, int dieValue);
 /// gate and the center hole is open to its seat; else the empty Rect.
 Rect CenterEntryTarget(const Board& board, int m, int dieValue);
 
+/// Whether marble m's move of `dieValue` pips ends with a step from its gate that may enter the
+/// center hole (the game then asks the seat).
+bool OffersCenter(const Board& board, int m, int dieValue);
+
 /// Puts marble m on `destination` at once and sends a marble of another seat found there back to
 /// its start area (FreeStartHole): a move's outcome without its animation.
 void MakeMove(Board& board, int m, const Rect& destination);
