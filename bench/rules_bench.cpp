@@ -3,7 +3,6 @@
 
 #include "rules/computer.h"
 #include "rules/moves.h"
-#include "rules/queries.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/simulation.h"
-#include "rules/queries.h"
+#include "rules/moves.h"
 #include "rules/strong_player.h"
 
 namespace {

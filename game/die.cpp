@@ -1,7 +1,7 @@
 // The die: a person's roll request and the roll tick that ends every roll, its face from the
 // game's die source.
 #include "game/game.h"
-#include "rules/queries.h"
+#include "rules/moves.h"
 
 namespace tarko {
 

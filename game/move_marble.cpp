@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "game/game.h"
+#include "rules/computer.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
-#include "rules/skills.h"
 
 namespace tarko {
 

@@ -3,6 +3,7 @@
 
 #include "game/json_text.h"
 #include "game/settings.h"
+#include "rules/moves.h"
 #include "rules/queries.h"
 #include "rules/skills.h"
 

@@ -1,4 +1,5 @@
-// The computer player's rating: seven passes over the seat's four marbles, then the choice.
+// The computer player's rating: seven passes over the seat's four marbles, then the choice and
+// Classic's move as the game makes it.
 #include "rules/computer.h"
 
 #include <bitset>
@@ -148,6 +149,10 @@ void RateOtherEntries(const Board& board, int seat, const Destinations& destinat
     }
 }
 
+int LeavingMarble(const Board& board, int m) {
+    return IsInStartArea(board, m) ? FirstWaitingMarble(board, m) : m;
+}
+
 }  // namespace
 
 std::array<int, kMarblesPerSeat> RateComputerMoves(const Board& board, int seat, int dieValue) {
@@ -173,6 +178,20 @@ int ChooseComputerMarble(const Board& board, int seat, int dieValue) {
         }
     }
     return base;
+}
+
+bool ClassicTakesCenter(const Board& board, int m) {
+    const int seat = m / kMarblesPerSeat;
+    return !HasOpponentOn(board, seat, board.layout.holes[LandmarksOf(seat).pastGate]);
+}
+
+ComputerMove ClassicMoveOf(const Board& board, int rated, int dieValue) {
+    const int m = LeavingMarble(board, rated);
+    return {m, OffersCenter(board, m, dieValue) && ClassicTakesCenter(board, m)};
+}
+
+ComputerMove ClassicMove(const Board& board, int seat, int dieValue) {
+    return ClassicMoveOf(board, ChooseComputerMarble(board, seat, dieValue), dieValue);
 }
 
 }  // namespace tarko

@@ -1,4 +1,5 @@
-// The computer player: a fixed rating of the seat's four possible moves, no look-ahead, no chance.
+// The computer player Classic: a fixed rating of the seat's four possible moves, no look-ahead, no
+// chance, and the move it makes from it.
 #pragma once
 
 #include "rules/board.h"
@@ -22,5 +23,25 @@ std::array<int, kMarblesPerSeat> RateComputerMoves(const Board& board, int seat,
 /// The marble 4 s + k that seat s moves with `dieValue`: the first with the highest move score, or
 /// 4 s when no marble can move. Changes nothing.
 int ChooseComputerMarble(const Board& board, int seat, int dieValue);
+
+/// A computer seat's move: the marble that goes (for a waiting marble the first one to leave) and,
+/// when its last step may enter the center hole, whether it does.
+struct ComputerMove {
+    int marble = 0;
+    bool takesCenter = false;
+    friend bool operator==(const ComputerMove&, const ComputerMove&) = default;
+};
+
+/// Classic's answer to the center hole for marble m standing on its gate: it goes in unless an
+/// opponent sits on the hole past the gate, to be captured there.
+bool ClassicTakesCenter(const Board& board, int m);
+
+/// Classic's move once its rating has chosen marble `rated`: a waiting marble replaced by the
+/// first to leave, and ClassicTakesCenter.
+ComputerMove ClassicMoveOf(const Board& board, int rated, int dieValue);
+
+/// The move Classic makes: ChooseComputerMarble, a waiting marble replaced by the first to
+/// leave, and ClassicTakesCenter. Only when the seat can move.
+ComputerMove ClassicMove(const Board& board, int seat, int dieValue);
 
 }  // namespace tarko

@@ -59,6 +59,10 @@ Rect CenterEntryTarget(const Board& board, int m, int dieValue) {
     return holes[seat.pastGate];
 }
 
+bool OffersCenter(const Board& board, int m, int dieValue) {
+    return !CenterEntryTarget(board, m, dieValue).IsEmpty();
+}
+
 Rect FindDestination(const Board& board, int m, int dieValue) {
     const auto& holes = board.layout.holes;
     const Marble& marble = board.marbles[m];
@@ -96,6 +100,16 @@ Rect FindDestination(const Board& board, int m, int dieValue) {
             return kNone;
     }
     return holes[reached];
+}
+
+bool CanSeatMove(const Board& board, int seat, int dieValue) {
+    bool any = false;
+    // All four are asked, in order, whatever the first answers.
+    for (int k = 0; k < kMarblesPerSeat; ++k) {
+        if (!FindDestination(board, kMarblesPerSeat * seat + k, dieValue).IsEmpty())
+            any = true;
+    }
+    return any;
 }
 
 void MakeMove(Board& board, int m, const Rect& destination) {

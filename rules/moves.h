@@ -37,9 +37,16 @@ int NextHoleNumber(const Board& board, int seat, int n);
 /// last step may enter the center hole reports the hole past the seat's gate.
 Rect FindDestination(const Board& board, int m, int dieValue);
 
+/// True when at least one of the seat's four marbles has a destination for `dieValue`.
+bool CanSeatMove(const Board& board, int seat, int dieValue);
+
 /// The hole past the gate when marble m's move of `dieValue` pips ends with a step from its center
 /// gate and the center hole is open to its seat; else the empty Rect.
 Rect CenterEntryTarget(const Board& board, int m, int dieValue);
+
+/// Whether marble m's move of `dieValue` pips ends with a step from its gate that may enter the
+/// center hole (the game then asks the seat).
+bool OffersCenter(const Board& board, int m, int dieValue);
 
 /// Puts marble m on `destination` at once and sends a marble of another seat found there back to
 /// its start area (FreeStartHole): a move's outcome without its animation.

@@ -1,19 +1,7 @@
 // Board queries: pure questions about the marble table.
 #include "rules/queries.h"
 
-#include "rules/moves.h"
-
 namespace tarko {
-
-bool CanSeatMove(const Board& board, int seat, int dieValue) {
-    bool any = false;
-    // All four are asked, in order, whatever the first answers.
-    for (int k = 0; k < kMarblesPerSeat; ++k) {
-        if (!FindDestination(board, kMarblesPerSeat * seat + k, dieValue).IsEmpty())
-            any = true;
-    }
-    return any;
-}
 
 bool IsInStartArea(const Board& board, int m) {
     for (int n = 0; n < kStartHoleCount; ++n) {

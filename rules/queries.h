@@ -5,9 +5,6 @@
 
 namespace tarko {
 
-/// True when at least one of the seat's four marbles has a destination for `dieValue`.
-bool CanSeatMove(const Board& board, int seat, int dieValue);
-
 /// True when marble m sits on one of the start-area holes 0 to 15.
 bool IsInStartArea(const Board& board, int m);
 

@@ -1,12 +1,10 @@
-// Classic's move as the game makes it, Easy's weighted choice, and the choice by skill.
+// Easy's weighted choice, and the choice by skill.
 #include "rules/skills.h"
 
 #include <array>
 #include <cstdint>
 
 #include "rules/computer.h"
-#include "rules/moves.h"
-#include "rules/queries.h"
 #include "rules/strong_player.h"
 
 namespace tarko {
@@ -36,29 +34,7 @@ std::uint64_t PositionHash(const Board& board, int seat, int dieValue) {
     return h;
 }
 
-int LeavingMarble(const Board& board, int m) {
-    return IsInStartArea(board, m) ? FirstWaitingMarble(board, m) : m;
-}
-
 }  // namespace
-
-bool ClassicTakesCenter(const Board& board, int m) {
-    const int seat = m / kMarblesPerSeat;
-    return !HasOpponentOn(board, seat, board.layout.holes[LandmarksOf(seat).pastGate]);
-}
-
-bool OffersCenter(const Board& board, int m, int dieValue) {
-    return !CenterEntryTarget(board, m, dieValue).IsEmpty();
-}
-
-ComputerMove ClassicMoveOf(const Board& board, int rated, int dieValue) {
-    const int m = LeavingMarble(board, rated);
-    return {m, OffersCenter(board, m, dieValue) && ClassicTakesCenter(board, m)};
-}
-
-ComputerMove ClassicMove(const Board& board, int seat, int dieValue) {
-    return ClassicMoveOf(board, ChooseComputerMarble(board, seat, dieValue), dieValue);
-}
 
 ComputerMove EasyMove(const Board& board, int seat, int dieValue) {
     const std::array<int, kMarblesPerSeat> score = RateComputerMoves(board, seat, dieValue);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "rules/board.h"
-#include "rules/skills.h"
+#include "rules/computer.h"
 
 namespace tarko {
 

@@ -7,7 +7,7 @@
 
 #include "game/saved_game.h"
 #include "rules/board.h"
-#include "rules/queries.h"
+#include "rules/moves.h"
 
 namespace {
 

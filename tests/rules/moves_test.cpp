@@ -114,5 +114,19 @@ TEST(CenterEntryTarget, OnlyWhenTheLastStepStartsOnTheGate) {
     }
 }
 
+TEST(CanSeatMove, AllWaitingNeedsAOneOrASix) {
+    const Board board = testing::StartBoard();
+    for (int die = 1; die <= 6; ++die) {
+        EXPECT_EQ(CanSeatMove(board, 0, die), die == 1 || die == 6) << "die " << die;
+    }
+}
+
+TEST(CanSeatMove, FinishedAndBlockedMarblesCannot) {
+    // Marbles 0 and 1 finished on 76 and 75, 2 on 74 blocked by them for a 1 and a 2, 3 on 73.
+    const Board board = BoardWith({{0, 76}, {1, 75}, {2, 74}, {3, 73}});
+    for (int die = 1; die <= 6; ++die)
+        EXPECT_FALSE(CanSeatMove(board, 0, die)) << "die " << die;
+}
+
 }  // namespace
 }  // namespace tarko

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "rules/computer.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
 #include "rules/skills.h"
