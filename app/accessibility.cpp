@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/game_window.h"
 #include "app/picture_button.h"
 #include "game/marble_places.h"
 #include "ui/labels.h"
@@ -22,6 +22,16 @@ QString FromStd(const std::string& text) {
 QRect OnScreen(const QWidget& window, const Rect& r) {
     return QRect(window.mapToGlobal(QPoint(r.left, r.top)),
                  QSize(r.right - r.left, r.bottom - r.top));
+}
+
+/// The window's Roll Die button, or null.
+PictureButton* RollDieOf(const QWidget& window) {
+    for (PictureButton* button : window.findChildren<PictureButton*>()) {
+        if (button->id() == kRollDieId) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 // A picture button: its name, the die it shows, its press action.
@@ -63,7 +73,7 @@ public:
 // A child of the window that is no widget of its own: a label, the board or a marble.
 class PartAccessible : public QAccessibleInterface {
 public:
-    PartAccessible(CTarkoDlg& window, QAccessible::Role role) : window_(&window), role_(role) {}
+    PartAccessible(GameWindow& window, QAccessible::Role role) : window_(&window), role_(role) {}
 
     bool isValid() const override { return !window_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -86,13 +96,13 @@ public:
     void SetParent(QAccessibleInterface* parent) { parent_ = parent; }
 
 protected:
-    const GameState& Game() const { return window_->game().state(); }
+    const GameState& Game() const { return window_->shownGame(); }
     Labels CurrentLabels() const {
         const GameState& state = Game();
         return MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
     }
 
-    QPointer<CTarkoDlg> window_;
+    QPointer<GameWindow> window_;
 
 private:
     QAccessible::Role role_;
@@ -102,7 +112,7 @@ private:
 // A seat label or the status line; the status line's text is a live text that reads its changes.
 class LabelAccessible : public PartAccessible, public QAccessibleTextInterface {
 public:
-    LabelAccessible(CTarkoDlg& window, int index)
+    LabelAccessible(GameWindow& window, int index)
         : PartAccessible(window,
                          index == kStatusLine ? QAccessible::StatusBar : QAccessible::StaticText),
           index_(index) {}
@@ -173,7 +183,7 @@ private:
 // One marble: its seat, colour and place in words; focused while the keyboard pick offers it.
 class MarbleAccessible : public PartAccessible {
 public:
-    MarbleAccessible(CTarkoDlg& window, int m)
+    MarbleAccessible(GameWindow& window, int m)
         : PartAccessible(window, QAccessible::ListItem), m_(m) {}
 
     QString text(QAccessible::Text t) const override {
@@ -204,7 +214,7 @@ private:
 // The board: the marbles in play, in table order.
 class BoardAccessible : public PartAccessible {
 public:
-    explicit BoardAccessible(CTarkoDlg& window) : PartAccessible(window, QAccessible::List) {}
+    explicit BoardAccessible(GameWindow& window) : PartAccessible(window, QAccessible::List) {}
 
     void SetMarbles(const std::array<MarbleAccessible*, kMarbleCount>& marbles) {
         marbles_ = marbles;
@@ -276,7 +286,7 @@ private:
 // remembers what it last told, so that only changes are announced.
 class WindowAccessible : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(CTarkoDlg* window) : QAccessibleWidget(window, QAccessible::Window) {
+    explicit WindowAccessible(GameWindow* window) : QAccessibleWidget(window, QAccessible::Window) {
         for (int i = 0; i < kLabelCount; ++i) {
             labels_[static_cast<std::size_t>(i)] = Own(new LabelAccessible(*window, i), this);
         }
@@ -327,8 +337,8 @@ public:
 
     /// Sends an event for everything that differs from what was last told.
     void Announce() {
-        auto& window = static_cast<CTarkoDlg&>(*widget());
-        const GameState& state = window.game().state();
+        auto& window = static_cast<GameWindow&>(*widget());
+        const GameState& state = window.shownGame();
         for (int i = 0; i < kLabelCount; ++i) {
             const QString now = labels_[static_cast<std::size_t>(i)]->Text();
             QString& told = labelTexts_[static_cast<std::size_t>(i)];
@@ -362,7 +372,7 @@ public:
                 }
             }
         }
-        PictureButton* rollDie = window.button(kRollDieId);
+        PictureButton* rollDie = RollDieOf(window);
         if (rollDie != nullptr && rollDie->dieFace() != dieFace_) {
             dieFace_ = rollDie->dieFace();
             QAccessibleEvent description(rollDie, QAccessible::DescriptionChanged);
@@ -379,16 +389,16 @@ private:
     }
 
     void Remember() {
-        auto& window = static_cast<CTarkoDlg&>(*widget());
+        auto& window = static_cast<GameWindow&>(*widget());
         for (int i = 0; i < kLabelCount; ++i) {
             labelTexts_[static_cast<std::size_t>(i)] = labels_[static_cast<std::size_t>(i)]->Text();
         }
         for (int m = 0; m < kMarbleCount; ++m) {
             marbleTexts_[static_cast<std::size_t>(m)] =
-                FromStd(DescribeMarble(window.game().state(), m));
+                FromStd(DescribeMarble(window.shownGame(), m));
         }
-        highlight_ = window.game().state().pickHighlight;
-        PictureButton* rollDie = window.button(kRollDieId);
+        highlight_ = window.shownGame().pickHighlight;
+        PictureButton* rollDie = RollDieOf(window);
         dieFace_ = rollDie != nullptr ? rollDie->dieFace() : 0;
     }
 
@@ -406,7 +416,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* button = dynamic_cast<PictureButton*>(object)) {
         return new ButtonAccessible(button);
     }
-    if (auto* window = dynamic_cast<CTarkoDlg*>(object)) {
+    if (auto* window = dynamic_cast<GameWindow*>(object)) {
         return new WindowAccessible(window);
     }
     return nullptr;
@@ -418,7 +428,7 @@ void InstallAccessibility() {
     QAccessible::installFactory(Factory);
 }
 
-void AnnounceChanges(CTarkoDlg& window) {
+void AnnounceChanges(GameWindow& window) {
     if (!QAccessible::isActive()) {
         return;
     }

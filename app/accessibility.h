@@ -5,7 +5,7 @@
 
 namespace tarko {
 
-class CTarkoDlg;
+class GameWindow;
 
 /// Installs the factory that gives the picture buttons and the main window their accessible
 /// interfaces; once per process, before the window is shown.
@@ -14,6 +14,6 @@ void InstallAccessibility();
 /// Tells a listening screen reader what has changed in `window` since it was last told: the
 /// status line's text (announced), the names, the marbles' places, the keyboard pick's offer
 /// (the focused marble) and the die on the Roll Die button. Does nothing while none listens.
-void AnnounceChanges(CTarkoDlg& window);
+void AnnounceChanges(GameWindow& window);
 
 }  // namespace tarko

@@ -43,7 +43,7 @@ Autosave::Loaded Autosave::Load() const {
 }
 
 bool Autosave::Save(const SavedGame& game) const {
-    if (path_.isEmpty() || !IsSavedGamePlayable(game)) {
+    if (path_.isEmpty()) {
         return false;
     }
     QDir().mkpath(QFileInfo(path_).absolutePath());
@@ -56,12 +56,8 @@ bool Autosave::Save(const SavedGame& game) const {
     return file.commit();
 }
 
-void Autosave::TurnBoundary() {
-    if (game_ != nullptr) {
-        if (const std::optional<SavedGame> game = game_->CaptureGame()) {
-            Save(*game);
-        }
-    }
+void Autosave::TurnBoundary(const SavedGame& game) {
+    Save(game);
 }
 
 void Autosave::Remove() const {

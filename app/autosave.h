@@ -5,7 +5,6 @@
 #include <QString>
 #include <optional>
 
-#include "game/game.h"
 #include "game/game_events.h"
 #include "game/saved_game.h"
 
@@ -34,16 +33,12 @@ public:
 
     const QString& path() const { return path_; }
 
-    /// The game whose turn boundaries are saved; it must outlive this.
-    void Follow(const Game& game) { game_ = &game; }
-
-    // GameEvents
-    void TurnBoundary() override;
+    // GameEvents: the game is saved at every turn boundary and forgotten once won.
+    void TurnBoundary(const SavedGame& game) override;
     void Won(int /*seat*/) override { Remove(); }
 
 private:
     QString path_;
-    const Game* game_ = nullptr;
 };
 
 }  // namespace tarko

@@ -2,6 +2,7 @@
 // the about box, minimising, leaving and saving the game on the way out.
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 
 #include "app/about_dialog.h"
@@ -28,17 +29,6 @@ void CTarkoDlg::ApplyOptions() {
     game_.ApplyOptions(dialog.chosen());
 }
 
-void CTarkoDlg::ChangeBoardLook() {
-    const Settings& settings = game_.state().settings;
-    pictures_.ReleasePictures();
-    if (size() != QSize(kBoardWidth * settings.scale, kBoardHeight * settings.scale)) {
-        PlaceWindow();
-        LayOutControls();
-    }
-    pictures_.LoadPictures(settings.boardStyle, settings.scale, devicePixelRatioF());
-    picturesPending_ = false;
-}
-
 void CTarkoDlg::ShowHelpMenu() {
     QMenu menu(this);
     QAction* contents = menu.addAction(QStringLiteral("Help contents\tF1"));
@@ -58,7 +48,7 @@ void CTarkoDlg::ShowHelpContents() {
         help_ = std::make_unique<HelpViewer>(this);
     }
     if (!help_->ShowFile(path, this)) {
-        ShowMessage("Failed to launch help.", MessageIcon::Warning);
+        ShowBox("Failed to launch help.", MessageIcon::Warning, QMessageBox::Ok);
     }
 }
 
@@ -73,8 +63,7 @@ void CTarkoDlg::MinimizeWindow() {
 
 void CTarkoDlg::ExitGame() {
     SaveGame();
-    pictures_.ReleasePictures();
-    picturesPending_ = true;
+    surface_.ReleasePictures();
     QCoreApplication::exit(0);
 }
 

@@ -1,19 +1,14 @@
+// The main window's shell: building the window, its buttons and keys, running commands, and the
+// game's roles that are the window's own (the view, the questions, the sounds, the window's place).
 #include "app/main_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QTimerEvent>
-#include <QWindow>
-#include <ctime>
 #include <vector>
 
 #include "app/accessibility.h"
@@ -22,12 +17,11 @@
 #include "app/picture_button.h"
 #include "app/screens.h"
 #include "game/placement.h"
-#include "ui/board_painter.h"
+#include "ui/window_layout.h"
 
 namespace tarko {
 namespace {
 
-constexpr int kTimerCount = 3;
 constexpr int kSoundLoadDelayMs = 300;
 
 struct Accelerator {
@@ -49,18 +43,6 @@ const std::array<Accelerator, 10> kAccelerators{{
     {Qt::ALT | Qt::Key_X, kExitId},
 }};
 
-int TimerIndex(TimerId id) {
-    return static_cast<int>(id) - 1;
-}
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-    return icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Warning;
-}
-
-QString Caption() {
-    return QCoreApplication::applicationName();
-}
-
 Rect ToRect(const QRect& r) {
     return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
@@ -68,10 +50,12 @@ Rect ToRect(const QRect& r) {
 }  // namespace
 
 CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+    : GameWindow(nullptr, Qt::Window | Qt::FramelessWindowHint),
       store_(store),
       autosave_(savedGamePath),
-      game_(*this, store) {
+      pacer_([this](int id) { game_.OnTimer(id); }),
+      game_(GameRoles{pacer_, *this, pacer_.die(), this, this, this}, store),
+      surface_(*this, game_.state(), [this] { WelcomeComposed(); }) {
     setWindowTitle(QStringLiteral("Tarko"));
     setWindowIcon(TarkoIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);  // the board covers every pixel: nothing is erased
@@ -99,8 +83,8 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
     } else if (saved.unreadable) {
         game_.ReportUnreadableSavedGame();
     }
-    autosave_.Follow(game_);
-    game_.SetEvents(autosave_);
+    game_.AddListener(autosave_);
+    game_.AddListener(*this);
     // With sound on, the clips are loaded once the window is up, not before its first frame.
     QTimer::singleShot(kSoundLoadDelayMs, this, [this] {
         if (game_.state().settings.soundOn == 1) {
@@ -135,7 +119,7 @@ void CTarkoDlg::CreateAccelerators() {
 
 void CTarkoDlg::LayOutControls() {
     const int scale = game_.state().settings.scale;
-    labels_ = CurrentLabels();
+    surface_.UpdateLabels();
     for (PictureButton* button : buttons_) {
         const Rect r = ButtonRect(button->id(), scale);
         button->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -157,17 +141,6 @@ PictureButton* CTarkoDlg::button(int id) const {
         }
     }
     return nullptr;
-}
-
-const Pictures& CTarkoDlg::pictures() {
-    // A window moved to a screen of another pixel density draws from pictures made for it.
-    const double ratio = devicePixelRatioF();
-    if (picturesPending_ || !pictures_.IsLoaded() || pictures_.ratio() != ratio) {
-        picturesPending_ = false;
-        pictures_.LoadPictures(game_.state().settings.boardStyle, game_.state().settings.scale,
-                               ratio);
-    }
-    return pictures_;
 }
 
 void CTarkoDlg::Command(int id) {
@@ -201,150 +174,20 @@ void CTarkoDlg::Command(int id) {
     }
 }
 
-// Painting ---------------------------------------------------------------------------------------
+// The board view --------------------------------------------------------------------------------
 
-Labels CTarkoDlg::CurrentLabels() const {
-    const GameState& state = game_.state();
-    return MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
-}
-
-Scene CTarkoDlg::CurrentScene() const {
-    const GameState& state = game_.state();
-    const bool offer = state.awaitingPick == 1 && state.pickHighlight != kNoMarble;
-    return Scene{state.board,
-                 labels_,
-                 state.welcomeShown == 1,
-                 state.dieShown == 1,
-                 state.dieValue,
-                 offer ? state.pickHighlight : kNoMarble,
-                 offer ? state.pickTargetHole : 0};
-}
-
-void CTarkoDlg::ComposeFrame() {
-    labels_ = CurrentLabels();
-    PaintWindow(frame_, CurrentScene(), pictures());
+void CTarkoDlg::WelcomeComposed() {
     if (game_.state().welcomeShown == 1) {
-        StartTimer(TimerId::Welcome, kWelcomeMs);  // every paint of the welcome display restarts it
+        pacer_.StartTimer(TimerId::Welcome, kWelcomeMs);
     }
-}
-
-QImage& CTarkoDlg::CurrentFrame() {
-    const bool pending = picturesPending_ || pictures_.ratio() != devicePixelRatioF();
-    const Pictures& loaded = pictures();
-    const int scale = game_.state().settings.scale;
-    const QSize size(loaded.ToDevice(kBoardWidth * scale), loaded.ToDevice(kBoardHeight * scale));
-    if (frame_.size() != size || pending) {
-        ComposeFrame();
-    }
-    labels_ = CurrentLabels();
-    return frame_;
-}
-
-void CTarkoDlg::ShowNow(const QRect& rect) {
-    if (!isVisible() || rect.isEmpty()) {
-        return;
-    }
-    immediatePaint_ = true;
-    repaint(rect);
-    immediatePaint_ = false;
 }
 
 void CTarkoDlg::paintEvent(QPaintEvent* event) {
-    // A paint asked for by the system draws everything from the game state; an immediate
-    // drawing has already changed the frame and only shows it.
-    if (!immediatePaint_) {
-        ComposeFrame();
-    }
-    QPainter painter(this);
-    const QRect area = event->rect();
-    // The frame holds device pixels: one to one with the screen's at any ratio.
-    painter.drawImage(QRectF(area), frame_, QRectF(pictures_.ToDevice(area)));
+    surface_.Paint(event->rect());
 }
-
-// Timers, clock and waits ------------------------------------------------------------------------
-
-void CTarkoDlg::StartTimer(TimerId id, int milliseconds) {
-    const int index = TimerIndex(id);
-    if (index >= 0 && index < kTimerCount) {
-        timers_[static_cast<std::size_t>(index)].start(milliseconds, Qt::PreciseTimer, this);
-    }
-}
-
-void CTarkoDlg::StopTimer(TimerId id) {
-    const int index = TimerIndex(id);
-    if (index >= 0 && index < kTimerCount) {
-        timers_[static_cast<std::size_t>(index)].stop();
-    }
-}
-
-void CTarkoDlg::timerEvent(QTimerEvent* event) {
-    for (int index = 0; index < kTimerCount; ++index) {
-        QBasicTimer& timer = timers_[static_cast<std::size_t>(index)];
-        if (timer.isActive() && timer.timerId() == event->timerId()) {
-            timer.stop();  // one-shot
-            game_.OnTimer(index + 1);
-            return;
-        }
-    }
-    QWidget::timerEvent(event);
-}
-
-std::uint32_t CTarkoDlg::TickCount() {
-    return static_cast<std::uint32_t>(clock_->SteadyMs());
-}
-
-void CTarkoDlg::WaitUntil(std::uint32_t deadline) {
-    // Sleeps instead of spinning; input that arrives meanwhile waits in the queue. The counter
-    // wraps every 49.7 days: the signed difference stays right across the wrap, where a plain
-    // comparison would read a sleep that ends just past it as 49 days still to go.
-    for (std::int32_t left = static_cast<std::int32_t>(deadline - TickCount()); left > 0;
-         left = static_cast<std::int32_t>(deadline - TickCount())) {
-        clock_->Sleep(static_cast<std::uint32_t>(left));
-    }
-}
-
-std::uint32_t CTarkoDlg::DieSeed() {
-    return static_cast<std::uint32_t>(std::time(nullptr));
-}
-
-// Message boxes and sounds
-// -----------------------------------------------------------------------
-
-bool CTarkoDlg::AskYesNo(const std::string& text, MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), Caption(), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void CTarkoDlg::ShowMessage(const std::string& text, MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), Caption(), QString::fromStdString(text), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-SoundPlayer& CTarkoDlg::Sounds() {
-    if (!sounds_) {
-        sounds_ = std::make_unique<SoundPlayer>();
-    }
-    return *sounds_;
-}
-
-void CTarkoDlg::PlaySound(Sound sound, bool synchronous) {
-    Sounds().Play(sound, synchronous);
-}
-
-// Drawing
-// ----------------------------------------------------------------------------------------
 
 void CTarkoDlg::RepaintAll() {
-    ComposeFrame();
-    if (isVisible()) {
-        immediatePaint_ = true;
-        repaint();
-        immediatePaint_ = false;
-    }
+    surface_.ShowAll();
     AnnounceChanges(*this);
 }
 
@@ -367,30 +210,67 @@ void CTarkoDlg::EnableRollDie(bool enabled) {
     AnnounceChanges(*this);
 }
 
+void CTarkoDlg::ChangeBoardLook() {
+    const Settings& settings = game_.state().settings;
+    if (size() != QSize(kBoardWidth * settings.scale, kBoardHeight * settings.scale)) {
+        PlaceWindow();
+        LayOutControls();
+    }
+    surface_.ReloadPictures();
+}
+
 void CTarkoDlg::ShowStatusText(const std::string& text) {
-    QImage& frame = CurrentFrame();
-    labels_[kStatusLine].text = text;
-    ShowNow(tarko::ShowStatusText(frame, labels_[kStatusLine], pictures()));
+    surface_.ShowStatusText(text);
     AnnounceChanges(*this);
 }
 
 void CTarkoDlg::RedrawMarbleArea(int m, const Rect& previous) {
-    QImage& frame = CurrentFrame();
-    ShowNow(tarko::RedrawMarbleArea(frame, CurrentScene(), m, previous, pictures()));
+    surface_.RedrawMarbleArea(m, previous);
 }
 
 void CTarkoDlg::DrawMarble(const Rect& hole, int colour) {
-    QImage& frame = CurrentFrame();
-    ShowNow(DrawMarbleAt(frame, hole, colour, pictures()));
+    surface_.DrawMarble(hole, colour);
 }
 
 void CTarkoDlg::RestoreHole(const Rect& hole) {
-    QImage& frame = CurrentFrame();
-    ShowNow(tarko::RestoreHole(frame, hole, pictures()));
+    surface_.RestoreHole(hole);
 }
 
-// The window on the screen and the mouse
-// ---------------------------------------------------------
+// Questions, messages and sounds -----------------------------------------------------------------
+
+int CTarkoDlg::ShowBox(const std::string& text, MessageIcon icon, int buttons) {
+    QMessageBox box(icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Warning,
+                    QCoreApplication::applicationName(), QString::fromStdString(text),
+                    QMessageBox::StandardButtons(buttons), this);
+    box.setTextFormat(Qt::PlainText);
+    if ((buttons & QMessageBox::Yes) != 0) {
+        box.setDefaultButton(QMessageBox::Yes);
+    }
+    return box.exec();
+}
+
+bool CTarkoDlg::AskYesNo(const std::string& text, MessageIcon icon) {
+    return ShowBox(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CTarkoDlg::Refused(const Input& input, Refusal reason) {
+    if (std::holds_alternative<PickInput>(input) && reason == Refusal::CannotMove) {
+        ShowBox(std::string(kCannotMoveMarble), MessageIcon::Warning, QMessageBox::Ok);
+    }
+}
+
+SoundPlayer& CTarkoDlg::Sounds() {
+    if (!sounds_) {
+        sounds_ = std::make_unique<SoundPlayer>();
+    }
+    return *sounds_;
+}
+
+void CTarkoDlg::PlaySound(Sound sound, bool synchronous) {
+    Sounds().Play(sound, synchronous);
+}
+
+// The window on the screen -----------------------------------------------------------------------
 
 Rect CTarkoDlg::WindowRect() {
     return ToRect(frameGeometry());
@@ -406,67 +286,6 @@ Rect CTarkoDlg::ScreenAt(Point pointer) {
 
 void CTarkoDlg::MoveWindow(std::int32_t left, std::int32_t top) {
     move(left, top);
-}
-
-// Qt grabs the mouse for the window from a press to its release: moves and the release arrive
-// even outside the window.
-void CTarkoDlg::CaptureMouse() {}
-void CTarkoDlg::ReleaseMouse() {}
-
-void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const QPoint at = event->position().toPoint();
-    game_.OnLButtonDown(Point{at.x(), at.y()});
-    // A Wayland client cannot place its own window: the compositor carries out the drag.
-    if (game_.dragging() && IsWaylandPlatform(QGuiApplication::platformName()) &&
-        windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        game_.OnLButtonUp();
-    }
-}
-
-void CTarkoDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-        case Qt::Key_Left:
-            game_.OnPickNext(-1);
-            break;
-        case Qt::Key_Right:
-            game_.OnPickNext(+1);
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (!event->isAutoRepeat()) {
-                game_.OnPickChosen();
-            }
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            break;
-    }
-}
-
-bool CTarkoDlg::focusNextPrevChild(bool next) {
-    if (hasFocus() && game_.OnPickNext(next ? +1 : -1, false)) {
-        return true;
-    }
-    return QWidget::focusNextPrevChild(next);
-}
-
-void CTarkoDlg::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    game_.OnMouseMove(Point{at.x(), at.y()});
-}
-
-void CTarkoDlg::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        game_.OnLButtonUp();
-    }
 }
 
 }  // namespace tarko

@@ -1,23 +1,21 @@
 // The main window: the borderless board window with its six picture buttons and accelerator keys.
-// It turns Qt's events into the game's calls and the game's Host calls into Qt. The window itself
-// (the board) holds the keyboard focus unless Tab has put it on a button.
+// It turns Qt's events into the game's inputs and plays the game's roles: the board view (drawn
+// by its BoardSurface), the questions, the sounds and the window's place; its WindowPacer paces
+// the game. The window itself (the board) holds the keyboard focus unless Tab has put it on a
+// button.
 #pragma once
 
-#include <QBasicTimer>
-#include <QImage>
-#include <QWidget>
+#include <QString>
 #include <array>
 #include <memory>
 
 #include "app/autosave.h"
-#include "app/clock.h"
+#include "app/board_surface.h"
+#include "app/game_window.h"
 #include "app/sound_player.h"
+#include "app/window_pacer.h"
 #include "game/game.h"
-#include "game/host.h"
 #include "game/settings.h"
-#include "ui/labels.h"
-#include "ui/pictures.h"
-#include "ui/scene.h"
 
 namespace tarko {
 
@@ -30,7 +28,12 @@ inline constexpr int kNothingECommand = 32772;
 inline constexpr int kNothingGCommand = 32773;
 inline constexpr int kAboutCommand = 57664;
 
-class CTarkoDlg : public QWidget, public Host {
+class CTarkoDlg : public GameWindow,
+                  public BoardView,
+                  public Questions,
+                  public SoundOut,
+                  public WindowPlace,
+                  public GameEvents {
 public:
     /// Reads the settings from `store`, sets up the board and builds the window with its buttons
     /// (Roll Die disabled), centred on the primary screen at a size that fits it; the caller shows
@@ -55,25 +58,18 @@ public:
     void SaveGame();
 
     Game& game() { return game_; }
+    const GameState& shownGame() const override { return game_.state(); }
     /// What the window shows: board, labels and marbles (the buttons are widgets of their own),
     /// in device pixels: the window's size times its device pixel ratio.
-    const QImage& frame() const { return frame_; }
+    const QImage& frame() const { return surface_.frame(); }
     PictureButton* button(int id) const;
     /// The loaded pictures, loading them first when they are pending or were made for another
     /// device pixel ratio than the window's.
-    const Pictures& pictures();
-    /// Replaces the clock the timings read (the system's steady clock until then).
-    void SetClock(Clock& clock) { clock_ = &clock; }
+    const Pictures& pictures() { return surface_.pictures(); }
+    /// The game's timers, clock and die.
+    WindowPacer& pacer() { return pacer_; }
 
-    // Host.
-    void StartTimer(TimerId id, int milliseconds) override;
-    void StopTimer(TimerId id) override;
-    std::uint32_t TickCount() override;
-    void WaitUntil(std::uint32_t deadline) override;
-    std::uint32_t DieSeed() override;
-    bool AskYesNo(const std::string& text, MessageIcon icon) override;
-    void ShowMessage(const std::string& text, MessageIcon icon) override;
-    void PlaySound(Sound sound, bool synchronous) override;
+    // BoardView
     void RepaintAll() override;
     void RepaintRollDie() override;
     void EnableRollDie(bool enabled) override;
@@ -82,15 +78,19 @@ public:
     void RedrawMarbleArea(int m, const Rect& previous) override;
     void DrawMarble(const Rect& hole, int colour) override;
     void RestoreHole(const Rect& hole) override;
+    // Questions
+    bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    // SoundOut
+    void PlaySound(Sound sound, bool synchronous) override;
+    // WindowPlace
     Rect WindowRect() override;
     Rect ScreenAt(Point pointer) override;
     void MoveWindow(std::int32_t left, std::int32_t top) override;
-    void CaptureMouse() override;
-    void ReleaseMouse() override;
+    // GameEvents: a person's pick of a marble that cannot move is answered with a warning.
+    void Refused(const Input& input, Refusal reason) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -107,29 +107,19 @@ private:
     /// Sizes the window for the current scale and centres it on the available area of the
     /// screen it is on (the primary screen before it is first shown).
     void PlaceWindow();
-    /// The five labels with the names and the status line as the game has them.
-    Labels CurrentLabels() const;
-    /// What the painter draws: the game's board, the labels, the welcome display and the die.
-    Scene CurrentScene() const;
-    void ComposeFrame();
-    /// Brings the frame up to date and returns it, for the immediate drawing operations.
-    QImage& CurrentFrame();
-    /// Shows `rect` of the frame on the screen at once.
-    void ShowNow(const QRect& rect);
+    /// Every composition of the welcome display restarts its timer.
+    void WelcomeComposed();
+    /// A modal box with `buttons`, the application's name as caption and `text` as plain text.
+    int ShowBox(const std::string& text, MessageIcon icon, int buttons);
     /// Opens the audio output and loads the clips, once.
     SoundPlayer& Sounds();
 
     SettingsStore& store_;
     Autosave autosave_;  // before the game, which tells it of every turn boundary
-    Clock* clock_ = &SystemClock();
-    Pictures pictures_;
-    bool picturesPending_ = true;
+    WindowPacer pacer_;
     Game game_;
-    Labels labels_{};
+    BoardSurface surface_;
     std::array<PictureButton*, 6> buttons_{};
-    std::array<QBasicTimer, 3> timers_{};
-    QImage frame_;
-    bool immediatePaint_ = false;
     std::unique_ptr<SoundPlayer> sounds_;  // made on first need: the audio system is slow to open
     std::unique_ptr<HelpViewer> help_;
 };

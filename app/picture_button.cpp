@@ -9,7 +9,7 @@
 
 namespace tarko {
 
-PictureButton::PictureButton(int id, PicturesSource pictures, DieSource die, QWidget* parent)
+PictureButton::PictureButton(int id, PicturesSource pictures, DieShown die, QWidget* parent)
     : QAbstractButton(parent), id_(id), pictures_(std::move(pictures)), die_(std::move(die)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);

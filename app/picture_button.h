@@ -15,10 +15,10 @@ class PictureButton : public QAbstractButton {
 public:
     using PicturesSource = std::function<const Pictures&()>;
     /// The die's face as the Roll Die button shows it: 1 to 6, or 0 when no die is shown.
-    using DieSource = std::function<int()>;
+    using DieShown = std::function<int()>;
 
     /// `pictures` gives the loaded pictures when the button paints; `die` gives the die.
-    PictureButton(int id, PicturesSource pictures, DieSource die, QWidget* parent);
+    PictureButton(int id, PicturesSource pictures, DieShown die, QWidget* parent);
 
     int id() const { return id_; }
     /// The die face shown on the button: 1 to 6 on Roll Die while it shows one, else 0.
@@ -34,7 +34,7 @@ protected:
 private:
     int id_;
     PicturesSource pictures_;
-    DieSource die_;
+    DieShown die_;
 };
 
 /// The name a screen reader gives button `id`: its caption as one line without the accelerator

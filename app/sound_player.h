@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/clock.h"
-#include "game/host.h"
+#include "game/sound_out.h"
 
 namespace tarko {
 

@@ -26,7 +26,19 @@ void WindowPacer::StartTimer(TimerId id, int milliseconds) {
     const int index = TimerIndex(id);
     if (index >= 0 && index < kTimerCount) {
         timers_[static_cast<std::size_t>(index)].start(milliseconds, Qt::PreciseTimer, this);
+        deadlines_[static_cast<std::size_t>(index)] =
+            TickCount() + static_cast<std::uint32_t>(milliseconds);
     }
+}
+
+bool WindowPacer::IsPending(TimerId id) const {
+    const int index = TimerIndex(id);
+    return index >= 0 && index < kTimerCount && timers_[static_cast<std::size_t>(index)].isActive();
+}
+
+std::uint32_t WindowPacer::DeadlineOf(TimerId id) const {
+    const int index = TimerIndex(id);
+    return index >= 0 && index < kTimerCount ? deadlines_[static_cast<std::size_t>(index)] : 0;
 }
 
 void WindowPacer::StopTimer(TimerId id) {

@@ -22,6 +22,9 @@ public:
     void SetClock(Clock& clock) { clock_ = &clock; }
     /// The local die: each roll seeded by the calendar second.
     DieSource& die() { return die_; }
+    /// Whether timer `id` is pending, and the tick count at which it was due when last started.
+    bool IsPending(TimerId id) const;
+    std::uint32_t DeadlineOf(TimerId id) const;
 
     // Pacing
     void StartTimer(TimerId id, int milliseconds) override;
@@ -36,6 +39,7 @@ protected:
 private:
     std::function<void(int)> onTick_;
     std::array<QBasicTimer, 3> timers_{};
+    std::array<std::uint32_t, 3> deadlines_{};
     Clock* clock_ = &SystemClock();
     SeededDie die_;
 };

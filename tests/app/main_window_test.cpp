@@ -167,15 +167,12 @@ TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
     EXPECT_EQ(file().Reopen()->GetProfileInt(kSettingsSection, "bsize", 0), 2);
 }
 
-// A window that notes every timer it starts.
-class TimerLog final : public CTarkoDlg {
+// A clock that stands still until the test moves it.
+class StillClock final : public Clock {
 public:
-    using CTarkoDlg::CTarkoDlg;
-    void StartTimer(TimerId id, int milliseconds) override {
-        started.emplace_back(id, milliseconds);
-        CTarkoDlg::StartTimer(id, milliseconds);
-    }
-    std::vector<std::pair<TimerId, int>> started;
+    std::uint64_t SteadyMs() override { return now; }
+    void Sleep(std::uint32_t milliseconds) override { now += milliseconds; }
+    std::uint64_t now = 100000;
 };
 
 // Every paint of the welcome display postpones "Good Luck!" by the whole welcome time again; once
@@ -183,19 +180,26 @@ public:
 TEST(MainWindowWelcome, APaintDuringTheWelcomeDisplayRestartsItsTimer) {
     testing::SettingsFile file;
     auto store = file.Reopen();
-    TimerLog window(*store);
+    CTarkoDlg window(*store);
+    StillClock clock;
+    window.pacer().SetClock(clock);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    using Start = std::pair<TimerId, int>;
     for (int paint = 0; paint < 2; ++paint) {
-        window.started.clear();
+        clock.now += 1000;
         window.repaint();
-        EXPECT_EQ(window.started, (std::vector<Start>{{TimerId::Welcome, kWelcomeMs}})) << paint;
+        EXPECT_TRUE(window.pacer().IsPending(TimerId::Welcome)) << paint;
+        EXPECT_EQ(window.pacer().DeadlineOf(TimerId::Welcome), clock.now + kWelcomeMs) << paint;
     }
     window.game().OnNewGame();
-    window.started.clear();
+    const std::uint32_t rollDeadline = window.pacer().DeadlineOf(TimerId::Roll);
+    const std::uint32_t turnDeadline = window.pacer().DeadlineOf(TimerId::Turn);
+    clock.now += 1000;
     window.repaint();
-    EXPECT_EQ(window.started, std::vector<Start>{});
+    EXPECT_FALSE(window.pacer().IsPending(TimerId::Welcome));
+    EXPECT_EQ(window.pacer().DeadlineOf(TimerId::Roll), rollDeadline);
+    EXPECT_EQ(window.pacer().DeadlineOf(TimerId::Turn), turnDeadline);
+    window.pacer().SetClock(SystemClock());
 }
 
 // With no game in progress (before the first game, or after one has ended) a size change sets
@@ -251,12 +255,12 @@ TEST_F(MainWindowTest, WaitsEndOnTimeAcrossTheCounterWrap) {
     Open();
     for (const Case& c : cases) {
         OverrunClock clock(c.start, c.overrun);
-        window().SetClock(clock);
-        const std::uint32_t deadline = window().TickCount() + c.wait;
-        window().WaitUntil(deadline);
+        window().pacer().SetClock(clock);
+        const std::uint32_t deadline = window().pacer().TickCount() + c.wait;
+        window().pacer().WaitUntil(deadline);
         EXPECT_EQ(clock.slept(), c.wait) << "start " << c.start << " overrun " << c.overrun;
-        EXPECT_GE(static_cast<std::int32_t>(window().TickCount() - deadline), 0);
-        window().SetClock(SystemClock());
+        EXPECT_GE(static_cast<std::int32_t>(window().pacer().TickCount() - deadline), 0);
+        window().pacer().SetClock(SystemClock());
     }
 }
 

@@ -1,0 +1,71 @@
+// The main window's mouse and keys: a press picks a marble or drags the window, the arrow keys,
+// Tab, Enter and Space pick by keyboard. Each becomes the game's input.
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include "app/main_window.h"
+#include "app/screens.h"
+
+namespace tarko {
+
+void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    game_.OnLButtonDown(Point{at.x(), at.y()});
+    // A Wayland client cannot place its own window: the compositor carries out the drag.
+    if (game_.dragging() && IsWaylandPlatform(QGuiApplication::platformName()) &&
+        windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+        game_.OnLButtonUp();
+    }
+}
+
+void CTarkoDlg::mouseMoveEvent(QMouseEvent* event) {
+    // Qt grabs the mouse for the window from a press to its release: moves and the release
+    // arrive even outside the window.
+    const QPoint at = event->position().toPoint();
+    game_.OnMouseMove(Point{at.x(), at.y()});
+}
+
+void CTarkoDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        game_.OnLButtonUp();
+    }
+}
+
+void CTarkoDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            game_.OnPickNext(-1);
+            break;
+        case Qt::Key_Right:
+            game_.OnPickNext(+1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!event->isAutoRepeat()) {
+                game_.OnPickChosen();
+            }
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            break;
+    }
+}
+
+bool CTarkoDlg::focusNextPrevChild(bool next) {
+    if (hasFocus() && game_.OnPickNext(next ? +1 : -1, false)) {
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+}  // namespace tarko
