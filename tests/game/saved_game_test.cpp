@@ -75,6 +75,8 @@ TEST(SavedGameTest, WritesTheTextItHasAlwaysWritten) {
     two.firstSeat = 2;
     two.extraRoll = 1;
     two.dieValue = 6;
+    SavedGame control = Midgame();
+    control.seats[0].name = "a\b\f\n\r\tb";
     const std::vector<std::pair<SavedGame, std::string>> rows{
         {pick, R"({
   "format": 1,
@@ -128,6 +130,24 @@ TEST(SavedGameTest, WritesTheTextItHasAlwaysWritten) {
   "awaitingPick": false,
   "seats": [
     {"name": "Player", "colour": 0, "human": true, "skill": 1, "marbles": [3, 16, 72, 73]},
+    {"name": "Ozzo", "colour": 1, "human": false, "skill": 1, "marbles": [4, 5, 6, 7]},
+    {"name": "Tavin", "colour": 2, "human": false, "skill": 1, "marbles": [8, 44, 10, 11]},
+    {"name": "Nubbs", "colour": 3, "human": false, "skill": 1, "marbles": [12, 13, 14, 15]}
+  ]
+}
+)"},
+        {control, R"({
+  "format": 1,
+  "boardSize": 1,
+  "players": 4,
+  "currentSeat": 0,
+  "firstSeat": 3,
+  "extraRoll": false,
+  "die": 4,
+  "dieShown": true,
+  "awaitingPick": false,
+  "seats": [
+    {"name": "a\u0008\u000c\u000a\u000d\u0009b", "colour": 0, "human": true, "skill": 1, "marbles": [3, 16, 72, 73]},
     {"name": "Ozzo", "colour": 1, "human": false, "skill": 1, "marbles": [4, 5, 6, 7]},
     {"name": "Tavin", "colour": 2, "human": false, "skill": 1, "marbles": [8, 44, 10, 11]},
     {"name": "Nubbs", "colour": 3, "human": false, "skill": 1, "marbles": [12, 13, 14, 15]}
