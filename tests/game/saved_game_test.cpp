@@ -269,6 +269,38 @@ TEST(SavedGameTest, RefusesEveryFileThatCannotGoOn) {
          [](std::string& t) {
              Replace(t, "\"die\": 4", "\"x\": [[[[[[[[[[1]]]]]]]]]], \"die\": 4");
          }},
+        {"far too long", none, [](std::string& t) { t += std::string(64 * 1024, ' '); }},
+        {"the game twice", none, [](std::string& t) { t += t; }},
+        {"a comment", none, [](std::string& t) { t = "// a saved game\n" + t; }},
+        {"a member twice", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 4, \"die\": 4"); }},
+        {"a seat's member twice", none,
+         [](std::string& t) {
+             Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Ozzo\", \"name\": \"Ozzo\"");
+         }},
+        {"an exponent", none, [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 4e0"); }},
+        {"a number past the doubles", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 1e999"); }},
+        {"a die of 2^32 + 4", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 4294967300"); }},
+        {"a die of 4 - 2^32", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": -4294967292"); }},
+        {"a hole of 2^64 - 2^32 + 4", none,
+         [](std::string& t) {
+             Replace(t, "\"marbles\": [4,", "\"marbles\": [18446744069414584324,");
+         }},
+        {"a die past 64 bits", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 18446744073709551620"); }},
+        {"a stray continuation byte", none,
+         [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Oz\x80zo\""); }},
+        {"an overlong slash", none,
+         [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Oz\xc0\xafzo\""); }},
+        {"a surrogate in UTF-8", none,
+         [](std::string& t) {
+             Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Oz\xed\xa0\x80zo\"");
+         }},
+        {"a cut character", none,
+         [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Ozzo\xe2\x82\""); }},
     };
     for (const Damage& damage : damages) {
         SavedGame game = Midgame();
