@@ -1,7 +1,9 @@
 // The saved game's JSON text and its checks.
 #include "game/saved_game.h"
 
-#include "game/json_text.h"
+#include <utility>
+
+#include "game/json_document.h"
 #include "game/settings.h"
 #include "rules/moves.h"
 #include "rules/queries.h"
@@ -12,51 +14,66 @@ namespace {
 
 constexpr int kColourCount = 6;
 
-std::string_view Flag(std::int32_t value) {
-    return value != 0 ? "true" : "false";
-}
+// A saved game is well under a kilobyte; anything far larger is not one.
+constexpr std::size_t kMaxTextBytes = 64 * 1024;
 
-/// Reads integer member `key` of `object` into `out` when it lies in lo..hi.
-bool ReadInt(const JsonValue& object, std::string_view key, int lo, int hi, std::int32_t& out) {
-    const JsonValue* value = object.Find(key);
-    if (value == nullptr || value->kind != JsonValue::Kind::Integer || value->integer < lo ||
-        value->integer > hi) {
+// The game nests four deep (the game, its seats, a seat, its marbles); the rest leaves room for
+// members this version does not read.
+constexpr int kMaxDepth = 8;
+
+/// Stores `number` in `out` when it fits.
+template <typename Integer>
+bool Fits(Integer number, std::int32_t& out) {
+    if (!std::in_range<std::int32_t>(number)) {
         return false;
     }
-    out = static_cast<std::int32_t>(value->integer);
+    out = static_cast<std::int32_t>(number);
     return true;
+}
+
+/// Reads `value` into `out` when it is a whole number of 32 bits.
+bool ToInt(const JsonDocument& value, std::int32_t& out) {
+    if (value.is_number_unsigned()) {
+        return Fits(value.get<std::uint64_t>(), out);
+    }
+    return value.is_number_integer() && Fits(value.get<std::int64_t>(), out);
+}
+
+/// Reads integer member `key` of `object` into `out`.
+bool ReadInt(const JsonDocument& object, const char* key, std::int32_t& out) {
+    const auto value = object.find(key);
+    return value != object.end() && ToInt(*value, out);
 }
 
 /// Reads boolean member `key` of `object` into `out` as 0 or 1.
-bool ReadFlag(const JsonValue& object, std::string_view key, std::int32_t& out) {
-    const JsonValue* value = object.Find(key);
-    if (value == nullptr || value->kind != JsonValue::Kind::Bool) {
+bool ReadFlag(const JsonDocument& object, const char* key, std::int32_t& out) {
+    const auto value = object.find(key);
+    if (value == object.end() || !value->is_boolean()) {
         return false;
     }
-    out = value->boolean ? 1 : 0;
+    out = value->get<bool>() ? 1 : 0;
     return true;
 }
 
-bool ReadSeat(const JsonValue& object, int seat, SavedSeat& out) {
-    const JsonValue* name = object.Find("name");
-    const JsonValue* holes = object.Find("marbles");
-    if (object.kind != JsonValue::Kind::Object || name == nullptr ||
-        name->kind != JsonValue::Kind::String || name->text.empty() || holes == nullptr ||
-        holes->kind != JsonValue::Kind::Array || holes->items.size() != kMarblesPerSeat) {
+/// Reads seat object `object` into `out`; only the shape and the types, not the ranges.
+bool ReadSeat(const JsonDocument& object, int seat, SavedSeat& out) {
+    const auto name = object.find("name");
+    const auto holes = object.find("marbles");
+    if (name == object.end() || !name->is_string() || holes == object.end() || !holes->is_array() ||
+        holes->size() != kMarblesPerSeat) {
         return false;
     }
-    out.name = CleanName(name->text, seat);
+    // An empty name stays empty, for IsSavedGamePlayable to refuse, instead of turning into the
+    // seat's default as the options would have it.
+    const std::string& text = name->get_ref<const std::string&>();
+    out.name = text.empty() ? text : CleanName(text, seat);
     for (int k = 0; k < kMarblesPerSeat; ++k) {
-        const JsonValue& hole = holes->items[static_cast<std::size_t>(k)];
-        if (hole.kind != JsonValue::Kind::Integer || hole.integer < 0 ||
-            hole.integer >= kHoleCount) {
+        if (!ToInt((*holes)[static_cast<std::size_t>(k)], out.holes[static_cast<std::size_t>(k)])) {
             return false;
         }
-        out.holes[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(hole.integer);
     }
-    return ReadInt(object, "colour", 0, kColourCount - 1, out.colour) &&
-           ReadFlag(object, "human", out.isHuman) &&
-           ReadInt(object, "skill", 0, kSkillCount - 1, out.skill);
+    return ReadInt(object, "colour", out.colour) && ReadFlag(object, "human", out.isHuman) &&
+           ReadInt(object, "skill", out.skill);
 }
 
 bool InRange(int value, int lo, int hi) {
@@ -79,70 +96,54 @@ bool IsHoleOfSeat(int n, int seat) {
 }  // namespace
 
 std::string SaveGameJson(const SavedGame& game) {
-    std::string text = "{\n";
-    const auto line = [&text](std::string_view key, std::string_view value) {
-        text += "  \"";
-        text += key;
-        text += "\": ";
-        text += value;
-        text += ",\n";
-    };
-    line("format", std::to_string(kSavedGameFormat));
-    line("boardSize", std::to_string(game.scale));
-    line("players", std::to_string(game.playerCount));
-    line("currentSeat", std::to_string(game.currentSeat));
-    line("firstSeat", std::to_string(game.firstSeat));
-    line("extraRoll", Flag(game.extraRoll));
-    line("die", std::to_string(game.dieValue));
-    line("dieShown", Flag(game.dieShown));
-    line("awaitingPick", Flag(game.awaitingPick));
-    text += "  \"seats\": [\n";
-    for (int s = 0; s < kSeatCount; ++s) {
-        const SavedSeat& seat = game.seats[static_cast<std::size_t>(s)];
-        text += "    {\"name\": " + JsonQuote(seat.name);
-        text += ", \"colour\": " + std::to_string(seat.colour);
-        text += ", \"human\": ";
-        text += Flag(seat.isHuman);
-        text += ", \"skill\": " + std::to_string(seat.skill);
-        text += ", \"marbles\": [";
-        for (int k = 0; k < kMarblesPerSeat; ++k) {
-            text += (k == 0 ? "" : ", ") + std::to_string(seat.holes[static_cast<std::size_t>(k)]);
-        }
-        text += s + 1 < kSeatCount ? "]},\n" : "]}\n";
+    JsonDocument seats = JsonDocument::array();
+    for (const SavedSeat& seat : game.seats) {
+        seats.push_back(JsonDocument::object({{"name", seat.name},
+                                              {"colour", seat.colour},
+                                              {"human", seat.isHuman != 0},
+                                              {"skill", seat.skill},
+                                              {"marbles", seat.holes}}));
     }
-    text += "  ]\n}\n";
-    return text;
+    const JsonDocument document = JsonDocument::object({{"format", kSavedGameFormat},
+                                                        {"boardSize", game.scale},
+                                                        {"players", game.playerCount},
+                                                        {"currentSeat", game.currentSeat},
+                                                        {"firstSeat", game.firstSeat},
+                                                        {"extraRoll", game.extraRoll != 0},
+                                                        {"die", game.dieValue},
+                                                        {"dieShown", game.dieShown != 0},
+                                                        {"awaitingPick", game.awaitingPick != 0},
+                                                        {"seats", std::move(seats)}});
+    return WriteJsonDocument(document);
 }
 
 std::optional<SavedGame> LoadGameJson(std::string_view text) {
-    const std::optional<JsonValue> root = ParseJson(text);
-    if (!root || root->kind != JsonValue::Kind::Object) {
+    const std::optional<JsonDocument> root = ReadJsonDocument(text, kMaxTextBytes, kMaxDepth);
+    if (!root || !root->is_object()) {
         return std::nullopt;
     }
     SavedGame game;
     std::int32_t format = 0;
-    if (!ReadInt(*root, "format", kSavedGameFormat, kSavedGameFormat, format) ||
-        !ReadInt(*root, "boardSize", 1, 2, game.scale) ||
-        !ReadInt(*root, "players", 2, kSeatCount, game.playerCount) ||
-        !ReadInt(*root, "currentSeat", 0, kSeatCount - 1, game.currentSeat) ||
-        !ReadInt(*root, "firstSeat", 0, kSeatCount - 1, game.firstSeat) ||
-        !ReadFlag(*root, "extraRoll", game.extraRoll) ||
-        !ReadInt(*root, "die", 1, 6, game.dieValue) ||
+    if (!ReadInt(*root, "format", format) || format != kSavedGameFormat ||
+        !ReadInt(*root, "boardSize", game.scale) || !ReadInt(*root, "players", game.playerCount) ||
+        !ReadInt(*root, "currentSeat", game.currentSeat) ||
+        !ReadInt(*root, "firstSeat", game.firstSeat) ||
+        !ReadFlag(*root, "extraRoll", game.extraRoll) || !ReadInt(*root, "die", game.dieValue) ||
         !ReadFlag(*root, "dieShown", game.dieShown) ||
         !ReadFlag(*root, "awaitingPick", game.awaitingPick)) {
         return std::nullopt;
     }
-    const JsonValue* seats = root->Find("seats");
-    if (seats == nullptr || seats->kind != JsonValue::Kind::Array ||
-        seats->items.size() != kSeatCount) {
+    const auto seats = root->find("seats");
+    if (seats == root->end() || !seats->is_array() || seats->size() != kSeatCount) {
         return std::nullopt;
     }
     for (int s = 0; s < kSeatCount; ++s) {
-        if (!ReadSeat(seats->items[static_cast<std::size_t>(s)], s,
+        if (!ReadSeat((*seats)[static_cast<std::size_t>(s)], s,
                       game.seats[static_cast<std::size_t>(s)])) {
             return std::nullopt;
         }
     }
+    // The ranges and whether the game can go on are checked here, once.
     if (!IsSavedGamePlayable(game)) {
         return std::nullopt;
     }

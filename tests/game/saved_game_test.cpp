@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/board.h"
 
@@ -54,6 +56,107 @@ TEST(SavedGameTest, WhatIsWrittenReadsBackAsItWas) {
     two.firstSeat = 2;
     for (const SavedGame& game : {Midgame(), odd, pick, extra, two}) {
         const std::string text = SaveGameJson(game);
+        EXPECT_EQ(LoadGameJson(text), game) << text;
+    }
+}
+
+TEST(SavedGameTest, WritesTheTextItHasAlwaysWritten) {
+    SavedGame pick = Midgame();
+    pick.awaitingPick = 1;
+    SavedGame odd = Midgame();
+    odd.scale = 2;
+    odd.seats[0].name = "A \"q\" \\ \x01\x1f\x7f/";
+    odd.seats[1].name = "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80";
+    odd.seats[2].skill = 2;
+    odd.seats[3].colour = 5;
+    SavedGame two = Midgame();
+    two.playerCount = 2;
+    two.currentSeat = 2;
+    two.firstSeat = 2;
+    two.extraRoll = 1;
+    two.dieValue = 6;
+    SavedGame control = Midgame();
+    control.seats[0].name = "a\b\f\n\r\tb";
+    const std::vector<std::pair<SavedGame, std::string>> rows{
+        {pick, R"({
+  "format": 1,
+  "boardSize": 1,
+  "players": 4,
+  "currentSeat": 0,
+  "firstSeat": 3,
+  "extraRoll": false,
+  "die": 4,
+  "dieShown": true,
+  "awaitingPick": true,
+  "seats": [
+    {"name": "Player", "colour": 0, "human": true, "skill": 1, "marbles": [3, 16, 72, 73]},
+    {"name": "Ozzo", "colour": 1, "human": false, "skill": 1, "marbles": [4, 5, 6, 7]},
+    {"name": "Tavin", "colour": 2, "human": false, "skill": 1, "marbles": [8, 44, 10, 11]},
+    {"name": "Nubbs", "colour": 3, "human": false, "skill": 1, "marbles": [12, 13, 14, 15]}
+  ]
+}
+)"},
+        {odd, R"({
+  "format": 1,
+  "boardSize": 2,
+  "players": 4,
+  "currentSeat": 0,
+  "firstSeat": 3,
+  "extraRoll": false,
+  "die": 4,
+  "dieShown": true,
+  "awaitingPick": false,
+  "seats": [
+    {"name": "A \"q\" \\ \u0001\u001f)"
+              "\x7f"
+              R"(/", "colour": 0, "human": true, "skill": 1, "marbles": [3, 16, 72, 73]},
+    {"name": ")"
+              "\xc3\xa9t\xc3\xa9 \xf0\x9f\x98\x80"
+              R"(", "colour": 1, "human": false, "skill": 1, "marbles": [4, 5, 6, 7]},
+    {"name": "Tavin", "colour": 2, "human": false, "skill": 2, "marbles": [8, 44, 10, 11]},
+    {"name": "Nubbs", "colour": 5, "human": false, "skill": 1, "marbles": [12, 13, 14, 15]}
+  ]
+}
+)"},
+        {two, R"({
+  "format": 1,
+  "boardSize": 1,
+  "players": 2,
+  "currentSeat": 2,
+  "firstSeat": 2,
+  "extraRoll": true,
+  "die": 6,
+  "dieShown": true,
+  "awaitingPick": false,
+  "seats": [
+    {"name": "Player", "colour": 0, "human": true, "skill": 1, "marbles": [3, 16, 72, 73]},
+    {"name": "Ozzo", "colour": 1, "human": false, "skill": 1, "marbles": [4, 5, 6, 7]},
+    {"name": "Tavin", "colour": 2, "human": false, "skill": 1, "marbles": [8, 44, 10, 11]},
+    {"name": "Nubbs", "colour": 3, "human": false, "skill": 1, "marbles": [12, 13, 14, 15]}
+  ]
+}
+)"},
+        {control, R"({
+  "format": 1,
+  "boardSize": 1,
+  "players": 4,
+  "currentSeat": 0,
+  "firstSeat": 3,
+  "extraRoll": false,
+  "die": 4,
+  "dieShown": true,
+  "awaitingPick": false,
+  "seats": [
+    {"name": "a\u0008\u000c\u000a\u000d\u0009b", "colour": 0, "human": true, "skill": 1, "marbles": [3, 16, 72, 73]},
+    {"name": "Ozzo", "colour": 1, "human": false, "skill": 1, "marbles": [4, 5, 6, 7]},
+    {"name": "Tavin", "colour": 2, "human": false, "skill": 1, "marbles": [8, 44, 10, 11]},
+    {"name": "Nubbs", "colour": 3, "human": false, "skill": 1, "marbles": [12, 13, 14, 15]}
+  ]
+}
+)"},
+    };
+    for (const auto& [game, text] : rows) {
+        EXPECT_EQ(SaveGameJson(game), text);
         EXPECT_EQ(LoadGameJson(text), game) << text;
     }
 }
@@ -166,6 +269,38 @@ TEST(SavedGameTest, RefusesEveryFileThatCannotGoOn) {
          [](std::string& t) {
              Replace(t, "\"die\": 4", "\"x\": [[[[[[[[[[1]]]]]]]]]], \"die\": 4");
          }},
+        {"far too long", none, [](std::string& t) { t += std::string(64 * 1024, ' '); }},
+        {"the game twice", none, [](std::string& t) { t += t; }},
+        {"a comment", none, [](std::string& t) { t = "// a saved game\n" + t; }},
+        {"a member twice", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 4, \"die\": 4"); }},
+        {"a seat's member twice", none,
+         [](std::string& t) {
+             Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Ozzo\", \"name\": \"Ozzo\"");
+         }},
+        {"an exponent", none, [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 4e0"); }},
+        {"a number past the doubles", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 1e999"); }},
+        {"a die of 2^32 + 4", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 4294967300"); }},
+        {"a die of 4 - 2^32", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": -4294967292"); }},
+        {"a hole of 2^64 - 2^32 + 4", none,
+         [](std::string& t) {
+             Replace(t, "\"marbles\": [4,", "\"marbles\": [18446744069414584324,");
+         }},
+        {"a die past 64 bits", none,
+         [](std::string& t) { Replace(t, "\"die\": 4", "\"die\": 18446744073709551620"); }},
+        {"a stray continuation byte", none,
+         [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Oz\x80zo\""); }},
+        {"an overlong slash", none,
+         [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Oz\xc0\xafzo\""); }},
+        {"a surrogate in UTF-8", none,
+         [](std::string& t) {
+             Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Oz\xed\xa0\x80zo\"");
+         }},
+        {"a cut character", none,
+         [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"Ozzo\xe2\x82\""); }},
     };
     for (const Damage& damage : damages) {
         SavedGame game = Midgame();
