@@ -8,13 +8,6 @@
 namespace tarko {
 
 void Game::OnNewGame() {
-    if (state_.welcomeShown == 1) {
-        state_.welcomeShown = 0;
-        pacing_.StopTimer(TimerId::Welcome);
-        pacing_.StopTimer(TimerId::Roll);
-        pacing_.StopTimer(TimerId::Turn);
-        Show(&BoardView::RepaintAll);
-    }
     if (state_.gameInProgress == 1 &&
         !questions_.AskYesNo(std::string(kQuitQuestion), MessageIcon::Warning)) {
         return;
@@ -34,6 +27,14 @@ Options Game::NewGameOptions() const {
 }
 
 void Game::StartNewGame(const Options& options) {
+    // The welcome display ends with the first game (no game is in progress while it shows).
+    if (state_.welcomeShown == 1) {
+        state_.welcomeShown = 0;
+        pacing_.StopTimer(TimerId::Welcome);
+        pacing_.StopTimer(TimerId::Roll);
+        pacing_.StopTimer(TimerId::Turn);
+        Show(&BoardView::RepaintAll);
+    }
     // No tick of an abandoned game may fire in the new one.
     pacing_.StopTimer(TimerId::Roll);
     pacing_.StopTimer(TimerId::Turn);

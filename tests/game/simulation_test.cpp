@@ -196,6 +196,34 @@ TEST(SimulationTest, SignatureOfTwoHundredGames) {
     }
 }
 
+// Easy and Strong are pinned as Classic is: a change of their moves changes these lines.
+TEST(SimulationTest, SignatureOfMixedSkills) {
+    using enum Skill;
+    struct Row {
+        std::int64_t games;
+        int players;
+        std::uint32_t seed;
+        std::array<Skill, kSeatCount> skills;
+        std::array<std::int64_t, 4> wins;
+        std::int64_t rolls;
+        std::int64_t captures;
+    };
+    const Row rows[] = {
+        {40, 4, 1, {Strong, Easy, Classic, Strong}, {16, 3, 11, 10}, 14918, 1347},
+        {60, 2, 1, {Strong, Easy, Classic, Easy}, {37, 0, 23, 0}, 8619, 314},
+        {100, 3, 7, {Easy, Strong, Classic, Classic}, {15, 42, 43, 0}, 26104, 1713},
+    };
+    for (const Row& row : rows) {
+        SimulationEvents quiet;
+        const SimulationSummary summary = RunSimulation(
+            {.games = row.games, .players = row.players, .seed = row.seed, .skills = row.skills},
+            quiet);
+        EXPECT_EQ(summary.wins, row.wins) << row.players;
+        EXPECT_EQ(summary.rolls, row.rolls) << row.players;
+        EXPECT_EQ(summary.captures, row.captures) << row.players;
+    }
+}
+
 TEST(SimulationTest, TheSameRunGivesTheSameOutcome) {
     SimulationEvents quiet;
     const SimulationSummary first = RunSimulation({.games = 200, .players = 4, .seed = 99}, quiet);
