@@ -40,8 +40,12 @@ void BoardSurface::UpdateLabels() {
 
 Scene BoardSurface::CurrentScene() const {
     const bool offer = state_.awaitingPick == 1 && state_.pickHighlight != kNoMarble;
-    return Scene{state_.board, labels_, state_.welcomeShown == 1,
-                 offer ? state_.pickHighlight : kNoMarble, offer ? state_.pickTargetHole : 0};
+    return Scene{state_.board,
+                 labels_,
+                 state_.welcomeShown == 1,
+                 offer ? state_.pickHighlight : kNoMarble,
+                 offer ? state_.pickTargetHole : 0,
+                 window_.hasFocus()};
 }
 
 void BoardSurface::Compose() {

@@ -113,7 +113,12 @@ void CTarkoDlg::CreateAccelerators() {
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);
         const int command = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { Command(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            if (command == kRollDieId) {
+                game_.PlayByKeys();  // the roll's first movable marble is offered at once
+            }
+            Command(command);
+        });
     }
 }
 
@@ -147,9 +152,11 @@ void CTarkoDlg::Command(int id) {
     switch (id) {
         case kNewGameId:
             game_.OnNewGame();
+            ReturnFocusToBoard();
             break;
         case kOptionsId:
             ApplyOptions();
+            ReturnFocusToBoard();
             break;
         case kHelpId:
             ShowHelpMenu();
@@ -159,6 +166,7 @@ void CTarkoDlg::Command(int id) {
             break;
         case kRollDieId:
             game_.OnRollDie();  // refused by the game while the button is disabled
+            ReturnFocusToBoard();
             break;
         case kMinimiseId:
             MinimizeWindow();
@@ -171,6 +179,14 @@ void CTarkoDlg::Command(int id) {
             break;
         default:
             break;  // Ctrl+E and Ctrl+G: consumed, nothing happens
+    }
+}
+
+void CTarkoDlg::ReturnFocusToBoard() {
+    // A button pressed by key must not keep the focus into the turn: Enter and Space on the board
+    // pick a marble, never press New Game or the options again.
+    if (focusWidget() != this) {
+        setFocus(Qt::OtherFocusReason);
     }
 }
 

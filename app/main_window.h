@@ -98,6 +98,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// Tab inside the board goes through the movable marbles before it leaves the board.
     bool focusNextPrevChild(bool next) override;
+    /// The offer's ring shows whether the board has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void CreateButtons();
@@ -107,6 +110,8 @@ private:
     /// Sizes the window for the current scale and centres it on the available area of the
     /// screen it is on (the primary screen before it is first shown).
     void PlaceWindow();
+    /// After a command that changes the game, the focus goes back to the board.
+    void ReturnFocusToBoard();
     /// Every composition of the welcome display restarts its timer.
     void WelcomeComposed();
     /// A modal box with `buttons`, the application's name as caption and `text` as plain text.

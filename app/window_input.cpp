@@ -68,4 +68,18 @@ bool CTarkoDlg::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void CTarkoDlg::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (game_.state().pickHighlight != kNoMarble) {
+        RepaintAll();
+    }
+}
+
+void CTarkoDlg::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (game_.state().pickHighlight != kNoMarble) {
+        RepaintAll();
+    }
+}
+
 }  // namespace tarko

@@ -25,7 +25,7 @@ void Game::RollTick() {
     if (CanSeatMove(state_.board, seat, state_.dieValue)) {
         if (IsHuman(seat)) {
             state_.awaitingPick = 1;
-            OfferSinglePick();
+            OfferFirstPick();
             ReachTurnBoundary();
         } else {
             PlayComputerTurn();

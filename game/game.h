@@ -135,6 +135,9 @@ public:
     /// Moves the offered marble exactly as a click on it would; with none offered yet it offers
     /// the first movable marble instead. Does nothing while no pick is awaited.
     void OnPickChosen();
+    /// A person plays by keys from now on (until a press on the board): each roll of a person
+    /// offers the first movable marble at once. A pick key or a roll by key says so.
+    void PlayByKeys() { keyboardPicking_ = true; }
     /// The current seat's marbles that the die lets move, one per destination (of the waiting
     /// marbles the one that would leave), in table order; empty while no pick is awaited.
     std::vector<int> PickCandidates() const;
@@ -189,8 +192,8 @@ private:
 
     /// Shows marble m (kNoMarble: none) as the keyboard pick's offer.
     void SetPickHighlight(int m);
-    /// Offers a person's only movable marble at once, once the keyboard has been used to pick.
-    void OfferSinglePick();
+    /// Offers a person's first movable marble right after the roll, once the person plays by keys.
+    void OfferFirstPick();
     /// After `seat` has moved: the win check, another roll after a 6, or the next seat's turn.
     void FinishMove(int seat);
     /// Makes `currentSeat` the next seat that takes part in the game.
@@ -259,7 +262,7 @@ private:
     PersonHere personHere_;
     std::array<SeatController*, kSeatCount> controllers_{};
     std::int32_t dragging_ = 0;
-    bool keyboardPicking_ = false;  // a pick key was used since the last press on the board
+    bool keyboardPicking_ = false;  // the keys were used to play since the last press on the board
     Point dragOrigin_{};
     // A computer seat's own answer to the center hole for the move under way, when its skill has
     // one (Classic's rule answers otherwise): 1 in, 0 past, -1 none.

@@ -69,12 +69,12 @@ void Game::OnPickChosen() {
     Apply(PickInput{state_.pickHighlight});
 }
 
-void Game::OfferSinglePick() {
+void Game::OfferFirstPick() {
     if (!keyboardPicking_) {
         return;  // the mouse player's board shows no offer
     }
     const std::vector<int> candidates = PickCandidates();
-    if (candidates.size() == 1) {
+    if (!candidates.empty()) {
         SetPickHighlight(candidates.front());
     }
 }

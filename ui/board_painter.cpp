@@ -71,7 +71,8 @@ void ComposeScene(QPainter& painter, const Scene& scene, const Pictures& picture
 }
 
 // The keyboard pick's offer: a ring round the marble and a dashed ring on its destination hole,
-// white on black so that it shows on every board style.
+// white on black so that it shows on every board style. While the focus is elsewhere (on a
+// button), the marble's ring is dashed too and grey: only one focus mark shows at a time.
 void DrawPickHighlight(QPainter& painter, const Scene& scene, int scale) {
     if (scene.pickMarble < 0 || scene.pickMarble >= kMarbleCount) {
         return;
@@ -83,8 +84,13 @@ void DrawPickHighlight(QPainter& painter, const Scene& scene, int scale) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    for (const auto& [colour, width] : {std::pair{Qt::black, 4.0}, std::pair{Qt::white, 2.0}}) {
-        painter.setPen(QPen(colour, width * scale));
+    const Qt::GlobalColor inner = scene.pickFocused ? Qt::white : Qt::gray;
+    for (const auto& [colour, width] : {std::pair{Qt::black, 4.0}, std::pair{inner, 2.0}}) {
+        QPen pen(colour, width * scale);
+        if (!scene.pickFocused) {
+            pen.setDashPattern({2.0, 2.0});
+        }
+        painter.setPen(pen);
         painter.drawEllipse(marble);
     }
     if (scene.pickTargetHole > 0 && scene.pickTargetHole < kHoleCount) {

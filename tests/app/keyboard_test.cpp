@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 
 #include "app/options_dialog.h"
 #include "app/picture_button.h"
@@ -146,6 +147,73 @@ TEST_F(KeyboardTest, TheKeysOfferAMarbleWithARingAndMoveIt) {
     EXPECT_EQ(state().board.marbles[0].hole, target);
     EXPECT_EQ(state().pickHighlight, kNoMarble);
     EXPECT_EQ(Frame().pixel(ring), before.pixel(ring));  // no ring left behind
+}
+
+// Tab, Enter starts a game; a marble offered by key then moves with Enter: the New Game button
+// pressed by key has not kept the focus, so Enter never asks "Quit this game?".
+TEST_F(KeyboardTest, EnterAfterAButtonPressedByKeyActsOnTheBoard) {
+    Open("[tarko]\nhum0=1\nhum1=0\nhum2=0\nhum3=0\nsound=0\n");
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedButtons(), std::vector<int>{kNewGameId});
+    Press(Qt::Key_Return);
+    ASSERT_EQ(state().gameInProgress, 1);
+    EXPECT_EQ(QApplication::focusWidget(), &window());
+    EXPECT_TRUE(FocusedButtons().empty());
+
+    GameState& s = state();
+    s.board.marbles[0].hole = s.board.layout.holes[30];
+    s.dieValue = 1;
+    s.dieShown = 1;
+    s.awaitingPick = 1;
+    s.rollDieEnabled = 0;
+    window().RepaintAll();
+    QStringList boxes;
+    const auto pending = testing::WhenModal([&boxes](QWidget* box) {
+        if (box != nullptr) {
+            boxes << box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            box->close();
+        }
+    });
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(state().board.marbles[0].hole, state().board.layout.holes[31]);
+    EXPECT_EQ(state().gameInProgress, 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Roll Die pressed by key hands the focus back to the board at once.
+TEST_F(KeyboardTest, RollDiePressedByKeyHandsTheFocusToTheBoard) {
+    Open("[tarko]\nhum0=1\nhum1=0\nhum2=0\nhum3=0\nsound=0\n");
+    window().Command(kNewGameId);
+    window().button(kRollDieId)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(FocusedButtons(), std::vector<int>{kRollDieId});
+    Press(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), &window());
+    EXPECT_TRUE(FocusedButtons().empty());
+}
+
+// The offer's ring is solid while the board has the focus, and dashed in grey while a button has
+// it: only one focus mark shows.
+TEST_F(KeyboardTest, TheOffersRingShowsWhereTheFocusIs) {
+    Open("[tarko]\nhum0=1\nhum1=0\nhum2=0\nhum3=0\nsound=0\n");
+    AwaitPick(1, {30, 1, 2, 3});
+    Press(Qt::Key_Right);
+    ASSERT_EQ(state().pickHighlight, 0);
+    const Rect marble = state().board.layout.holes[30];
+    const QImage focused = Frame();
+    window().button(kNewGameId)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage unfocused = Frame();
+    // Along the ring's left side some pixel differs: the white ring has become grey dashes.
+    bool differs = false;
+    for (int y = marble.top; y < marble.bottom; ++y) {
+        differs = differs || focused.pixel(marble.left - 1, y) != unfocused.pixel(marble.left - 1, y);
+    }
+    EXPECT_TRUE(differs);
+    window().setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Frame(), focused);
 }
 
 // The window as a screen reader finds it.

@@ -135,7 +135,7 @@ TEST_F(KeyboardPickTest, EnterFirstShowsAMarbleThenMovesIt) {
     EXPECT_EQ(state().awaitingPick, 0);
 }
 
-TEST_F(KeyboardPickTest, ASingleMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlayer) {
+TEST_F(KeyboardPickTest, TheFirstMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlayer) {
     // With the mouse the board looks as it always has: no offer, no extra repaint.
     Make({.players = 2, .humans = {1, 0, 1, 0}});
     game->OnNewGame();
@@ -143,15 +143,23 @@ TEST_F(KeyboardPickTest, ASingleMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlaye
     PersonRolls(6);
     EXPECT_EQ(state().pickHighlight, kNoMarble);
     EXPECT_TRUE(host.Calls(Call::RepaintAll).empty());
-    // Once the keys have picked, the only movable marble is offered as soon as the die shows.
+    // Once the keys have picked, the first movable marble is offered as soon as the die shows,
+    // whether it is the only one or one of several.
     game->OnPickChosen();
     game->OnPickChosen();
     EXPECT_EQ(HoleOf(0), 16);
+    host.QueueDice({6});
+    game->OnRollDie();
+    host.RunFor(kPersonRollMs);
+    ASSERT_EQ(game->PickCandidates(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(state().pickHighlight, 0);
+    EXPECT_EQ(state().pickTargetHole, 22);
+    game->OnPickChosen();
     host.QueueDice({1});
     game->OnRollDie();
     host.RunFor(kPersonRollMs);
     EXPECT_EQ(state().pickHighlight, 0);
-    EXPECT_EQ(state().pickTargetHole, 17);
+    EXPECT_EQ(state().pickTargetHole, 23);
     // A press on the board hands the pick back to the mouse.
     game->OnPickChosen();
     ASSERT_EQ(state().currentSeat, 2);
@@ -159,6 +167,15 @@ TEST_F(KeyboardPickTest, ASingleMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlaye
     game->OnLButtonUp();
     PersonRolls(6);
     EXPECT_EQ(state().pickHighlight, kNoMarble);
+    // A roll asked for by key counts as playing by keys.
+    game->OnPickChosen();
+    game->OnPickChosen();
+    ASSERT_EQ(state().currentSeat, 2);
+    game->OnLButtonDown({1, 1});
+    game->OnLButtonUp();
+    game->PlayByKeys();
+    PersonRolls(6);
+    EXPECT_NE(state().pickHighlight, kNoMarble);
 }
 
 TEST_F(KeyboardPickTest, NoKeyDoesAnythingWhileNoPickIsAwaited) {

@@ -134,6 +134,19 @@ TEST_F(MoveMarbleTest, LandingOnAnOpponentSendsItBackToItsStartArea) {
     EXPECT_TRUE(IsBoardConsistent(state().board));
 }
 
+// Every build but the release one stops at the move after which the marble table is broken.
+TEST_F(MoveMarbleTest, AMoveThatLeavesTheTableBrokenStopsTheProgram) {
+#if TARKO_BOARD_CHECKS
+    Make();
+    Place(1, 40);
+    Place(2, 40);  // two of seat 0's marbles on one hole
+    state().dieValue = 1;
+    EXPECT_DEATH(GameTestAccess::MoveMarble(*game, 4, Hole(41)), "inconsistent");
+#else
+    GTEST_SKIP() << "the marble table is checked only with TARKO_BOARD_CHECKS";
+#endif
+}
+
 TEST_F(MoveMarbleTest, ACapturedMarbleQueuesAtTheOuterEndOfItsStartArea) {
     struct Row {
         std::vector<int> waiting;  // start holes of seat 0 held by marbles 1 to 3
