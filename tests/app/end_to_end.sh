@@ -20,31 +20,19 @@ start() {
         return 1
     }
     sleep 0.5 # the first paint
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
-}
-
-# A screenshot of the whole screen, and one of the game's window alone.
-screen() { import -window root -depth 8 "$shots/$1.png"; }
-shot() { import -window "$main" -depth 8 "$shots/$1.png"; }
-
-# The checksum of a region of a window screenshot: region <name> <x> <y> <w> <h>.
-region() {
-    convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -format '%#' info:
+    xs_geometry
 }
 
 click() {
     xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
 }
 
-status() { region "$1" 224 450 352 26; }
-board() { region "$1" 150 0 490 448; }
-
 # changed <name> <reference> <x> <y> <w> <h>: takes screenshot <name> and succeeds when the region
 # differs from the same region of screenshot <reference>.
+# shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
 changed() {
-    shot "$1"
-    [ "$(region "$1" "$3" "$4" "$5" "$6")" != "$(region "$2" "$3" "$4" "$5" "$6")" ]
+    xs_shot "$1"
+    [ "$(xs_region "$1" "$3" "$4" "$5" "$6")" != "$(xs_region "$2" "$3" "$4" "$5" "$6")" ]
 }
 
 # --- Every style at both sizes: size and centring -------------------------------------------
@@ -52,19 +40,20 @@ for size in 1 2; do
     for style in 0 1 2; do
         start "board=$style
 bsize=$size" || continue
-        screen "style${style}-size${size}"
-        [ "$ww" -eq $((640 * size)) ] && [ "$wh" -eq $((480 * size)) ] ||
+        xs_screen "style${style}-size${size}"
+        [ "${ww}x${wh}" = "$((640 * size))x$((480 * size))" ] ||
             fail "style $style size $size: window is ${ww}x${wh}"
-        [ "$wx" -eq $((800 - 320 * size)) ] && [ "$wy" -eq $((600 - 240 * size)) ] ||
+        [ "$wx,$wy" = "$((800 - 320 * size)),$((600 - 240 * size))" ] ||
             fail "style $style size $size: window at $wx,$wy, not centred"
         xs_stop
     done
 done
 
 # --- Dragging the borderless window by the board ---------------------------------------------
+# shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
 at_position() {
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ]
+    xs_geometry
+    [ "$wx" -eq "$1" ] && [ "$wy" -eq "$2" ]
 }
 if start ""; then
     x0=$wx y0=$wy
@@ -74,7 +63,7 @@ if start ""; then
     sleep 0.2
     xdotool mousemove $((wx + 660)) $((wy + 290)) mouseup 1
     xs_wait_for 10 at_position $((x0 + 60)) $((y0 + 40)) ||
-        fail "dragged by (60, 40) from $x0,$y0, the window went to $X,$Y"
+        fail "dragged by (60, 40) from $x0,$y0, the window went to $wx,$wy"
     xs_stop
 fi
 
@@ -84,25 +73,20 @@ fi
 if start "nump=2
 hum0=1
 hum2=1"; then
-    shot welcome
+    xs_shot welcome
     xs_new_game
     xs_wait_for 10 changed new-game welcome 224 450 352 26 || fail "New Game did not change the status line"
-    # The die, straight from the window: one quick capture, so that the second it stays blank
-    # while it rolls is never missed.
-    die() { import -window "$main" -crop 34x34+57+376 -depth 8 rgb:- 2>/dev/null | md5sum; }
-    blank=$(die) # New Game hides the die
-    die_blank() { [ "$(die)" = "$blank" ]; }
-    die_face() { ! die_blank; }
+    xs_die_note_blank # New Game hides the die
     seat=0
     picked=""
     for try in $(seq 1 20); do
-        shot "before-roll-$try"
+        xs_shot "before-roll-$try"
         click 98 392 # Roll Die: the die goes blank for a second, then shows the value
-        xs_wait_for 20 die_blank || fail "roll $try: the die never went blank"
-        xs_wait_for 20 die_face || fail "roll $try: no die appeared"
+        xs_wait_for 20 xs_die_blank || fail "roll $try: the die never went blank"
+        xs_wait_for 20 xs_die_face || fail "roll $try: no die appeared"
         sleep 0.5 # the status line is written right after the face
-        shot "rolled-$try"
-        if [ "$(status "rolled-$try")" = "$(status "before-roll-$try")" ]; then
+        xs_shot "rolled-$try"
+        if [ "$(xs_status "rolled-$try")" = "$(xs_status "before-roll-$try")" ]; then
             # A 1 or a 6: the pick is awaited. Click the seat's innermost waiting marble.
             if [ "$seat" -eq 0 ]; then hx=499 hy=339; else hx=275 hy=115; fi
             click $((hx + 12)) $((hy + 12))
@@ -121,7 +105,7 @@ fi
 # Waits for the event, not for a count within a fixed time: three different boards and two
 # different status lines, however slow the machine.
 if start "hum0=0"; then
-    shot computers-start
+    xs_shot computers-start
     xs_new_game
     boards=() statuses=()
     t0=$SECONDS
@@ -129,9 +113,9 @@ if start "hum0=0"; then
     while [ $((SECONDS - t0)) -lt 300 ]; do
         i=$((i + 1))
         sleep 2
-        shot "computers-$i"
-        boards+=("$(board "computers-$i")")
-        statuses+=("$(status "computers-$i")")
+        xs_shot "computers-$i"
+        boards+=("$(xs_board "computers-$i")")
+        statuses+=("$(xs_status "computers-$i")")
         distinct_boards=$(printf '%s\n' "${boards[@]}" | sort -u | wc -l)
         distinct_statuses=$(printf '%s\n' "${statuses[@]}" | sort -u | wc -l)
         [ "$distinct_boards" -ge 3 ] && [ "$distinct_statuses" -ge 2 ] && break

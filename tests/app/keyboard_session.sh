@@ -29,25 +29,22 @@ read_window() { xs_reader dump >"$shots/tree.txt" 2>/dev/null; }
 # reads LINE-PATTERN: the window read afresh holds a line matching the extended regex.
 reads() { read_window && grep -qE "$1" "$shots/tree.txt"; }
 # heard_since N PATTERN: a line after the first N of what was heard matches.
+# shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
 heard_since() { tail -n +"$(($1 + 1))" "$heard" | grep -qE "$2"; }
 heard_count() { wc -l <"$heard"; }
 
-shot() { import -window "$main" -depth 8 "$shots/$1.png"; }
-region() { convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -format '%#' info:; }
-board() { region "$1" 150 0 490 448; }
 # board_changed NAME REFERENCE: takes shot NAME and succeeds when its board differs.
-board_changed() { shot "$1" && [ "$(board "$1")" != "$(board "$2")" ]; }
+# shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
+board_changed() { xs_shot "$1" && [ "$(xs_board "$1")" != "$(xs_board "$2")" ]; }
 # ringed NAME X,Y,W,H: shot NAME shows the pick's ring, white, just left of the marble at X,Y
 # (screen coordinates) of size W x H.
 ringed() {
-    local x y w h
-    IFS=, read -r x y w h <<<"$2"
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    [ "$(convert "$shots/$1.png" -crop "1x1+$((x - X - 2))+$((y - Y + h / 2))" +repage \
+    local x y h
+    IFS=, read -r x y _ h <<<"$2"
+    xs_geometry
+    [ "$(convert "$shots/$1.png" -crop "1x1+$((x - wx - 2))+$((y - wy + h / 2))" +repage \
         -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
 }
-die() { import -window "$main" -crop 34x34+57+376 -depth 8 rgb:- 2>/dev/null | md5sum; }
-
 key() { xs_key_to "$main" "$1"; }
 
 xs_launch "$(xs_settings "nump=2
@@ -74,7 +71,7 @@ grep -qE 'focused' "$shots/tree.txt" && grep -E '\| push button \|.*focused' "$s
     fail "a button holds the focus at start"
 
 # --- Space right after start does nothing -----------------------------------------------------
-shot start
+xs_shot start
 key space
 sleep 1
 reads '\| push button \| Roll Die \|[^|]*\| focusable,showing \|' ||
@@ -97,12 +94,12 @@ xs_wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Tarko Options$'" |
     fail "Escape did not close the options"
 
 # --- New Game by Tab and Space: the ring, then the game -------------------------------------
-shot before-tab
+xs_shot before-tab
 key Tab
 xs_wait_for 10 reads '\| push button \| New Game \|[^|]*\|[^|]*focused' ||
     fail "Tab did not put the focus on New Game"
-shot tab
-[ "$(region tab 47 68 102 42)" != "$(region before-tab 47 68 102 42)" ] ||
+xs_shot tab
+[ "$(xs_region tab 47 68 102 42)" != "$(xs_region before-tab 47 68 102 42)" ] ||
     fail "New Game shows no focus ring"
 n=$(heard_count)
 key space
@@ -110,9 +107,7 @@ xs_wait_for 20 heard_since "$n" "^text status bar Ann's turn\.$" ||
     fail "New Game was not heard on the status line"
 key shift+Tab # back to the board, where Enter picks
 xs_wait_for 10 reads '^2 \| list \| Board' || fail "no board"
-blank=$(die) # New Game hides the die
-die_blank() { [ "$(die)" = "$blank" ]; }
-die_face() { ! die_blank; }
+xs_die_note_blank # New Game hides the die
 
 # --- Ten of the person's turns with a keyboard pick -------------------------------------------
 turns=0 rolls=0
@@ -123,11 +118,11 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
     n_roll=$(heard_count)
     key ctrl+r
     # The die goes blank for a second, then shows the face: seen on the window, read on Roll Die.
-    xs_wait_for 20 die_blank || fail "roll $rolls: the die never went blank"
-    xs_wait_for 20 die_face || fail "roll $rolls: no die appeared"
+    xs_wait_for 20 xs_die_blank || fail "roll $rolls: the die never went blank"
+    xs_wait_for 20 xs_die_face || fail "roll $rolls: no die appeared"
     xs_wait_for 20 reads '\| push button \| Roll Die \| the die shows [1-6] \|' ||
         { fail "roll $rolls: no die was read"; continue; }
-    shot "rolled-$rolls"
+    xs_shot "rolled-$rolls"
     face=$(grep -oE 'Roll Die \| the die shows [1-6]' "$shots/tree.txt" | grep -oE '[1-6]$')
     if ! grep -qE '^2 \| list \| Board \| Left and Right' "$shots/tree.txt"; then
         echo "roll $rolls: $face, no move"
@@ -140,7 +135,7 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
     xs_wait_for 20 reads '^3 \| list item \| Ann, red marble [1-4], [^|]*\|[^|]*\| [a-z,]*focused' ||
         fail "roll $rolls: no marble of the person's was offered"
     offered=$(grep -E '^3 \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' "$shots/tree.txt" | head -1)
-    shot "offered-$rolls"
+    xs_shot "offered-$rolls"
     ringed "offered-$rolls" "$(echo "$offered" | awk -F' [|] ' '{print $8}')" ||
         fail "roll $rolls: the offered marble shows no ring"
     xs_wait_for 20 heard_since "$n" "^focus list item $(echo "$offered" | awk -F' [|] ' '{print $3}')\$" ||
@@ -150,6 +145,7 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
     key Return
     # From the gate the marble may drop into the center hole: the question is read, and Enter
     # answers Yes. Otherwise the move ends with the marble's new place heard.
+    # shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
     question_or_moved() {
         heard_since "$n" '^name list item Ann, red marble' ||
             reads '\| label \| This marble can go to the center hole'

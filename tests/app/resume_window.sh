@@ -29,12 +29,8 @@ start() {
     sleep 1 # the first paint
 }
 
-shot() { import -window "$main" -depth 8 "$shots/$1.png"; }
-# The checksum of a region of a screenshot: region <name> <x> <y> <w> <h>.
-region() { convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -format '%#' info:; }
-board() { region "$1" 150 0 490 448; }
-status() { region "$1" 224 450 352 26; }
-whole() { region "$1" 0 0 640 480; }
+# The checksum of a whole 640 x 480 screenshot.
+whole() { xs_region "$1" 0 0 640 480; }
 
 # end_program sigterm|alt+x: ends the program that way and waits for it to end by itself, with
 # status 0; fails after a few seconds.
@@ -77,21 +73,21 @@ for round in 1 2; do
     while [ $SECONDS -lt $deadline ]; do
         sum=$(checksum "$(saved)")
         if [ -n "$sum" ] && [ "$sum" != "$last" ]; then
-            shot "kill$round-$sum"
+            xs_shot "kill$round-$sum"
             last=$sum
         fi
         sleep 0.1
     done
     kill -STOP "$pid"
     sum=$(checksum "$(saved)")
-    [ -f "$shots/kill$round-$sum.png" ] || shot "kill$round-$sum" # written in the last instant
+    [ -f "$shots/kill$round-$sum.png" ] || xs_shot "kill$round-$sum" # written in the last instant
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null
     pid=""
     [ -n "$sum" ] || { fail "kill $round: no game was saved"; continue; }
     start "$computers" || continue
-    shot "kill$round-resumed"
-    [ "$(board "kill$round-resumed")" = "$(board "kill$round-$sum")" ] ||
+    xs_shot "kill$round-resumed"
+    [ "$(xs_board "kill$round-resumed")" = "$(xs_board "kill$round-$sum")" ] ||
         fail "kill $round: the board after the restart is not the board of the last turn boundary"
     xs_stop
 done
@@ -110,18 +106,18 @@ for ending in sigterm alt+x; do
     end_program "$ending"
     [ "$(cat "$(saved)")" != "$midgame" ] || fail "$ending: the game was not saved on the way out"
     start "$people" || continue
-    shot "$ending-resumed"
+    xs_shot "$ending-resumed"
     xs_key_to "$main" ctrl+r
     sleep 2.5 # the roll, then the die face
-    shot "$ending-before"
-    [ "$(board "$ending-before")" = "$(board "$ending-resumed")" ] ||
+    xs_shot "$ending-before"
+    [ "$(xs_board "$ending-before")" = "$(xs_board "$ending-resumed")" ] ||
         fail "$ending: the marbles moved while a pick was awaited"
     [ "$(whole "$ending-before")" != "$(whole "$ending-resumed")" ] ||
         fail "$ending: the roll showed nothing"
     end_program "$ending"
     grep -q '"awaitingPick": true' "$(saved)" || fail "$ending: the pick was not saved"
     start "$people" || continue
-    shot "$ending-after"
+    xs_shot "$ending-after"
     [ "$(whole "$ending-after")" = "$(whole "$ending-before")" ] ||
         fail "$ending: the window after the restart differs from the window before"
     xs_stop
@@ -130,16 +126,18 @@ done
 # --- A damaged file: the message, the welcome display and a normal start -------------------------
 XS_DATA_HOME=$(mktemp -d "$xs_work/fresh-XXXX")
 export XS_DATA_HOME
-start "$people" && shot fresh && xs_stop
+start "$people" && xs_shot fresh && xs_stop
 XS_DATA_HOME=$(mktemp -d "$xs_work/damaged-XXXX")
 export XS_DATA_HOME
 mkdir -p "$(dirname "$(saved)")"
 echo "${midgame:0:120}" >"$(saved)"
 if start "$people"; then
-    shot damaged
-    [ -f "$(saved).bad" ] && [ ! -e "$(saved)" ] || fail "damaged: the file was not moved aside"
-    [ "$(board damaged)" = "$(board fresh)" ] || fail "damaged: no welcome display"
-    [ "$(status damaged)" != "$(status fresh)" ] || fail "damaged: no message on the status line"
+    xs_shot damaged
+    if [ ! -f "$(saved).bad" ] || [ -e "$(saved)" ]; then
+        fail "damaged: the file was not moved aside"
+    fi
+    [ "$(xs_board damaged)" = "$(xs_board fresh)" ] || fail "damaged: no welcome display"
+    [ "$(xs_status damaged)" != "$(xs_status fresh)" ] || fail "damaged: no message on the status line"
     xs_new_game
     xs_wait_for 5 test -f "$(saved)" || fail "damaged: the new game is not saved"
     xs_alive || fail "damaged: the program ended"
@@ -147,8 +145,8 @@ if start "$people"; then
 fi
 # The message is said once: the next start is a normal one.
 if start "$people"; then
-    shot damaged-next
-    [ "$(board damaged-next)" != "$(board fresh)" ] || fail "the new game did not come back"
+    xs_shot damaged-next
+    [ "$(xs_board damaged-next)" != "$(xs_board fresh)" ] || fail "the new game did not come back"
     xs_stop
 fi
 

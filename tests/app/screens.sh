@@ -65,15 +65,15 @@ for factor in 1 1.25 1.5 2; do
             start "board=$style
 bsize=$size" || continue
             name="factor$factor-style$style-size$size"
-            import -window "$main" -depth 8 "$shots/$name.png"
+            xs_shot "$name"
             expected=$(awk -v f="$factor" -v s="$size" 'BEGIN { printf "%dx%d", int(640 * s * f + 0.5), int(480 * s * f + 0.5) }')
             [ "${ww}x${wh}" = "$expected" ] || fail "$name: the window is ${ww}x${wh}, not $expected"
             # The four marbles of the first seat wait in holes 0 to 3: their middles, at the
             # layout's place times the size and the factor, are red.
             for hole in "499 339" "527 367" "555 395" "583 423"; do
-                set -- $hole
-                px=$(awk -v l="$1" -v f="$factor" -v s="$size" 'BEGIN { print int((l + 12.5) * s * f) }')
-                py=$(awk -v t="$2" -v f="$factor" -v s="$size" 'BEGIN { print int((t + 12.5) * s * f) }')
+                read -r left top <<<"$hole"
+                px=$(awk -v l="$left" -v f="$factor" -v s="$size" 'BEGIN { print int((l + 12.5) * s * f) }')
+                py=$(awk -v t="$top" -v f="$factor" -v s="$size" 'BEGIN { print int((t + 12.5) * s * f) }')
                 read -r r g b <<<"$(pixel "$shots/$name.png" "$px" "$py")"
                 if [ "$r" -lt 120 ] || [ "$g" -gt 90 ] || [ "$b" -gt 90 ]; then
                     fail "$name: no red marble at $px,$py ($r $g $b)"
@@ -85,47 +85,43 @@ bsize=$size" || continue
                 # Drawn at twice the density, not doubled: few 2 x 2 blocks of the grain are of one
                 # colour, and the status line's letters have many edges that split a block (the
                 # plate around them is flat).
-                read -r share _ <<<"$(uniform "$shots/$name.png" $(scaled 200) $(scaled 350) 200 200)"
+                read -r share _ <<<"$(uniform "$shots/$name.png" "$(scaled 200)" "$(scaled 350)" 200 200)"
                 [ "$share" -lt 60 ] || fail "$name: $share % of the grain's 2 x 2 blocks are of one colour"
-                read -r _ mixed <<<"$(uniform "$shots/$name.png" $(scaled 224) $(scaled 454) 704 44)"
+                read -r _ mixed <<<"$(uniform "$shots/$name.png" "$(scaled 224)" "$(scaled 454)" 704 44)"
                 [ "$mixed" -ge 150 ] || fail "$name: only $mixed 2 x 2 blocks of the status line are split"
             fi
             xs_stop
         done
     done
 done
-xs_cleanup_server() {
-    kill "$xs_server_pid" 2>/dev/null || true
-    wait "$xs_server_pid" 2>/dev/null || true
-    xs_server_pid=""
-}
 
 # 2. A stored large size on screens it does not fit: 640 x 480 for the run, wholly on the screen
 # at start and after a drag to each corner, and the stored size kept.
 for setup in "2560x1600x24 2 2560 1600" "1366x768x24 1 1366 768"; do
-    set -- $setup
-    xs_cleanup_server
-    xs_start_server "$1"
-    xs_scale "$2"
-    width=$3 height=$4
+    read -r geometry factor width height <<<"$setup"
+    xs_stop_server
+    xs_start_server "$geometry"
+    xs_scale "$factor"
     start "bsize=2" || continue
-    [ "$ww" -le "$width" ] && [ "$wh" -le "$height" ] ||
-        fail "$1 at $2: the window is ${ww}x${wh}"
-    on_screen 0 0 "$width" "$height" "$1 at $2, at start"
+    if [ "$ww" -gt "$width" ] || [ "$wh" -gt "$height" ]; then
+        fail "$geometry at $factor: the window is ${ww}x${wh}"
+    fi
+    on_screen 0 0 "$width" "$height" "$geometry at $factor, at start"
     for corner in "0 0" "$((width - 1)) 0" "0 $((height - 1))" "$((width - 1)) $((height - 1))"; do
+        read -r to_x to_y <<<"$corner"
         xs_geometry
         # A press on bare board between the top labels begins a drag.
         from_x=$((wx + ww * 400 / 640)) from_y=$((wy + wh * 15 / 480))
-        xs_drag "$from_x" "$from_y" $corner
-        on_screen 0 0 "$width" "$height" "$1 at $2, after a drag to $corner"
+        xs_drag "$from_x" "$from_y" "$to_x" "$to_y"
+        on_screen 0 0 "$width" "$height" "$geometry at $factor, after a drag to $corner"
     done
     xs_stop
-    grep -qx "bsize=2" "$config/Vellicor/tarko.conf" || fail "$1 at $2: the stored size changed"
+    grep -qx "bsize=2" "$config/Vellicor/tarko.conf" || fail "$geometry at $factor: the stored size changed"
 done
 
 # 3. Two screens side by side: the window starts centred on the first and follows the pointer
 # onto the second, kept within it.
-xs_cleanup_server
+xs_stop_server
 xs_start_server 1366x768x24 1920x1080x24
 xs_scale 1
 if ! xdpyinfo -ext XINERAMA | grep -q '^  head #1: 1920x1080 @ 1366,0'; then
@@ -133,14 +129,16 @@ if ! xdpyinfo -ext XINERAMA | grep -q '^  head #1: 1920x1080 @ 1366,0'; then
     # placement (tests/game/placement_test.cpp) cover two screens side by side.
     echo "two screens: Xvfb does not put its two heads side by side here; skipped"
 elif start ""; then
-    [ "$wx" = $((1366 / 2 - 320)) ] && [ "$wy" = $((768 / 2 - 240)) ] ||
+    [ "$wx,$wy" = "$((1366 / 2 - 320)),$((768 / 2 - 240))" ] ||
         fail "two screens: the window starts at $wx,$wy, not centred on the first screen"
     from_x=$((wx + 400)) from_y=$((wy + 15))
     xs_drag "$from_x" "$from_y" 2300 500
     on_screen 1366 0 3286 1080 "two screens, dragged onto the second"
     xs_geometry
-    [ "$wx" -le 2300 ] && [ $((wx + ww)) -gt 2300 ] && [ "$wy" -le 500 ] && [ $((wy + wh)) -gt 500 ] ||
+    if [ "$wx" -gt 2300 ] || [ $((wx + ww)) -le 2300 ] ||
+        [ "$wy" -gt 500 ] || [ $((wy + wh)) -le 500 ]; then
         fail "two screens: the window at $wx,$wy is not under the pointer at 2300,500"
+    fi
     xs_drag 2300 500 3285 1079
     on_screen 1366 0 3286 1080 "two screens, dragged to the second's bottom right"
     xs_drag 3000 1000 100 100

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The one harness for every script that drives the real program in a virtual X display: sourced,
 # never run. It starts an Xvfb of its own, launches the program there (again, logged, when the
 # program cannot connect to the fresh server, which a Qt program here sometimes cannot), finds its
@@ -6,11 +7,14 @@
 #   xs_require TOOL...          exits 77 (skipped) when a tool is missing
 #   xs_checks FOLDER            a test's screenshot folder, emptied, and its failure count; then
 #                               fail MESSAGE counts a failed check and xs_finish NAME ends the test
+#   xs_give_up NAME MESSAGE     fail MESSAGE, failure.png of the whole screen, then xs_finish NAME
 #   xs_start_server [WxHxD [WxHxD]]  an Xvfb of its own (default 1600x1200x24); sets DISPLAY.
 #                               A second size adds a second screen right of the first, the two
 #                               joined by Xinerama into one desktop
+#   xs_stop_server              ends that Xvfb, so that xs_start_server can start another
 #   xs_scale FACTOR             launches the program with QT_SCALE_FACTOR=FACTOR (1: none)
-#   xs_geometry                 sets wx, wy, ww, wh: the main window's place and size in pixels
+#   xs_geometry [WINDOW]        sets wx, wy, ww, wh: the place and size in pixels of WINDOW (the
+#                               main window), all 0 when it is gone
 #   xs_drag X Y TX TY           presses the left button at screen point (X, Y), moves the pointer
 #                               to (TX, TY) in steps and releases it there
 #   xs_settings "LINES"         a fresh config folder whose tarko.conf holds [tarko] and LINES;
@@ -27,7 +31,17 @@
 #   xs_stop                     ends the program
 #   xs_key_to WINDOW KEY        focuses WINDOW and presses KEY
 #   xs_new_game                 Ctrl+N on the main window
+#   xs_windows                  the program's visible windows but the main one, "ID NAME" a line
+#   xs_await_window SECONDS KEY REGEX  KEY on the main window, then waits for a window of
+#                               xs_windows whose name matches REGEX; sets xs_window
 #   xs_wait_for SECONDS CMD...  runs CMD every 0.2 s until it succeeds; 1 after SECONDS
+#   xs_shot NAME                the main window as NAME.png in the screenshot folder
+#   xs_screen NAME              the whole screen as NAME.png in the screenshot folder
+#   xs_region NAME X Y W H      a checksum of a region of screenshot NAME
+#   xs_board NAME, xs_status NAME  the checksum of the board, of the status line (640 x 480)
+#   xs_die                      a checksum of the die, read straight from the main window
+#   xs_die_note_blank           the die as it is now (New Game hides it) is the blank die; then
+#                               xs_die_blank and xs_die_face tell a blank die from a face
 #   xs_require_accessibility    exits 77 when the accessibility bus or Debian's pyatspi is missing
 #   xs_start_accessibility_bus  a session D-Bus of its own with the accessibility bus and its
 #                               registry, as a desktop has them; the program launched afterwards
@@ -46,6 +60,10 @@ xs_atspi_libexec=/usr/libexec
 xs_python=/usr/bin/python3
 xs_stderr="$xs_work/stderr"
 xs_data_home=""
+xs_shots=""
+xs_window=""
+xs_blank_die=""
+failures=0
 xs_launch_tries=4
 pid=""
 main=""
@@ -62,11 +80,13 @@ xs_checks() {
     failures=0
 }
 
+# fail MESSAGE: prints MESSAGE as a failed check and counts it; the test goes on.
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
 
+# xs_finish NAME: ends the test with its summary: status 0, or 1 after any failed check.
 xs_finish() {
     echo "screenshots and logs: $xs_shots"
     if [ "$failures" -ne 0 ]; then
@@ -75,6 +95,14 @@ xs_finish() {
     fi
     echo "$1: passed"
     exit 0
+}
+
+# xs_give_up NAME MESSAGE: a failed check that ends the test at once (status 1), with a screenshot
+# of the whole screen as failure.png.
+xs_give_up() {
+    fail "$2"
+    xs_screen failure 2>/dev/null || true
+    xs_finish "$1"
 }
 
 xs_require() {
@@ -95,11 +123,7 @@ xs_cleanup() {
         wait "$bus_pid" 2>/dev/null || true
     done
     xs_bus_pids=()
-    if [ -n "$xs_server_pid" ]; then
-        kill "$xs_server_pid" 2>/dev/null || true
-        wait "$xs_server_pid" 2>/dev/null || true
-        xs_server_pid=""
-    fi
+    xs_stop_server
     rm -rf "$xs_work"
 }
 
@@ -117,7 +141,8 @@ xs_start_server() {
     # The program sees no other display and no other session's files.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
     export XDG_RUNTIME_DIR="$xs_work/runtime"
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
     # -displayfd: the server picks a free display number itself and writes it once it listens.
     Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$xs_work/display" 2>"$xs_work/xvfb.log" &
     xs_server_pid=$!
@@ -136,6 +161,16 @@ xs_start_server() {
     xs_wait_for 15 xdpyinfo || { xs_log "Xvfb on $DISPLAY does not answer"; exit 1; }
     xs_log "Xvfb $geometry${second:+ and $second} on $DISPLAY"
     xs_root=$(xdotool search --maxdepth 0 "" 2>/dev/null | head -1 || true)
+}
+
+# xs_stop_server: ends the Xvfb of xs_start_server (the program first), so that another can start.
+xs_stop_server() {
+    xs_stop
+    if [ -n "$xs_server_pid" ]; then
+        kill "$xs_server_pid" 2>/dev/null || true
+        wait "$xs_server_pid" 2>/dev/null || true
+        xs_server_pid=""
+    fi
 }
 
 xs_settings() {
@@ -221,10 +256,15 @@ xs_scale() {
     fi
 }
 
+# xs_geometry [WINDOW]: sets wx, wy, ww, wh to the place and size of WINDOW (default: the main
+# window) in pixels; all 0 when the window is gone.
+# shellcheck disable=SC2120  # WINDOW is optional
 xs_geometry() {
+    # shellcheck disable=SC2034  # eval sets all six: SCREEN and WINDOW are local to stay here
     local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "${1:-$main}" 2>/dev/null)"
+    # shellcheck disable=SC2034  # wx, wy, ww, wh are the harness's answer to the sourcing script
+    wx=${X:-0} wy=${Y:-0} ww=${WIDTH:-0} wh=${HEIGHT:-0}
 }
 
 xs_drag() {
@@ -258,6 +298,62 @@ xs_key_to() {
 }
 
 xs_new_game() { xs_key_to "$main" ctrl+n; }
+
+# xs_windows: the program's visible windows other than the main window, "ID NAME" a line.
+xs_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        [ "$w" = "$main" ] && continue
+        echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+}
+
+# xs_await_window SECONDS KEY REGEX: presses KEY on the main window and waits for a window of
+# xs_windows whose name matches the extended regular expression REGEX (with case); sets xs_window.
+# 1 after SECONDS, or at once when the program has ended.
+xs_await_window() {
+    local seconds=$1 regex=$3 t0 w name
+    xs_key_to "$main" "$2"
+    t0=$SECONDS
+    xs_window=""
+    while [ $((SECONDS - t0)) -lt "$seconds" ]; do
+        xs_alive || return 1
+        while read -r w name; do
+            if [ -n "$w" ] && [[ $name =~ $regex ]]; then
+                xs_window=$w
+            fi
+        done < <(xs_windows)
+        [ -n "$xs_window" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# xs_shot NAME: a screenshot of the main window, NAME.png in the screenshot folder of xs_checks.
+xs_shot() { import -window "$main" -depth 8 "$xs_shots/$1.png"; }
+
+# xs_screen NAME: a screenshot of the whole screen, NAME.png in the screenshot folder.
+xs_screen() { import -window root -depth 8 "$xs_shots/$1.png"; }
+
+# xs_region NAME X Y W H: the checksum of the W x H region at (X, Y) of screenshot NAME.
+xs_region() { convert "$xs_shots/$1.png" -crop "$4x$5+$2+$3" +repage -format '%#' info:; }
+
+# xs_board NAME: the checksum of the board (the marbles and holes) of a 640 x 480 screenshot.
+xs_board() { xs_region "$1" 150 0 490 448; }
+
+# xs_status NAME: the checksum of the status line of a 640 x 480 screenshot.
+xs_status() { xs_region "$1" 224 450 352 26; }
+
+# xs_die: a checksum of the die straight from the main window, in one quick capture, so that the
+# second it stays blank while it rolls is never missed.
+xs_die() { import -window "$main" -crop 34x34+57+376 -depth 8 rgb:- 2>/dev/null | md5sum; }
+
+# xs_die_note_blank: the die as it shows now (New Game hides it) is the blank die from now on.
+xs_die_note_blank() { xs_blank_die=$(xs_die); }
+
+# xs_die_blank: the die is blank (as at xs_die_note_blank); xs_die_face: it shows a face.
+xs_die_blank() { [ "$(xs_die)" = "$xs_blank_die" ]; }
+xs_die_face() { ! xs_die_blank; }
 
 xs_require_accessibility() {
     xs_require dbus-daemon dbus-send "$xs_atspi_libexec/at-spi-bus-launcher" \

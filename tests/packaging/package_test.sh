@@ -47,24 +47,14 @@ xs_start_server 1280x1024x24
 cd /
 xs_launch "$(xs_settings "")" "$link" || { echo "no window"; exit 1; }
 echo "window $main: $(xdotool getwindowgeometry "$main" | tr '\n' ' ')"
-xs_key_to "$main" F1
-# xdotool matches names without regard to case: compare the exact names here. The message
-# box's caption is "tarko"; the help viewer shows its page's title.
-help_or_failure() {
-    local w name
-    help="" failed=""
-    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        name=$(xdotool getwindowname "$w" 2>/dev/null || true)
-        case "$name" in
-            tarko) failed=$w ;;
-            *"Help"* | "How to play"*) help=$w ;;
-        esac
-    done
-    [ -n "$help$failed" ]
-}
-xs_wait_for 20 help_or_failure || true
-help_or_failure || true
-[ -z "$help" ] || echo "help window: $(xdotool getwindowname "$help")"
+# F1 opens the help viewer, which shows its page's title, or the message box captioned "tarko".
+name=""
+if xs_await_window 20 F1 '^tarko$|Help|^How to play'; then
+    name=$(xdotool getwindowname "$xs_window" 2>/dev/null || true)
+fi
 xs_stop
-[ -z "$failed" ] || { echo "the help file was not found"; exit 1; }
-[ -n "$help" ] || { echo "no help window"; exit 1; }
+case $name in
+tarko) echo "the help file was not found"; exit 1 ;;
+"") echo "no help window"; exit 1 ;;
+esac
+echo "help window: $name"

@@ -31,18 +31,15 @@ baseline_at=$(( seconds >= 240 ? 60 : seconds / 4 ))
 max_growth_kb=10240
 answer_bound=30    # seconds within which the program must answer: generous, a computer move takes ~5 s
 
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/monkey.log "$out"/stderr.txt "$out"/stacks.txt
+xs_checks "$out"
 log="$out/monkey.log"
 
 note() { echo "$(printf '%4d' $((SECONDS - start)))s $*" >>"$log"; }
 
-# Ends the run with a failure: the log's tail, the program's standard error, a screenshot, and the
-# stacks of every thread when the program still runs.
-fail() {
-    echo "FAIL: $*"
+# give_up MESSAGE: ends the run with a failure: the log's tail, the program's standard error, the
+# stacks of every thread when the program still runs, and a screenshot (xs_give_up).
+give_up() {
     note "FAIL: $*"
-    import -window root -depth 8 "$out/failure.png" 2>/dev/null
     cp "$xs_stderr" "$out/stderr.txt" 2>/dev/null
     if [ -n "$pid" ] && xs_alive && command -v gdb >/dev/null 2>&1; then
         gdb -p "$pid" -batch -ex "thread apply all bt" >"$out/stacks.txt" 2>&1
@@ -52,7 +49,7 @@ fail() {
     echo "seed $seed; last actions:"
     tail -25 "$log"
     echo "log: $log"
-    exit 1
+    xs_give_up monkey "$*"
 }
 
 check_alive() {
@@ -61,9 +58,9 @@ check_alive() {
     local status=$?
     pid=""
     if [ "$status" -gt 128 ]; then
-        fail "the program died of signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null))"
+        give_up "the program died of signal $((status - 128)) ($(kill -l $((status - 128)) 2>/dev/null))"
     fi
-    fail "the program ended by itself with status $status"
+    give_up "the program ended by itself with status $status"
 }
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
@@ -79,28 +76,10 @@ nap() { sleep "0.$(printf '%02d' $((RANDOM % ${1:-40})))"; }  # up to 0.4 s, or 
 
 # --- Windows ----------------------------------------------------------------------------------
 
-# Sets wx, wy, ww, wh and scale from the main window's geometry.
+# Sets wx, wy, ww, wh and scale (1 also when the window is gone) from the main window's geometry.
 main_geometry() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"
-    wx=${X:-0} wy=${Y:-0} ww=${WIDTH:-640} wh=${HEIGHT:-480}
+    xs_geometry
     scale=$((ww >= 1280 ? 2 : 1))
-}
-
-# The program's visible windows other than the main window, one "id name" a line.
-extra_windows() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        [ "$w" = "$main" ] && continue
-        echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"
-    done
-}
-
-# Sets gx, gy, gw, gh for window $1.
-window_geometry() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-    gx=${X:-0} gy=${Y:-0} gw=${WIDTH:-0} gh=${HEIGHT:-0}
 }
 
 click_at() { xdotool mousemove "$1" "$2" click 1; }
@@ -121,14 +100,14 @@ name_parts=(Ann Bess Cris Dorothy Ellis James Os "Mr Jones" "%s%n" "<b>x</b>" "&
 
 # dialog_click WINDOW DX DY: a click at dialog units (DX, DY) of the options dialog.
 dialog_click() {
-    window_geometry "$1"
-    [ "$gw" -gt 0 ] || return
-    click_at $((gx + $2 * gw / 273)) $((gy + $3 * gh / 277))
+    xs_geometry "$1"
+    [ "$ww" -gt 0 ] || return
+    click_at $((wx + $2 * ww / 273)) $((wy + $3 * wh / 277))
 }
 
 # A few random changes in the options dialog, then OK (Return) or Cancel (Escape).
 options_session() {
-    local dialog=$1 n i control seat
+    local dialog=$1 n i control seat dx dy
     n=$((1 + RANDOM % 6))
     for ((i = 0; i < n; i++)); do
         control=$(pick "${options_controls[@]}")
@@ -139,14 +118,15 @@ options_session() {
             xdotool type --delay 5 "$(pick "${name_parts[@]}")$(pick "${name_parts[@]}")"
             note "options: name $seat typed"
         else
-            dialog_click "$dialog" $control
+            read -r dx dy <<<"$control"
+            dialog_click "$dialog" "$dx" "$dy"
             note "options: click at units $control"
         fi
         nap 20
         xs_alive || return
         # OK or Cancel may have closed it.
         xdotool getwindowname "$dialog" >/dev/null 2>&1 || return
-        extra_windows | grep -q "^$dialog " || return
+        xs_windows | grep -q "^$dialog " || return
     done
     if chance 65; then
         xs_key_to "$dialog" Return
@@ -175,13 +155,13 @@ answer() {
         note "about box: $k"
         ;;
     tarko)
-        window_geometry "$w"
-        if [ "$gh" -gt 0 ] && [ "$gh" -lt 60 ]; then
+        xs_geometry "$w"
+        if [ "$wh" -gt 0 ] && [ "$wh" -lt 60 ]; then
             # The help menu: two items.
             case $((RANDOM % 3)) in
             0) xs_key_to "$w" Escape; note "help menu: Escape" ;;
-            1) click_at $((gx + gw / 2)) $((gy + gh / 4)); note "help menu: contents" ;;
-            2) click_at $((gx + gw / 2)) $((gy + 3 * gh / 4)); note "help menu: about" ;;
+            1) click_at $((wx + ww / 2)) $((wy + wh / 4)); note "help menu: contents" ;;
+            2) click_at $((wx + ww / 2)) $((wy + 3 * wh / 4)); note "help menu: about" ;;
             esac
         else
             k=$(pick Return y n Escape)
@@ -193,8 +173,8 @@ answer() {
     *)
         # The help viewer: "Tarko Help" or the title of the page it shows.
         if chance 30; then
-            window_geometry "$w"
-            click_at $((gx + RANDOM % (gw > 0 ? gw : 1))) $((gy + RANDOM % (gh > 0 ? gh : 1)))
+            xs_geometry "$w"
+            click_at $((wx + RANDOM % (ww > 0 ? ww : 1))) $((wy + RANDOM % (wh > 0 ? wh : 1)))
             note "help viewer '$name': click"
         else
             xs_key_to "$w" Escape
@@ -211,7 +191,7 @@ answer_some() {
         [ -n "$w" ] || continue
         chance 70 && answer "$w" "$name"
         xs_alive || return
-    done < <(extra_windows)
+    done < <(xs_windows)
 }
 
 # Closes every extra window; fails when one stays open for $answer_bound seconds beyond the time
@@ -220,10 +200,10 @@ close_all() {
     local deadline=$((SECONDS + 4 * answer_bound)) w name left
     while :; do
         check_alive
-        left=$(extra_windows)
+        left=$(xs_windows)
         [ -z "$left" ] && return 0
         if [ "$SECONDS" -ge "$deadline" ]; then
-            fail "these windows would not close: $(echo "$left" | tr '\n' ';')"
+            give_up "these windows would not close: $(echo "$left" | tr '\n' ';')"
         fi
         while read -r w name; do
             [ -n "$w" ] && answer "$w" "$name"
@@ -257,12 +237,12 @@ probe() {
                     found=other
                     answer "$w" "$name"
                 fi
-            done < <(extra_windows)
+            done < <(xs_windows)
             [ -n "$found" ] && break
             sleep 0.2
         done
         if [ -z "$found" ]; then
-            fail "no answer: Ctrl+A brought no about box within $answer_bound s"
+            give_up "no answer: Ctrl+A brought no about box within $answer_bound s"
         fi
         if [ "$found" != other ]; then
             probe_seconds+=($((SECONDS - t0)))
@@ -271,28 +251,17 @@ probe() {
             return 0
         fi
         tries=$((tries + 1))
-        [ "$tries" -lt 10 ] || fail "the about box never came: other windows kept appearing"
+        [ "$tries" -lt 10 ] || give_up "the about box never came: other windows kept appearing"
         close_all
     done
 }
 
-# await_window KEY NAME: presses KEY on the main window and waits for a window called NAME (a
-# glob) to appear; sets found_window.
+# await_window KEY REGEX: presses KEY on the main window and waits for a window whose name matches
+# REGEX to appear; sets xs_window. Ends the run when none comes within $answer_bound s.
 await_window() {
-    local t0 w name
-    xs_key_to "$main" "$1"
-    t0=$SECONDS
-    found_window=""
-    while [ $((SECONDS - t0)) -lt "$answer_bound" ]; do
-        check_alive
-        while read -r w name; do
-            # shellcheck disable=SC2053  # NAME is a glob
-            [ -n "$w" ] && [[ "$name" == $2 ]] && found_window=$w
-        done < <(extra_windows)
-        [ -n "$found_window" ] && return 0
-        sleep 0.2
-    done
-    fail "$1 brought no window '$2' within $answer_bound s"
+    xs_await_window "$answer_bound" "$1" "$2" && return 0
+    check_alive
+    give_up "$1 brought no window '$2' within $answer_bound s"
 }
 
 # Brings the board back to 640 x 480 through the options dialog, so that memory readings compare
@@ -300,33 +269,33 @@ await_window() {
 small_board() {
     main_geometry
     [ "$scale" -eq 2 ] || return 0
-    await_window ctrl+o "Tarko Options"
-    dialog_click "$found_window" 40 239
+    await_window ctrl+o '^Tarko Options$'
+    dialog_click "$xs_window" 40 239
     sleep 0.2
-    xs_key_to "$found_window" Return
+    xs_key_to "$xs_window" Return
     close_all
     sleep 0.5
     main_geometry
-    [ "$scale" -eq 1 ] || fail "the board did not return to 640 x 480"
+    [ "$scale" -eq 1 ] || give_up "the board did not return to 640 x 480"
     note "board back to 640 x 480"
 }
 
 # Opens every window once (help viewer, about box, help menu, options dialog) and shows the large
 # board once, so that what is built on first use is in the memory baseline.
 warm_up() {
-    await_window F1 "*"
-    xs_key_to "$found_window" Escape
+    await_window F1 '.*'
+    xs_key_to "$xs_window" Escape
     close_all
-    await_window ctrl+a "About Tarko"
-    xs_key_to "$found_window" Escape
+    await_window ctrl+a '^About Tarko$'
+    xs_key_to "$xs_window" Escape
     close_all
-    await_window ctrl+h tarko
-    xs_key_to "$found_window" Escape
+    await_window ctrl+h '^tarko$'
+    xs_key_to "$xs_window" Escape
     close_all
-    await_window ctrl+o "Tarko Options"
-    dialog_click "$found_window" 40 251
+    await_window ctrl+o '^Tarko Options$'
+    dialog_click "$xs_window" 40 251
     sleep 0.2
-    xs_key_to "$found_window" Return
+    xs_key_to "$xs_window" Return
     close_all
     sleep 0.5
     small_board
@@ -415,7 +384,7 @@ note "seed $seed, $seconds s"
 # glibc raises its mmap threshold after the first large free, after which freed picture buffers of
 # a size change stay in the heap and blur the memory readings; a fixed threshold gives every
 # large buffer back when it is freed, so the resident size follows what the program holds.
-xs_launch "$config" env MALLOC_MMAP_THRESHOLD_=131072 "$program" || fail "no window appeared"
+xs_launch "$config" env MALLOC_MMAP_THRESHOLD_=131072 "$program" || give_up "no window appeared"
 sleep 1
 
 actions=0 bursts=0 boxes_answered=0 options_changed=0 minimised=no
@@ -442,7 +411,7 @@ while [ $((SECONDS - start)) -lt "$seconds" ]; do
     note "burst $bursts done: $actions actions, RSS $(rss_kb) kB"
     if [ "$bursts" -le 2 ] || [ $((bursts % 15)) -eq 0 ]; then
         shots=$((shots + 1))
-        import -window root -depth 8 "$out/burst-$(printf '%03d' "$bursts").png"
+        xs_screen "burst-$(printf '%03d' "$bursts")"
     fi
 done
 
@@ -450,7 +419,7 @@ small_board
 [ -n "$rss_first" ] || { rss_first=$(rss_kb); rss_first_at=$((SECONDS - start)); }
 rss_end=$(rss_kb)
 hwm=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
-import -window root -depth 8 "$out/end.png"
+xs_screen end
 slowest=0
 for s in "${probe_seconds[@]}"; do [ "$s" -gt "$slowest" ] && slowest=$s; done
 
@@ -460,7 +429,7 @@ for _ in $(seq 1 $((answer_bound * 10))); do
     xs_alive || break
     sleep 0.1
 done
-xs_alive && fail "Alt+X did not end the program within $answer_bound s"
+xs_alive && give_up "Alt+X did not end the program within $answer_bound s"
 wait "$pid"
 status=$?
 pid=""
@@ -472,7 +441,7 @@ echo "monkey: seed $seed, $((SECONDS - start)) s, $bursts bursts, $actions actio
 echo "monkey: RSS $rss_first kB after ${rss_first_at} s, $rss_end kB at the end" \
     "(growth $growth kB), peak $hwm kB; slowest answer ${slowest} s; exit status $status"
 note "end: RSS $rss_first -> $rss_end kB, peak $hwm kB, exit $status"
-[ "$status" -eq 0 ] || fail "Alt+X ended the program with status $status"
+[ "$status" -eq 0 ] || give_up "Alt+X ended the program with status $status"
 [ "$growth" -le "$max_growth_kb" ] ||
-    fail "resident memory grew by $growth kB, more than $max_growth_kb kB"
-echo "monkey: passed; log and screenshots in $out"
+    give_up "resident memory grew by $growth kB, more than $max_growth_kb kB"
+xs_finish monkey

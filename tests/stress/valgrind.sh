@@ -26,35 +26,23 @@ xs_start_server 1280x1024x24
 play_seconds=${VALGRIND_PLAY_SECONDS:-45}
 slow=60  # seconds within which a window must appear; everything is tens of times slower here
 
-mkdir -p "$out"
+xs_checks "$out"
 log="$out/memcheck.log"
-rm -f "$log" "$out"/*.png
+rm -f "$log"
 
-fail() {
-    echo "FAIL: $*"
-    import -window root -depth 8 "$out/failure.png" 2>/dev/null
+# give_up MESSAGE: ends the run with a failure: the end of the program's standard error and a
+# screenshot (xs_give_up).
+give_up() {
     [ -f "$xs_stderr" ] && tail -20 "$xs_stderr"
-    exit 1
+    xs_give_up valgrind "$*"
 }
 
-# await NAME [SECONDS]: waits for a visible window of the program whose name matches the regular
-# expression NAME; sets found. Returns 1 after SECONDS (default $slow).
-await() {
-    local t0=$SECONDS
-    found=""
-    while [ $((SECONDS - t0)) -lt "${2:-$slow}" ]; do
-        xs_alive || fail "the program ended early"
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$found" ] && return 0
-        sleep 0.5
-    done
-    return 1
-}
-
-# open_with KEY NAME: presses KEY on the main window and waits for the window NAME; sets found.
+# open_with KEY REGEX: presses KEY on the main window and waits for the window whose name matches
+# REGEX; sets xs_window.
 open_with() {
-    xs_key_to "$main" "$1"
-    await "$2" || fail "$1 brought no window '$2' within $slow s"
+    xs_await_window "$slow" "$1" "$2" && return 0
+    xs_alive || give_up "the program ended early"
+    give_up "$1 brought no window '$2' within $slow s"
 }
 
 # close_with WINDOW KEY: presses KEY in the window and waits for it to close.
@@ -66,21 +54,21 @@ close_with() {
         xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
         sleep 0.5
     done
-    fail "window $1 did not close within $slow s"
+    give_up "window $1 did not close within $slow s"
 }
 
-# Answers every message box of the program (captioned "tarko"; xdotool's name patterns ignore
-# case, so the names are compared here) with Return, until none is left.
+# Answers every message box of the program (captioned "tarko", where the main window is "Tarko")
+# with Return, until none is left.
 answer_boxes() {
-    local w left=yes
+    local w name left=yes
     while [ -n "$left" ]; do
         left=""
-        for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = tarko ]; then
+        while read -r w name; do
+            if [ "$name" = tarko ]; then
                 xs_key_to "$w" Return
                 left=yes
             fi
-        done
+        done < <(xs_windows)
         [ -n "$left" ] && sleep 1
     done
 }
@@ -89,25 +77,25 @@ config=$(xs_seat_settings 0 0 0 0)
 XS_WINDOW_SECONDS=$slow xs_launch "$config" valgrind --tool=memcheck --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
     --suppressions="$suppressions" --gen-suppressions=all --child-silent-after-fork=yes \
-    --log-file="$log" "$program" || fail "no window appeared within $slow s"
+    --log-file="$log" "$program" || give_up "no window appeared within $slow s"
 sleep 3  # the first paint and the welcome display
 
 open_with ctrl+o '^Tarko Options$'
 sleep 1
-close_with "$found" Escape
+close_with "$xs_window" Escape
 
 open_with F1 '^(Tarko Help|How to play Tarko)$'
 sleep 1
-close_with "$found" Escape
+close_with "$xs_window" Escape
 
 open_with ctrl+a '^About Tarko$'
 sleep 1
-close_with "$found" Escape
+close_with "$xs_window" Escape
 
 xs_new_game
 sleep "$play_seconds"
 answer_boxes
-import -window root -depth 8 "$out/play.png"
+xs_screen play
 
 xs_key_to "$main" alt+x
 t0=$SECONDS
@@ -115,7 +103,7 @@ while xs_alive && [ $((SECONDS - t0)) -lt "$slow" ]; do
     answer_boxes
     sleep 1
 done
-xs_alive && fail "Alt+X did not end the program"
+xs_alive && give_up "Alt+X did not end the program"
 wait "$pid"
 status=$?
 pid=""
@@ -137,7 +125,8 @@ ours=$(awk '
 if [ -n "$ours" ]; then
     echo "memcheck records with our code on the stack (see $log):"
     echo "$ours"
-    fail "memcheck found faults in our code"
+    give_up "memcheck found faults in our code"
 fi
-[ "$status" -eq 0 ] || fail "the program exited with status $status under valgrind"
+[ "$status" -eq 0 ] || give_up "the program exited with status $status under valgrind"
 echo "valgrind: no definite leak and no memory error from our code; log in $log"
+xs_finish valgrind
