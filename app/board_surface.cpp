@@ -8,8 +8,7 @@
 
 namespace tarko {
 
-BoardSurface::BoardSurface(QWidget& window, const GameState& state,
-                           std::function<void()> composed)
+BoardSurface::BoardSurface(QWidget& window, const GameState& state, std::function<void()> composed)
     : window_(window), state_(state), composed_(std::move(composed)) {}
 
 const Pictures& BoardSurface::pictures() {

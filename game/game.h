@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_events.h"
 #include "game/board_view.h"
 #include "game/die_source.h"
+#include "game/game_events.h"
 #include "game/input.h"
 #include "game/pacing.h"
 #include "game/questions.h"
+#include "game/saved_game.h"
 #include "game/seat_controller.h"
+#include "game/settings.h"
 #include "game/sound_out.h"
 #include "game/window_place.h"
-#include "game/saved_game.h"
-#include "game/settings.h"
 #include "rules/board.h"
 #include "rules/skills.h"
 

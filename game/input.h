@@ -46,9 +46,9 @@ using Input =
 
 /// Why an input was refused; the game goes on unchanged.
 enum class Refusal {
-    NotNow,           // the game is not waiting for this input (out of turn, no roll or pick due)
-    CannotMove,       // the picked marble has no move with the die shown
-    NotCurrentSeat,   // the picked marble is not the current seat's
+    NotNow,          // the game is not waiting for this input (out of turn, no roll or pick due)
+    CannotMove,      // the picked marble has no move with the die shown
+    NotCurrentSeat,  // the picked marble is not the current seat's
 };
 
 }  // namespace tarko

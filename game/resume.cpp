@@ -16,8 +16,10 @@ SavedGame Game::Snapshot() const {
         seat.isHuman = settings.isHuman[s];
         seat.skill = settings.skill[s];
         for (int k = 0; k < kMarblesPerSeat; ++k) {
-            const Marble& marble = state_.board.marbles[static_cast<std::size_t>(s * kMarblesPerSeat + k)];
-            seat.holes[static_cast<std::size_t>(k)] = HoleNumberOf(state_.board.layout, marble.hole);
+            const Marble& marble =
+                state_.board.marbles[static_cast<std::size_t>(s * kMarblesPerSeat + k)];
+            seat.holes[static_cast<std::size_t>(k)] =
+                HoleNumberOf(state_.board.layout, marble.hole);
         }
     }
     return saved;

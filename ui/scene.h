@@ -10,7 +10,7 @@ namespace tarko {
 struct Scene {
     const Board& board;
     const Labels& labels;
-    bool welcome = false;  // a marble in every hole from the track's first on
+    bool welcome = false;        // a marble in every hole from the track's first on
     int pickMarble = kNoMarble;  // ringed, with a mark on hole pickTargetHole; kNoMarble: none
     int pickTargetHole = 0;
     bool pickFocused = true;  // the board has the keyboard focus: the offer's ring is solid

@@ -208,7 +208,8 @@ TEST_F(KeyboardTest, TheOffersRingShowsWhereTheFocusIs) {
     // Along the ring's left side some pixel differs: the white ring has become grey dashes.
     bool differs = false;
     for (int y = marble.top; y < marble.bottom; ++y) {
-        differs = differs || focused.pixel(marble.left - 1, y) != unfocused.pixel(marble.left - 1, y);
+        differs =
+            differs || focused.pixel(marble.left - 1, y) != unfocused.pixel(marble.left - 1, y);
     }
     EXPECT_TRUE(differs);
     window().setFocus(Qt::TabFocusReason);
