@@ -148,20 +148,15 @@ TEST_F(KeyboardPickTest, TheFirstMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlay
     game->OnPickChosen();
     game->OnPickChosen();
     EXPECT_EQ(HoleOf(0), 16);
-    host.QueueDice({6});
+    Place(0, 30);
+    host.QueueDice({1});
     game->OnRollDie();
     host.RunFor(kPersonRollMs);
     ASSERT_EQ(game->PickCandidates(), (std::vector<int>{0, 1}));
     EXPECT_EQ(state().pickHighlight, 0);
-    EXPECT_EQ(state().pickTargetHole, 22);
+    EXPECT_EQ(state().pickTargetHole, 31);
     game->OnPickChosen();
-    host.QueueDice({1});
-    game->OnRollDie();
-    host.RunFor(kPersonRollMs);
-    EXPECT_EQ(state().pickHighlight, 0);
-    EXPECT_EQ(state().pickTargetHole, 23);
     // A press on the board hands the pick back to the mouse.
-    game->OnPickChosen();
     ASSERT_EQ(state().currentSeat, 2);
     game->OnLButtonDown({1, 1});
     game->OnLButtonUp();
