@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <vector>
 
@@ -23,25 +22,6 @@ namespace tarko {
 namespace {
 
 constexpr int kSoundLoadDelayMs = 300;
-
-struct Accelerator {
-    QKeyCombination key;
-    int command;
-};
-
-// Every key reaches its command whatever has the focus, enabled button or not.
-const std::array<Accelerator, 10> kAccelerators{{
-    {Qt::CTRL | Qt::Key_A, kAboutCommand},
-    {Qt::CTRL | Qt::Key_E, kNothingECommand},
-    {Qt::CTRL | Qt::Key_G, kNothingGCommand},
-    {Qt::CTRL | Qt::Key_H, kHelpId},
-    {Qt::CTRL | Qt::Key_M, kMinimiseId},
-    {Qt::CTRL | Qt::Key_N, kNewGameId},
-    {Qt::CTRL | Qt::Key_O, kOptionsId},
-    {Qt::CTRL | Qt::Key_R, kRollDieId},
-    {QKeyCombination(Qt::Key_F1), kHelpContentsCommand},
-    {Qt::ALT | Qt::Key_X, kExitId},
-}};
 
 Rect ToRect(const QRect& r) {
     return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -107,21 +87,6 @@ void CTarkoDlg::CreateButtons() {
     }
 }
 
-void CTarkoDlg::CreateAccelerators() {
-    for (const Accelerator& accelerator : kAccelerators) {
-        auto* shortcut = new QShortcut(QKeySequence(accelerator.key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(false);
-        const int command = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] {
-            if (command == kRollDieId) {
-                game_.PlayByKeys();  // the roll's first movable marble is offered at once
-            }
-            Command(command);
-        });
-    }
-}
-
 void CTarkoDlg::LayOutControls() {
     const int scale = game_.state().settings.scale;
     surface_.UpdateLabels();
@@ -179,14 +144,6 @@ void CTarkoDlg::Command(int id) {
             break;
         default:
             break;  // Ctrl+E and Ctrl+G: consumed, nothing happens
-    }
-}
-
-void CTarkoDlg::ReturnFocusToBoard() {
-    // A button pressed by key must not keep the focus into the turn: Enter and Space on the board
-    // pick a marble, never press New Game or the options again.
-    if (focusWidget() != this) {
-        setFocus(Qt::OtherFocusReason);
     }
 }
 

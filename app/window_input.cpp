@@ -1,14 +1,61 @@
-// The main window's mouse and keys: a press picks a marble or drags the window, the arrow keys,
-// Tab, Enter and Space pick by keyboard. Each becomes the game's input.
+// The main window's keys and mouse: the accelerators, where the focus goes after a command, a
+// press that picks a marble or drags the window, and the arrow keys, Tab, Enter and Space that
+// pick by keyboard. Each becomes the game's input.
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QWindow>
 
 #include "app/main_window.h"
 #include "app/screens.h"
 
 namespace tarko {
+namespace {
+
+struct Accelerator {
+    QKeyCombination key;
+    int command;
+};
+
+// Every key reaches its command whatever has the focus, enabled button or not.
+const std::array<Accelerator, 10> kAccelerators{{
+    {Qt::CTRL | Qt::Key_A, kAboutCommand},
+    {Qt::CTRL | Qt::Key_E, kNothingECommand},
+    {Qt::CTRL | Qt::Key_G, kNothingGCommand},
+    {Qt::CTRL | Qt::Key_H, kHelpId},
+    {Qt::CTRL | Qt::Key_M, kMinimiseId},
+    {Qt::CTRL | Qt::Key_N, kNewGameId},
+    {Qt::CTRL | Qt::Key_O, kOptionsId},
+    {Qt::CTRL | Qt::Key_R, kRollDieId},
+    {QKeyCombination(Qt::Key_F1), kHelpContentsCommand},
+    {Qt::ALT | Qt::Key_X, kExitId},
+}};
+
+}  // namespace
+
+void CTarkoDlg::CreateAccelerators() {
+    for (const Accelerator& accelerator : kAccelerators) {
+        auto* shortcut = new QShortcut(QKeySequence(accelerator.key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        const int command = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            if (command == kRollDieId) {
+                game_.PlayByKeys();  // the roll's first movable marble is offered at once
+            }
+            Command(command);
+        });
+    }
+}
+
+void CTarkoDlg::ReturnFocusToBoard() {
+    // A button pressed by key must not keep the focus into the turn: Enter and Space on the board
+    // pick a marble, never press New Game or the options again.
+    if (focusWidget() != this) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
 
 void CTarkoDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
