@@ -137,7 +137,8 @@ mkdir -p "$(dirname "$(saved)")"
 echo "${midgame:0:120}" >"$(saved)"
 if start "$people"; then
     shot damaged
-    [ -f "$(saved).bad" ] && [ ! -e "$(saved)" ] || fail "damaged: the file was not moved aside"
+    aside=("$(saved)".bad-*)
+    [ -f "${aside[0]}" ] && [ ! -e "$(saved)" ] || fail "damaged: the file was not moved aside"
     [ "$(board damaged)" = "$(board fresh)" ] || fail "damaged: no welcome display"
     [ "$(status damaged)" != "$(status fresh)" ] || fail "damaged: no message on the status line"
     xs_new_game
