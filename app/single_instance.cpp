@@ -45,14 +45,15 @@ bool SingleInstance::Claim() {
         return true;
     }
     if (lock_.error() != QLockFile::LockFailedError) {
-        // No lock can be made here (a read-only folder): a window that listens is still raised.
-        if (AskToRaise()) {
+        // No lock can be made here (a read-only folder): a window that listens is still raised,
+        // and with no lock to race for, one try tells.
+        if (AskToRaise(1)) {
             return false;
         }
         Listen();
         return true;
     }
-    if (AskToRaise()) {
+    if (AskToRaise(kTries)) {
         return false;
     }
     // A live process holds the lock but never answers: it is not a window of this folder. Its
@@ -63,8 +64,8 @@ bool SingleInstance::Claim() {
     return true;
 }
 
-bool SingleInstance::AskToRaise() const {
-    for (int attempt = 0; attempt < kTries; ++attempt) {
+bool SingleInstance::AskToRaise(int tries) const {
+    for (int attempt = 0; attempt < tries; ++attempt) {
         QLocalSocket socket;
         socket.connectToServer(name_);
         if (socket.waitForConnected(kAnswerMs)) {
@@ -77,7 +78,9 @@ bool SingleInstance::AskToRaise() const {
             socket.error() != QLocalSocket::ConnectionRefusedError) {
             return false;
         }
-        QThread::msleep(kPauseMs);
+        if (attempt + 1 < tries) {
+            QThread::msleep(kPauseMs);
+        }
     }
     return false;
 }

@@ -32,9 +32,9 @@ public:
     static QString LockPath(const QString& folder);
 
 private:
-    /// Asks the process listening on the folder's name to raise its window; false when none
-    /// answers.
-    bool AskToRaise() const;
+    /// Asks the process listening on the folder's name to raise its window, in up to `tries`
+    /// tries; false when none answers.
+    bool AskToRaise(int tries) const;
     /// Listens on the folder's name, replacing a socket file left by a process that ended.
     void Listen();
 

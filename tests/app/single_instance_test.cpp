@@ -92,6 +92,23 @@ TEST(SingleInstanceTest, ALockWhoseHolderNeverAnswersStopsNoStart) {
     EXPECT_FALSE(another.Claim());
 }
 
+// No lock can be made where the data folder cannot be made (root ignores permissions: the folder
+// lies below a regular file): the first start goes on, and a second one still raises it.
+TEST(SingleInstanceTest, AFolderWithoutALockStillHasOneWindow) {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = dir.filePath(QStringLiteral("file/Vellicor/tarko"));
+    SingleInstance first(folder);
+    ASSERT_TRUE(first.Claim());
+    int raised = 0;
+    first.OnRaise([&raised] { ++raised; });
+    SingleInstance second(folder);
+    EXPECT_FALSE(second.Claim());
+    EXPECT_TRUE(QTest::qWaitFor([&raised] { return raised == 1; }));
+}
+
 TEST(SingleInstanceTest, VersionAndHelpAnswerWithoutTheLock) {
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("Vellicor/tarko"));
