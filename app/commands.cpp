@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/about_dialog.h"
 #include "app/help_file.h"
@@ -13,6 +14,13 @@
 #include "app/picture_button.h"
 
 namespace tarko {
+namespace {
+
+// How often and how far apart a window brought to the front asks again for the keyboard.
+constexpr int kActivateRetries = 5;
+constexpr int kActivateRetryMs = 100;
+
+}  // namespace
 
 void CTarkoDlg::ApplyOptions() {
     game_.PauseForOptions();
@@ -69,7 +77,27 @@ void CTarkoDlg::ExitGame() {
 
 void CTarkoDlg::SaveGame() {
     if (const std::optional<SavedGame> saved = game_.CaptureGame()) {
-        autosave_.Save(*saved);
+        autosave_.Keep(*saved);
+    }
+}
+
+void CTarkoDlg::BringToFront() {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+    // X ignores a focus request stamped earlier than the last change of focus, and the window's
+    // last known server time may be old. Each request stamps the window's user time, which brings
+    // a fresh time back: the request is made again a few times until the window is active.
+    for (int retry = 1; retry <= kActivateRetries; ++retry) {
+        QTimer::singleShot(retry * kActivateRetryMs, this, [this] {
+            if (!isActiveWindow()) {
+                activateWindow();
+            }
+        });
     }
 }
 

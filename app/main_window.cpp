@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -63,6 +64,13 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
     } else if (saved.unreadable) {
         game_.ReportUnreadableSavedGame();
     }
+    // A save fails at a turn boundary, inside the game's own call stack and perhaps in the middle
+    // of a computer's turn: the message waits for the event loop and then opens a box that is
+    // neither modal nor active, so the turn under way goes on and the keys stay on the board. The
+    // status line would not do: the game rewrites it at the next turn, before anyone reads it.
+    autosave_.SetFailureReport([this](const QString& reason) {
+        QTimer::singleShot(0, this, [this, reason] { ShowSaveFailure(reason); });
+    });
     game_.AddListener(autosave_);
     game_.AddListener(*this);
     // With sound on, the clips are loaded once the window is up, not before its first frame.
@@ -230,6 +238,26 @@ void CTarkoDlg::Refused(const Input& input, Refusal reason) {
     if (std::holds_alternative<PickInput>(input) && reason == Refusal::CannotMove) {
         ShowBox(std::string(kCannotMoveMarble), MessageIcon::Warning, QMessageBox::Ok);
     }
+}
+
+void CTarkoDlg::ShowSaveFailure(const QString& reason) {
+    const QString text =
+        QStringLiteral(
+            "Your game could not be saved: %1 (%2).\n\nYou can play on, but unless a "
+            "later save succeeds, this game will not come back when Tarko starts again.")
+            .arg(reason, QDir::toNativeSeparators(autosave_.path()));
+    if (saveFailureBox_ != nullptr) {
+        static_cast<QMessageBox*>(saveFailureBox_.data())->setText(text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text,
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    saveFailureBox_ = box;
+    box->show();
 }
 
 SoundPlayer& CTarkoDlg::Sounds() {

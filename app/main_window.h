@@ -5,6 +5,7 @@
 // button.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -56,6 +57,11 @@ public:
     void ExitGame();
     /// Saves the game in progress as it stands, for the program's end.
     void SaveGame();
+    /// Shows the window, raises it above the others and gives it the keyboard: another start of
+    /// the program asked for it.
+    void BringToFront();
+    /// The box that says the game could not be saved, while it is open; null otherwise.
+    QWidget* saveFailureBox() const { return saveFailureBox_; }
 
     Game& game() { return game_; }
     const GameState& shownGame() const override { return game_.state(); }
@@ -118,6 +124,8 @@ private:
     int ShowBox(const std::string& text, MessageIcon icon, int buttons);
     /// Opens the audio output and loads the clips, once.
     SoundPlayer& Sounds();
+    /// Says in a box that leaves the keyboard on the board that the game could not be saved.
+    void ShowSaveFailure(const QString& reason);
 
     SettingsStore& store_;
     Autosave autosave_;  // before the game, which tells it of every turn boundary
@@ -127,6 +135,7 @@ private:
     std::array<PictureButton*, 6> buttons_{};
     std::unique_ptr<SoundPlayer> sounds_;  // made on first need: the audio system is slow to open
     std::unique_ptr<HelpViewer> help_;
+    QPointer<QWidget> saveFailureBox_;
 };
 
 }  // namespace tarko

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "app/single_instance.h"
 #include "app/termination.h"
 
 namespace tarko {
@@ -56,8 +58,14 @@ int CTarkoApp::Run(int argc, char** argv) {
         return 1;
     }
 
+    // One window for each data folder: a second start raises the first window and ends.
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!instance.Claim()) {
+        return 0;
+    }
     QtSettingsStore store;
     CTarkoDlg window(store, Autosave::DefaultPath());
+    instance.OnRaise([&window] { window.BringToFront(); });
     window.show();
     // However the program ends short of a crash (Exit, the last window closed, the session
     // ending, SIGTERM), the game in progress is saved first.

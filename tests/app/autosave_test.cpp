@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "app/picture_button.h"
 #include "app_fixture.h"
@@ -26,6 +30,14 @@ protected:
     QByteArray Read(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    /// The damaged files set aside beside the saved game, oldest name first.
+    QStringList SetAside() const {
+        return QDir(data_.filePath(QStringLiteral("Vellicor/tarko")))
+            .entryList({QStringLiteral("game.json.bad-*")}, QDir::Files, QDir::Name);
+    }
+    QString Aside(const QString& name) const {
+        return data_.filePath(QStringLiteral("Vellicor/tarko/") + name);
     }
     static SavedGame Midgame() {
         SavedGame game;
@@ -73,11 +85,35 @@ TEST_F(AutosaveTest, ADamagedFileIsSetAsideAndSaidOnce) {
     EXPECT_EQ(state().welcomeShown, 1);
     EXPECT_EQ(state().gameInProgress, 0);
     EXPECT_FALSE(QFile::exists(Path()));
-    EXPECT_EQ(Read(Path() + QStringLiteral(".bad")), damaged);
+    ASSERT_EQ(SetAside().size(), 1);
+    EXPECT_EQ(Read(Aside(SetAside().front())), damaged);
 
     // The next start is a normal one.
     Open({}, Path());
     EXPECT_EQ(state().statusText, "Welcome to Tarko");
+}
+
+TEST_F(AutosaveTest, EveryDamagedFileSetAsideIsKeptUnderADatedName) {
+    const QByteArray first = "{\"format\": 1, damaged";
+    const QByteArray second = "not a saved game at all";
+    Write(first);
+    EXPECT_TRUE(Autosave(Path()).Load().unreadable);
+    Write(second);
+    EXPECT_TRUE(Autosave(Path()).Load().unreadable);
+
+    const QStringList aside = SetAside();
+    ASSERT_EQ(aside.size(), 2) << aside.join(QLatin1Char(' ')).toStdString();
+    // game.json.bad-YYYYMMDD-HHMMSS, and a counter when the second comes within the same second.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^game\\.json\\.bad-\\d{8}-\\d{6}(-\\d+)?$"))
+                    .match(aside.front())
+                    .hasMatch())
+        << aside.front().toStdString();
+    QList<QByteArray> contents{Read(Aside(aside[0])), Read(Aside(aside[1]))};
+    QList<QByteArray> written{first, second};
+    std::sort(contents.begin(), contents.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(contents, written);
+    EXPECT_FALSE(QFile::exists(Path()));
 }
 
 TEST_F(AutosaveTest, NewGameSavesExitSavesAsItStandsAndAWinRemovesTheFile) {
@@ -108,6 +144,94 @@ TEST_F(AutosaveTest, AFolderThatCannotBeMadeKeepsNothingAndBreaksNothing) {
     EXPECT_FALSE(autosave.Save(Midgame()));
     EXPECT_FALSE(autosave.Load().game.has_value());
     EXPECT_FALSE(autosave.Load().unreadable);
+}
+
+// A save that fails is reported once with Qt's reason, not at every turn, and again only after a
+// later save has succeeded and another has failed.
+TEST_F(AutosaveTest, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    const auto block = [&blocker] {
+        QDir(blocker).removeRecursively();
+        QFile file(blocker);
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(block());
+    Autosave autosave(dir.filePath(QStringLiteral("file/tarko/game.json")));
+    QStringList reports;
+    autosave.SetFailureReport([&reports](const QString& reason) { reports << reason; });
+
+    // (blocked, saved, reports so far)
+    const struct {
+        bool blocked;
+        bool saved;
+        qsizetype reports;
+    } steps[] = {{true, false, 1}, {true, false, 1}, {true, false, 1}, {false, true, 1},
+                 {false, true, 1}, {true, false, 2}, {true, false, 2}};
+    for (const auto& step : steps) {
+        if (step.blocked) {
+            ASSERT_TRUE(block());
+        } else {
+            QFile::remove(blocker);
+        }
+        autosave.TurnBoundary(Midgame());
+        EXPECT_EQ(QFile::exists(autosave.path()), step.saved);
+        EXPECT_EQ(reports.size(), step.reports);
+    }
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_FALSE(reports.front().isEmpty());
+}
+
+// In the window the report is a box that neither blocks nor takes the keys, opened from the event
+// loop after the turn boundary, never from inside it.
+TEST_F(AutosaveTest, TheWindowSaysOnceThatTheGameCouldNotBeSaved) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto shown = [] {
+        QList<QMessageBox*> boxes;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box != nullptr && box->isVisible() &&
+                box->text().startsWith(QStringLiteral("Your game could not be saved: "))) {
+                boxes << box;
+            }
+        }
+        return boxes;
+    };
+    Open("[tarko]\nhum0=1\nhum1=1\nhum2=1\nhum3=1\nsound=0\n",
+         dir.filePath(QStringLiteral("file/tarko/game.json")));
+
+    window().Command(kNewGameId);  // a turn boundary: the save fails
+    EXPECT_TRUE(shown().isEmpty()) << "opened inside the turn boundary";
+    QApplication::processEvents();
+    QList<QMessageBox*> boxes = shown();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(boxes.front()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("file/tarko/game.json")));
+    EXPECT_FALSE(
+        boxes.front()->text().startsWith(QStringLiteral("Your game could not be saved:  (")))
+        << "no reason given";
+    EXPECT_EQ(state().gameInProgress, 1) << "the game went on";
+    boxes.front()->close();
+
+    window().SaveGame();
+    window().SaveGame();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown().isEmpty()) << "said again before any save succeeded";
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    window().SaveGame();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("file/tarko/game.json"))));
+    ASSERT_TRUE(QDir(blocker).removeRecursively());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    window().SaveGame();
+    QApplication::processEvents();
+    EXPECT_EQ(shown().size(), 1) << "a failure after a success is said again";
 }
 
 }  // namespace

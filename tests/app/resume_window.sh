@@ -133,7 +133,8 @@ mkdir -p "$(dirname "$(saved)")"
 echo "${midgame:0:120}" >"$(saved)"
 if start "$people"; then
     xs_shot damaged
-    if [ ! -f "$(saved).bad" ] || [ -e "$(saved)" ]; then
+    aside=("$(saved)".bad-*)
+    if [ ! -f "${aside[0]}" ] || [ -e "$(saved)" ]; then
         fail "damaged: the file was not moved aside"
     fi
     [ "$(xs_board damaged)" = "$(xs_board fresh)" ] || fail "damaged: no welcome display"
