@@ -184,13 +184,15 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
 done
 [ "$turns" -eq 10 ] || fail "only $turns of the person's turns with a pick in $rolls rolls"
 
-# Each of the computer's moves is told as it is made.
-grep -qE '^text notification Tavin moves green marble [1-4] (out of the start area|[1-6] holes?) (to the track, [0-9]+ holes? from home|to the center hole|home, to hole [1-4] of 4)' \
-    "$heard" || fail "no move of the computer's was heard"
-
 # The board read after the turns: every marble in play with its place, the computer's on the
 # track also from the person's nearest marble there.
 read_window
+# The computer's moves are told as they are made: once one of its marbles is out, one was heard.
+if grep -qE '^3 \| list item \| Tavin, green marble [1-4], (on the track|in the center|home)' \
+    "$shots/tree.txt"; then
+    grep -qE '^text notification Tavin moves green marble [1-4] (out of the start area|[1-6] holes?) (to the track, [0-9]+ holes? from home|to the center hole|home, to hole [1-4] of 4)' \
+        "$heard" || fail "no move of the computer's was heard"
+fi
 [ "$(grep -cE '^3 \| list item \| (Ann|Tavin), [a-z]+ marble [1-4], (waiting in the start area|on the track, [0-9]+ holes? from home(, [0-9]+ holes? (ahead of|behind) your nearest marble)?|in the center hole|home, hole [1-4] of 4) \|' \
     "$shots/tree.txt")" -eq 8 ] || fail "the board does not read eight marbles with their places"
 if grep -qE '^3 \| list item \| Ann, red marble [1-4], on the track' "$shots/tree.txt"; then
