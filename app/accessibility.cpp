@@ -19,6 +19,15 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+/// Marble m as read: its place and, while the keyboard pick offers it, where its move ends.
+QString MarbleName(const GameState& state, int m) {
+    std::string text = DescribeMarble(state, m);
+    if (state.pickHighlight == m && state.awaitingPick == 1) {
+        text += ", " + DescribeOffer(state, m, state.pickTargetHole);
+    }
+    return FromStd(text);
+}
+
 QRect OnScreen(const QWidget& window, const Rect& r) {
     return QRect(window.mapToGlobal(QPoint(r.left, r.top)),
                  QSize(r.right - r.left, r.bottom - r.top));
@@ -109,29 +118,14 @@ private:
     QAccessibleInterface* parent_ = nullptr;
 };
 
-// A seat label or the status line; the status line's text is a live text that reads its changes.
-class LabelAccessible : public PartAccessible, public QAccessibleTextInterface {
+// A read-only text part: its text by the text interface, without a selection or cursor.
+class TextAccessible : public PartAccessible, public QAccessibleTextInterface {
 public:
-    LabelAccessible(GameWindow& window, int index)
-        : PartAccessible(window,
-                         index == kStatusLine ? QAccessible::StatusBar : QAccessible::StaticText),
-          index_(index) {}
+    using PartAccessible::PartAccessible;
 
-    QString text(QAccessible::Text t) const override {
-        if (!isValid()) {
-            return {};
-        }
-        if (t == QAccessible::Name) {
-            return Text();
-        }
-        if (t == QAccessible::Description && index_ != kStatusLine) {
-            return QStringLiteral("seat %1").arg(index_ + 1);
-        }
-        return {};
-    }
-    QRect rect() const override {
-        return isValid() ? OnScreen(*window_, CurrentLabels()[index_].textRect) : QRect();
-    }
+    /// The text as it stands.
+    virtual QString Text() const = 0;
+
     QAccessible::State state() const override {
         QAccessible::State s = PartAccessible::state();
         s.readOnly = true;
@@ -142,7 +136,6 @@ public:
                                                   : nullptr;
     }
 
-    // QAccessibleTextInterface: the text, read-only, without a selection or cursor.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -165,9 +158,35 @@ public:
         *start = *end = offset;
         return {};
     }
+};
+
+// A seat label or the status line; the status line's text is a live text that reads its changes.
+class LabelAccessible : public TextAccessible {
+public:
+    LabelAccessible(GameWindow& window, int index)
+        : TextAccessible(window,
+                         index == kStatusLine ? QAccessible::StatusBar : QAccessible::StaticText),
+          index_(index) {}
+
+    using TextAccessible::text;
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) {
+            return {};
+        }
+        if (t == QAccessible::Name) {
+            return Text();
+        }
+        if (t == QAccessible::Description && index_ != kStatusLine) {
+            return QStringLiteral("seat %1").arg(index_ + 1);
+        }
+        return {};
+    }
+    QRect rect() const override {
+        return isValid() ? OnScreen(*window_, CurrentLabels()[index_].textRect) : QRect();
+    }
 
     /// The label's text as the window shows it.
-    QString Text() const {
+    QString Text() const override {
         if (!isValid()) {
             return {};
         }
@@ -180,6 +199,31 @@ private:
     int index_;
 };
 
+// The computers' moves, which the window does not show: a notification whose text is the last
+// move told, read where the status line stands.
+class MovesAccessible : public TextAccessible {
+public:
+    explicit MovesAccessible(GameWindow& window)
+        : TextAccessible(window, QAccessible::Notification) {}
+
+    using TextAccessible::text;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return Text();
+        }
+        return t == QAccessible::Description ? QStringLiteral("the last computer move") : QString();
+    }
+    QRect rect() const override {
+        return isValid() ? OnScreen(*window_, CurrentLabels()[kStatusLine].textRect) : QRect();
+    }
+    QString Text() const override { return last_; }
+
+    void SetText(const QString& text) { last_ = text; }
+
+private:
+    QString last_;
+};
+
 // One marble: its seat, colour and place in words; focused while the keyboard pick offers it.
 class MarbleAccessible : public PartAccessible {
 public:
@@ -187,8 +231,7 @@ public:
         : PartAccessible(window, QAccessible::ListItem), m_(m) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? FromStd(DescribeMarble(Game(), m_))
-                                                   : QString();
+        return t == QAccessible::Name && isValid() ? MarbleName(Game(), m_) : QString();
     }
     QRect rect() const override {
         return isValid() ? OnScreen(*window_, Game().board.marbles[m_].hole) : QRect();
@@ -282,8 +325,8 @@ private:
     std::array<MarbleAccessible*, kMarbleCount> marbles_{};
 };
 
-// The main window: the six buttons (its child widgets), then the five labels and the board. It
-// remembers what it last told, so that only changes are announced.
+// The main window: the six buttons (its child widgets), then the five labels, the board and the
+// computers' moves. It remembers what it last told, so that only changes are announced.
 class WindowAccessible : public QAccessibleWidget {
 public:
     explicit WindowAccessible(GameWindow* window) : QAccessibleWidget(window, QAccessible::Window) {
@@ -295,6 +338,7 @@ public:
             marbles_[static_cast<std::size_t>(m)] = Own(new MarbleAccessible(*window, m), board_);
         }
         board_->SetMarbles(marbles_);
+        moves_ = Own(new MovesAccessible(*window), this);
         Remember();
     }
 
@@ -304,7 +348,7 @@ public:
         }
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + kLabelCount + 1; }
+    int childCount() const override { return QAccessibleWidget::childCount() + kLabelCount + 2; }
     QAccessibleInterface* child(int index) const override {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets) {
@@ -314,7 +358,10 @@ public:
         if (index < kLabelCount) {
             return labels_[static_cast<std::size_t>(index)];
         }
-        return index == kLabelCount ? board_ : nullptr;
+        if (index == kLabelCount) {
+            return board_;
+        }
+        return index == kLabelCount + 1 ? moves_ : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const int widgets = QAccessibleWidget::childCount();
@@ -325,6 +372,9 @@ public:
         }
         if (child == board_) {
             return widgets + kLabelCount;
+        }
+        if (child == moves_) {
+            return widgets + kLabelCount + 1;
         }
         return QAccessibleWidget::indexOfChild(child);
     }
@@ -352,7 +402,7 @@ public:
             told = now;
         }
         for (int m = 0; m < kMarbleCount; ++m) {
-            const QString now = FromStd(DescribeMarble(state, m));
+            const QString now = MarbleName(state, m);
             if (now != marbleTexts_[static_cast<std::size_t>(m)]) {
                 marbleTexts_[static_cast<std::size_t>(m)] = now;
                 QAccessibleEvent name(marbles_[static_cast<std::size_t>(m)],
@@ -380,6 +430,16 @@ public:
         }
     }
 
+    /// Tells a computer's move, once, as the new text of the moves notification.
+    void AnnounceMove(const QString& text) {
+        const QString told = moves_->Text();
+        moves_->SetText(text);
+        QAccessibleTextUpdateEvent update(moves_, 0, told, text);
+        QAccessible::updateAccessibility(&update);
+        QAccessibleEvent name(moves_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+    }
+
 private:
     template <typename Part>
     Part* Own(Part* part, QAccessibleInterface* parent) {
@@ -394,8 +454,7 @@ private:
             labelTexts_[static_cast<std::size_t>(i)] = labels_[static_cast<std::size_t>(i)]->Text();
         }
         for (int m = 0; m < kMarbleCount; ++m) {
-            marbleTexts_[static_cast<std::size_t>(m)] =
-                FromStd(DescribeMarble(window.shownGame(), m));
+            marbleTexts_[static_cast<std::size_t>(m)] = MarbleName(window.shownGame(), m);
         }
         highlight_ = window.shownGame().pickHighlight;
         PictureButton* rollDie = RollDieOf(window);
@@ -405,6 +464,7 @@ private:
     std::array<LabelAccessible*, kLabelCount> labels_{};
     BoardAccessible* board_ = nullptr;
     std::array<MarbleAccessible*, kMarbleCount> marbles_{};
+    MovesAccessible* moves_ = nullptr;
     std::vector<QAccessible::Id> ids_;
     std::array<QString, kLabelCount> labelTexts_;
     std::array<QString, kMarbleCount> marbleTexts_;
@@ -435,6 +495,20 @@ void AnnounceChanges(GameWindow& window) {
     if (auto* accessible =
             dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window))) {
         accessible->Announce();
+    }
+}
+
+void MoveAnnouncer::Moved(int seat, int marble, int fromHole, int toHole) {
+    if (!(listening_ != nullptr ? listening_() : QAccessible::isActive())) {
+        return;
+    }
+    const GameState& state = window_.shownGame();
+    if (state.settings.isHuman[seat] == 1) {
+        return;  // a person's own move is heard as its marble's new place
+    }
+    if (auto* accessible =
+            dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_))) {
+        accessible->AnnounceMove(FromStd(DescribeMove(state, marble, fromHole, toHole)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/help_viewer.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/help_accessibility.h"
 #include "app/help_contents.h"
 #include "app/help_geometry.h"
 
@@ -90,6 +92,7 @@ HelpViewer::HelpViewer(QWidget* parent)
       back_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"))),
       forward_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward),
                                QStringLiteral("Forward"))) {
+    InstallHelpAccessibility();
     setWindowTitle(QStringLiteral("Tarko Help"));
     contents_->setHeaderHidden(true);
     contents_->setRootIsDecorated(false);
@@ -106,6 +109,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     buttons->addWidget(forward_);
     buttons->addStretch();
     auto* page = new QWidget;
+    MarkHelpPane(*page);  // before anything asks for its accessible interface
+    page->setAccessibleName(QStringLiteral("Page"));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(4);
@@ -138,11 +143,22 @@ HelpViewer::HelpViewer(QWidget* parent)
                      [this](const QTreeWidgetItem* item) { OpenEntry(item); });
     QObject::connect(contents_, &QTreeWidget::itemActivated, this,
                      [this](const QTreeWidgetItem* item) { OpenEntry(item); });
+    // The page follows the line the arrow keys move to, unless the line follows the page.
+    QObject::connect(contents_, &QTreeWidget::currentItemChanged, this,
+                     [this](const QTreeWidgetItem* item) {
+                         if (item != nullptr && !followingPage_) {
+                             OpenEntry(item);
+                         }
+                     });
     // The browser tells the new page before its history, and so source(), has caught up.
     QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Tarko Help") : title);
         SelectPage(shown);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent named(browser_, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
     });
 }
 
@@ -164,6 +180,7 @@ bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
 }
 
 void HelpViewer::FillContents() {
+    followingPage_ = true;  // the page shown stays while the lines are made
     contents_->clear();
     // The last item made at each depth: the parent of the next item one level deeper.
     std::vector<QTreeWidgetItem*> parents;
@@ -183,6 +200,7 @@ void HelpViewer::FillContents() {
     }
     contents_->expandAll();
     contents_->setRootIsDecorated(nested);
+    followingPage_ = false;
 }
 
 void HelpViewer::OpenEntry(const QTreeWidgetItem* item) {
@@ -193,13 +211,19 @@ void HelpViewer::OpenEntry(const QTreeWidgetItem* item) {
 }
 
 void HelpViewer::SelectPage(const QUrl& page) {
-    for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it) {
+    followingPage_ = true;
+    QTreeWidgetItem* line = nullptr;
+    for (QTreeWidgetItemIterator it(contents_); *it != nullptr && line == nullptr; ++it) {
         if (SamePage((*it)->data(0, kPageRole).toUrl(), page)) {
-            contents_->setCurrentItem(*it);
-            return;
+            line = *it;
         }
     }
-    contents_->clearSelection();
+    if (line != nullptr) {
+        contents_->setCurrentItem(line);
+    } else {
+        contents_->clearSelection();
+    }
+    followingPage_ = false;
 }
 
 }  // namespace tarko

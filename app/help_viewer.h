@@ -32,8 +32,9 @@ private:
 };
 
 /// The help window: the contents list on the left, Back and Forward above the page on the right;
-/// closed with Escape or its close box. Clicking a line of the contents shows its page; the line
-/// of the page shown is kept selected.
+/// closed with Escape or its close box. Clicking a line of the contents, or moving to it with the
+/// arrow keys, shows its page; the line of the page shown is kept selected. A screen reader reads
+/// the page as a document named by its title, each picture by its description.
 class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
@@ -55,6 +56,7 @@ private:
     QTreeWidget* contents_;
     QPushButton* back_;
     QPushButton* forward_;
+    bool followingPage_ = false;  // the contents' line is being moved to the page shown
 };
 
 }  // namespace tarko

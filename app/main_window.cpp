@@ -73,6 +73,7 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
     });
     game_.AddListener(autosave_);
     game_.AddListener(*this);
+    game_.AddListener(announcer_);
     // With sound on, the clips are loaded once the window is up, not before its first frame.
     QTimer::singleShot(kSoundLoadDelayMs, this, [this] {
         if (game_.state().settings.soundOn == 1) {

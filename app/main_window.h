@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "app/accessibility.h"
 #include "app/autosave.h"
 #include "app/board_surface.h"
 #include "app/game_window.h"
@@ -129,6 +130,8 @@ private:
 
     SettingsStore& store_;
     Autosave autosave_;  // before the game, which tells it of every turn boundary
+    // Before the game too, which tells it of every move.
+    MoveAnnouncer announcer_{*this};
     WindowPacer pacer_;
     Game game_;
     BoardSurface surface_;

@@ -133,6 +133,14 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
                 group = new QButtonGroup(dialog);
             }
             group->addButton(radio, row.id);
+            if (row.id >= kFirstHumanId && row.id < kFirstHumanId + 2 * kSeatCount) {
+                // Four Human and four Computer buttons: the screen reader says whose each is.
+                const int offset = row.id - kFirstHumanId;
+                radio->setAccessibleName(QStringLiteral("Player %1 is a %2")
+                                             .arg(offset / 2 + 1)
+                                             .arg(offset % 2 == 0 ? QStringLiteral("person")
+                                                                  : QStringLiteral("computer")));
+            }
             widget = radio;
             break;
         }
@@ -159,8 +167,14 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             auto* box = new QComboBox(dialog);
             box->addItems(
                 {QStringLiteral("Easy"), QStringLiteral("Classic"), QStringLiteral("Strong")});
-            box->setAccessibleName(
-                QStringLiteral("Player %1 skill").arg(row.id - kFirstSkillId + 1));
+            const QString name = QStringLiteral("Player %1 skill").arg(row.id - kFirstSkillId + 1);
+            box->setAccessibleName(name);
+            // Here a screen reader names a combo box by the label it is labelled by, not by its
+            // accessible name: an unseen label says whose box it is.
+            auto* label = new QLabel(name, dialog);
+            label->setTextFormat(Qt::PlainText);
+            label->hide();
+            label->setBuddy(box);
             widget = box;
             break;
         }

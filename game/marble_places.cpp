@@ -11,6 +11,108 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kColourNames{"red",    "blue",   "green",
                                                        "yellow", "purple", "black"};
+constexpr int kTrackLength = kLastTrackHole - kFirstTrackHole + 1;
+
+bool IsTrackHole(int n) {
+    return n >= kFirstTrackHole && n <= kLastTrackHole;
+}
+
+std::string Holes(int count) {
+    return std::to_string(count) + (count == 1 ? " hole" : " holes");
+}
+
+/// "<name>, <colour> marble <1..4>" or, as the owner of something, "<name>'s <colour> marble".
+std::string MarbleWords(const GameState& state, int m, bool possessive) {
+    const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
+    std::string text = state.settings.playerName[marble.seat];
+    text += possessive ? "'s " : ", ";
+    text += ColourName(marble.colour);
+    text += " marble ";
+    text += std::to_string(m % kMarblesPerSeat + 1);
+    return text;
+}
+
+/// Where a marble of `seat` on hole n ends a move: "the track, <n> holes from home", "the center
+/// hole" or "home, to hole <k> of 4".
+std::string Destination(int seat, int n) {
+    if (n == kCenterHole) {
+        return "to the center hole";
+    }
+    if (n >= kFirstHomeHole) {
+        return "home, to hole " + std::to_string(n - LandmarksOf(seat).firstHomeHole + 1) + " of " +
+               std::to_string(kMarblesPerSeat);
+    }
+    return "to the track, " + Holes(HolesFromHome(seat, n)) + " from home";
+}
+
+/// The marble of another seat than m's that stands on hole n, or kNoMarble.
+int OpponentOn(const GameState& state, int m, int n) {
+    const Board& board = state.board;
+    if (n < 0 || n >= kHoleCount) {
+        return kNoMarble;
+    }
+    for (int v = 0; v < kMarbleCount; ++v) {
+        if (board.marbles[v].seat != board.marbles[m].seat && board.marbles[v].inPlay == 1 &&
+            board.marbles[v].hole == board.layout.holes[n]) {
+            return v;
+        }
+    }
+    return kNoMarble;
+}
+
+std::string Captures(const GameState& state, int m, int n) {
+    const int victim = OpponentOn(state, m, n);
+    return victim == kNoMarble ? std::string() : ", captures " + MarbleWords(state, victim, true);
+}
+
+/// The seat a board is read for: the seat whose turn it is when a person plays it, else the
+/// first person's seat that plays; -1 when no person plays.
+int ReaderSeat(const GameState& state) {
+    const auto plays = [&](int seat) {
+        return state.settings.isHuman[seat] == 1 &&
+               state.board.marbles[seat * kMarblesPerSeat].inPlay == 1;
+    };
+    if (state.currentSeat >= 0 && state.currentSeat < kSeatCount && plays(state.currentSeat)) {
+        return state.currentSeat;
+    }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (plays(seat)) {
+            return seat;
+        }
+    }
+    return -1;
+}
+
+/// Where track hole n stands from the reader's nearest marble on the track, counted along the
+/// track in the direction of play; empty when the reader has none there.
+std::string FromReader(const GameState& state, int seat, int n) {
+    const int reader = ReaderSeat(state);
+    if (reader < 0 || reader == seat) {
+        return {};
+    }
+    int nearest = kTrackLength;
+    bool ahead = true;
+    for (int v = reader * kMarblesPerSeat; v < (reader + 1) * kMarblesPerSeat; ++v) {
+        const int own = HoleNumberOf(state.board.layout, state.board.marbles[v].hole);
+        if (!IsTrackHole(own)) {
+            continue;
+        }
+        const int forward = (n - own + kTrackLength) % kTrackLength;
+        const int backward = kTrackLength - forward;
+        if (forward < nearest) {
+            nearest = forward;
+            ahead = true;
+        }
+        if (backward < nearest) {
+            nearest = backward;
+            ahead = false;
+        }
+    }
+    if (nearest == kTrackLength) {
+        return {};
+    }
+    return ", " + Holes(nearest) + (ahead ? " ahead of" : " behind") + " your nearest marble";
+}
 
 }  // namespace
 
@@ -38,11 +140,7 @@ int HolesFromHome(int seat, int n) {
 std::string DescribeMarble(const GameState& state, int m) {
     const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
     const int n = HoleNumberOf(state.board.layout, marble.hole);
-    std::string text = state.settings.playerName[marble.seat];
-    text += ", ";
-    text += ColourName(marble.colour);
-    text += " marble ";
-    text += std::to_string(m % kMarblesPerSeat + 1);
+    std::string text = MarbleWords(state, m, false);
     text += ", ";
     if (n < kStartHoleCount) {
         text += "waiting in the start area";
@@ -53,11 +151,35 @@ std::string DescribeMarble(const GameState& state, int m) {
         const int place = n - LandmarksOf(marble.seat).firstHomeHole + 1;
         text += "home, hole " + std::to_string(place) + " of " + std::to_string(kMarblesPerSeat);
     } else {
-        const int steps = HolesFromHome(marble.seat, n);
-        text += "on the track, " + std::to_string(steps) + (steps == 1 ? " hole" : " holes") +
-                " from home";
+        text += "on the track, " + Holes(HolesFromHome(marble.seat, n)) + " from home";
+        text += FromReader(state, marble.seat, n);
     }
     return text;
+}
+
+std::string DescribeOffer(const GameState& state, int m, int toHole) {
+    const Board& board = state.board;
+    const int seat = board.marbles[static_cast<std::size_t>(m)].seat;
+    if (OffersCenter(board, m, state.dieValue)) {
+        // With an own marble past the gate, the last step can only go into the center hole.
+        if (SeatHasMarbleOn(board, seat, board.layout.holes[LandmarksOf(seat).pastGate])) {
+            return "moves " + Destination(seat, kCenterHole) + Captures(state, m, kCenterHole);
+        }
+        return "moves " + Destination(seat, toHole) + ", or to the center hole" +
+               Captures(state, m, toHole);
+    }
+    return "moves " + Destination(seat, toHole) + Captures(state, m, toHole);
+}
+
+std::string DescribeMove(const GameState& state, int m, int fromHole, int toHole) {
+    const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
+    std::string text = state.settings.playerName[marble.seat] + " moves ";
+    text += ColourName(marble.colour);
+    text += " marble " + std::to_string(m % kMarblesPerSeat + 1) + " ";
+    text +=
+        fromHole < kStartHoleCount ? std::string("out of the start area") : Holes(state.dieValue);
+    text += " " + Destination(marble.seat, toHole);
+    return text + Captures(state, m, toHole);
 }
 
 }  // namespace tarko

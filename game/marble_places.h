@@ -1,5 +1,5 @@
 // The marbles in words, as a screen reader reads the board: whose marble, its colour and where it
-// stands.
+// stands, where the offered move would take it, and the computers' moves.
 #pragma once
 
 #include <string>
@@ -17,7 +17,23 @@ std::string_view ColourName(int colour);
 int HolesFromHome(int seat, int n);
 
 /// Marble m in words: "<name>, <colour> marble <1..4>, " then "waiting in the start area", "on
-/// the track, <n> holes from home" (one hole: "1 hole"), "in the center hole" or "home".
+/// the track, <n> holes from home" (one hole: "1 hole"), "in the center hole" or "home". An
+/// opponent's marble on the track then says where it stands from the nearest track marble of the
+/// seat it is read for (the seat whose turn it is when a person plays it, else the first person's
+/// seat): ", <n> holes ahead of your nearest marble" or ", <n> holes behind your nearest marble".
 std::string DescribeMarble(const GameState& state, int m);
+
+/// The offered move of marble m to hole `toHole` in words: "moves to the track, <n> holes from
+/// home", "moves to the center hole" or "moves home, to hole <k> of 4", then ", or to the center
+/// hole" when its last step may go there, and ", captures <name>'s <colour> marble <k>" when an
+/// opponent's marble stands where it ends. `toHole` is the pick's target: past the gate when the
+/// last step may enter the center hole, which it must when an own marble stands past the gate.
+std::string DescribeOffer(const GameState& state, int m, int toHole);
+
+/// A move just made by marble m from hole `fromHole` to hole `toHole`, told while a marble it
+/// lands on still stands there: "<name> moves <colour> marble <k> <d> holes" (or "out of the
+/// start area"), " to the track, <n> holes from home" (or "to the center hole", "home, to hole
+/// <k> of 4"), then ", captures <name>'s <colour> marble <k>" when it lands on one.
+std::string DescribeMove(const GameState& state, int m, int fromHole, int toHole);
 
 }  // namespace tarko

@@ -2,6 +2,7 @@
 // test and on the game's own help file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -111,6 +112,7 @@ protected:
               "<param name=\"Local\" value=\"pages/rules.htm\"></OBJECT></UL>");
         Write("pages/intro.htm",
               "<html><head><title>Welcome</title></head><body><p>Marble race help</p>"
+              "<p><img src=\"board.png\" alt=\"The board at start\"></p>"
               "<a href=\"rules.htm\">Rules</a></body></html>");
         Write("pages/rules.htm", "<html><body><p>Roll a six to start.</p></body></html>");
         QProcess chmcmd;
@@ -206,6 +208,53 @@ TEST_F(HelpFile, BackAndForwardRetraceThePagesSeen) {
     EXPECT_EQ(Selected(viewer), "Welcome");
     QTest::keyClick(&viewer.contents(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(Selected(viewer), "The rules");
+}
+
+TEST_F(HelpFile, TheContentsShowThePageTheArrowKeysMoveTo) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.ShowFile(path_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    viewer.contents().setFocus();
+    QTest::keyClick(&viewer.contents(), Qt::Key_Down);
+    EXPECT_EQ(Selected(viewer), "The rules");
+    EXPECT_TRUE(viewer.browser().toPlainText().contains("Roll a six to start."));
+    QTest::keyClick(&viewer.contents(), Qt::Key_Up);
+    EXPECT_EQ(Selected(viewer), "Welcome");
+    EXPECT_TRUE(viewer.browser().toPlainText().contains("Marble race help"));
+    // Each page seen is one step of the history: Back retraces them.
+    QTest::mouseClick(&viewer.backButton(), Qt::LeftButton);
+    EXPECT_EQ(Selected(viewer), "The rules");
+    QTest::mouseClick(&viewer.backButton(), Qt::LeftButton);
+    EXPECT_EQ(Selected(viewer), "Welcome");
+    EXPECT_FALSE(viewer.backButton().isEnabled());
+}
+
+TEST_F(HelpFile, AScreenReaderReadsThePageAsADocument) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.ShowFile(path_));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&viewer);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Welcome");
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&viewer.browser());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::Document);
+    EXPECT_EQ(page->text(QAccessible::Name), "Welcome");
+    ASSERT_NE(page->textInterface(), nullptr);
+    const QString text = page->textInterface()->text(0, -1);
+    EXPECT_TRUE(text.contains("Marble race help\npicture: The board at start\n"))
+        << text.toStdString();
+    EXPECT_EQ(page->textInterface()->characterCount(), text.size());
+    QAccessibleInterface* pane = page->parent();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->role(), QAccessible::Pane);
+    EXPECT_EQ(pane->text(QAccessible::Name), "Page");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&viewer.contents())->text(QAccessible::Name),
+              "Contents");
+    // The next page is read by its own name; one without a title as a help page.
+    ClickLine(viewer, QStringLiteral("The rules"));
+    EXPECT_EQ(page->text(QAccessible::Name), "Help page");
+    EXPECT_EQ(page->textInterface()->text(0, -1), "Roll a six to start.");
 }
 
 // The game's own help file, as F1 shows it: every page of its contents fits the window's width.

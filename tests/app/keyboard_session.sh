@@ -2,7 +2,8 @@
 # Keyboard and screen reader: the real program under Xvfb with the accessibility bus, played with
 # key presses alone (xdotool; no pointer event after the start) and read over AT-SPI as a screen
 # reader reads it. One person (seat 0) plays a computer (seat 2): New Game, then ten of the
-# person's turns with a keyboard pick, each roll and pick seen on the board and heard.
+# person's turns with a keyboard pick, each roll and pick seen on the board and heard, the
+# computer's moves heard as they are made, and at the end the help read as a document.
 # usage: keyboard_session.sh <tarko program> <screenshot folder>
 # Exit status 77 (skipped) only when Xvfb, xdotool, ImageMagick, the accessibility bus or Debian's
 # pyatspi is missing.
@@ -86,6 +87,12 @@ for s in 1 2 3 4; do
         fail "name field $s has no label"
     grep -qE "\| push button \| Player $s colour \| [a-z]+ \| focusable" "$shots/tree.txt" ||
         fail "colour marble $s is not read with its colour"
+    for kind in person computer; do
+        grep -qE "\| radio button \| Player $s is a $kind \|" "$shots/tree.txt" ||
+            fail "no button says Player $s is a $kind"
+    done
+    grep -qE "\| combo box \| (Easy|Classic|Strong) \|([^|]*\|){3} Player $s skill \|" \
+        "$shots/tree.txt" || fail "skill box $s is not labelled with its player"
 done
 cp "$shots/tree.txt" "$shots/options-tree.txt"
 options=$(xdotool search --onlyvisible --name '^Tarko Options$' | head -1)
@@ -135,6 +142,8 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
     xs_wait_for 20 reads '^3 \| list item \| Ann, red marble [1-4], [^|]*\|[^|]*\| [a-z,]*focused' ||
         fail "roll $rolls: no marble of the person's was offered"
     offered=$(grep -E '^3 \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' "$shots/tree.txt" | head -1)
+    echo "$offered" | grep -qE '^3 \| list item \| [^|]*, moves (to the track, [0-9]+ holes? from home|to the center hole|home, to hole [1-4] of 4)' ||
+        fail "roll $rolls: the offered marble does not say where it would go"
     xs_shot "offered-$rolls"
     ringed "offered-$rolls" "$(echo "$offered" | awk -F' [|] ' '{print $8}')" ||
         fail "roll $rolls: the offered marble shows no ring"
@@ -171,11 +180,32 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
 done
 [ "$turns" -eq 10 ] || fail "only $turns of the person's turns with a pick in $rolls rolls"
 
-# The board read after the turns: every marble in play with its place.
+# The board read after the turns: every marble in play with its place, the computer's on the
+# track also from the person's nearest marble there.
 read_window
-[ "$(grep -cE '^3 \| list item \| (Ann|Tavin), [a-z]+ marble [1-4], (waiting in the start area|on the track, [0-9]+ holes? from home|in the center hole|home, hole [1-4] of 4) \|' \
+# The computer's moves are told as they are made: once one of its marbles is out, one was heard.
+if grep -qE '^3 \| list item \| Tavin, green marble [1-4], (on the track|in the center|home)' \
+    "$shots/tree.txt"; then
+    grep -qE '^text notification Tavin moves green marble [1-4] (out of the start area|[1-6] holes?) (to the track, [0-9]+ holes? from home|to the center hole|home, to hole [1-4] of 4)' \
+        "$heard" || fail "no move of the computer's was heard"
+fi
+[ "$(grep -cE '^3 \| list item \| (Ann|Tavin), [a-z]+ marble [1-4], (waiting in the start area|on the track, [0-9]+ holes? from home(, [0-9]+ holes? (ahead of|behind) your nearest marble)?|in the center hole|home, hole [1-4] of 4) \|' \
     "$shots/tree.txt")" -eq 8 ] || fail "the board does not read eight marbles with their places"
+if grep -qE '^3 \| list item \| Ann, red marble [1-4], on the track' "$shots/tree.txt"; then
+    grep -E '^3 \| list item \| Tavin, [^|]*, on the track' "$shots/tree.txt" |
+        grep -vqE ', [0-9]+ holes? (ahead of|behind) your nearest marble \|' &&
+        fail "a computer's marble on the track is not read from the person's nearest marble"
+fi
 grep -qE '^3 \| list item \| Ann, red marble [1-4], (on the track|in the center|home)' \
     "$shots/tree.txt" || fail "none of the person's marbles reads as out on the board"
 xs_alive || fail "the program ended during play"
+
+# --- The help read as a document ----------------------------------------------------------------
+key F1
+xs_wait_for 20 reads '\| document frame \| How to play Tarko \|' ||
+    fail "the help page is not read as a document"
+grep -qE '\| tree( table)? \| Contents \|' "$shots/tree.txt" || fail "the help's contents are not named"
+grep -qE '\| document frame \| How to play Tarko \|.*picture: The Tarko window during a game' \
+    "$shots/tree.txt" || fail "the help's pictures are not read"
+cp "$shots/tree.txt" "$shots/help-tree.txt"
 finish

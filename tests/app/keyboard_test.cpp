@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "app/accessibility.h"
 #include "app/options_dialog.h"
 #include "app/picture_button.h"
 #include "app_fixture.h"
@@ -272,6 +273,9 @@ TEST_F(KeyboardTest, AScreenReaderReadsTheButtonsLabelsAndMarbles) {
               "Player, red marble 1, on the track, 41 holes from home");
     EXPECT_EQ(board->focusChild(), nullptr);
     Press(Qt::Key_Right);
+    EXPECT_EQ(board->child(0)->text(QAccessible::Name),
+              "Player, red marble 1, on the track, 41 holes from home, moves to the track, 37 "
+              "holes from home");
     EXPECT_EQ(board->focusChild(), board->child(0));
     EXPECT_TRUE(board->child(0)->state().focused);
     EXPECT_TRUE(board->child(0)->state().selected);
@@ -313,6 +317,92 @@ TEST_F(KeyboardTest, TheOptionsByKeyboard) {
     EXPECT_EQ(dialog.colourMarble(0)->accessibleDescription(), "red");
     // The Computer button's Tab goes on to its seat's marble.
     EXPECT_EQ(dialog.control(kFirstHumanId + 1)->nextInFocusChain(), dialog.colourMarble(0));
+}
+
+TEST_F(KeyboardTest, TheOfferedMarbleSaysWhatItWouldCapture) {
+    Open("[tarko]\nhum0=1\nhum1=0\nhum2=0\nhum3=0\nsound=0\n");
+    AwaitPick(4, {30, 1, 2, 3});
+    state().board.marbles[5].hole = state().board.layout.holes[34];
+    window().RepaintAll();
+    QAccessibleInterface* board =
+        ChildNamed(QAccessible::queryAccessibleInterface(&window()), QStringLiteral("Board"));
+    ASSERT_NE(board, nullptr);
+    Press(Qt::Key_Right);
+    ASSERT_EQ(board->focusChild(), board->child(0));
+    EXPECT_EQ(board->child(0)->text(QAccessible::Name),
+              "Player, red marble 1, on the track, 41 holes from home, moves to the track, 37 "
+              "holes from home, captures Ozzo's blue marble 2");
+    EXPECT_EQ(board->child(1)->text(QAccessible::Name),
+              "Player, red marble 2, waiting in the start area");  // not offered
+}
+
+// Whether the screen reader of the next test listens.
+bool g_listening = false;
+bool Listening() {
+    return g_listening;
+}
+
+TEST_F(KeyboardTest, AComputersMoveIsToldWhileAScreenReaderListens) {
+    Open("[tarko]\nhum0=1\nhum1=0\nhum2=1\nhum3=0\nsound=0\n");
+    window().Command(kNewGameId);
+    QAccessibleInterface* moves = nullptr;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window());
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->role() == QAccessible::Notification) {
+            moves = root->child(i);
+        }
+    }
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(moves->text(QAccessible::Name), "");
+    MoveAnnouncer announcer(window(), Listening);
+    GameState& s = state();
+    s.board.marbles[4].hole = s.board.layout.holes[58];
+    s.board.marbles[8].hole = s.board.layout.holes[58];
+    s.dieValue = 6;
+
+    g_listening = false;
+    announcer.Moved(1, 4, 4, 58);  // no screen reader: nothing
+    EXPECT_EQ(moves->text(QAccessible::Name), "");
+    g_listening = true;
+    announcer.Moved(2, 8, 8, 58);  // a person's move: heard as its marble's new place
+    EXPECT_EQ(moves->text(QAccessible::Name), "");
+    announcer.Moved(1, 4, 4, 58);  // a computer's
+    g_listening = false;
+
+    const QString move =
+        "Ozzo moves blue marble 1 out of the start area to the track, 55 holes from home, captures "
+        "Tavin's green marble 1";
+    EXPECT_EQ(moves->text(QAccessible::Name), move);
+    ASSERT_NE(moves->textInterface(), nullptr);
+    EXPECT_EQ(moves->textInterface()->text(0, -1), move);
+}
+
+TEST_F(KeyboardTest, EveryOptionSaysWhoseItIs) {
+    Open();
+    CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const auto nameOf = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    for (int s = 0; s < kSeatCount; ++s) {
+        SCOPED_TRACE(s);
+        const QString player = QStringLiteral("Player %1").arg(s + 1);
+        auto* person = static_cast<QAbstractButton*>(dialog.control(kFirstHumanId + 2 * s));
+        auto* computer = static_cast<QAbstractButton*>(dialog.control(kFirstHumanId + 2 * s + 1));
+        EXPECT_EQ(nameOf(person), player + " is a person");
+        EXPECT_EQ(nameOf(computer), player + " is a computer");
+        EXPECT_EQ(person->text(), "Human");  // as shown
+        EXPECT_EQ(computer->text(), "Computer");
+        // A skill box is read with the label it is labelled by, here as elsewhere.
+        QAccessibleInterface* skill =
+            QAccessible::queryAccessibleInterface(dialog.control(kFirstSkillId + s));
+        const auto labels = skill->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), player + " skill");
+        EXPECT_FALSE(labels.front().first->object() != nullptr &&
+                     static_cast<QWidget*>(labels.front().first->object())->isVisible());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // marble moves exactly as a click on it does; whole games played with the keyboard commands only.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -245,7 +246,10 @@ const PlaceRow kPlaceRows[] = {
     // Seat 0 enters its home row from hole 70, seat 1 from hole 56.
     {0, 16, "Player, red marble 1, on the track, 55 holes from home"},
     {0, 70, "Player, red marble 1, on the track, 1 hole from home"},
-    {4, 16, "Ozzo, blue marble 1, on the track, 41 holes from home"},
+    // Read for the person: Player's marble 1 stands on hole 70, two holes behind.
+    {4, 16,
+     "Ozzo, blue marble 1, on the track, 41 holes from home, 2 holes ahead of your nearest "
+     "marble"},
     {0, kCenterHole, "Player, red marble 1, in the center hole"},
     {0, kFirstHomeHole, "Player, red marble 1, home, hole 1 of 4"},
     // Seat 1's home row is holes 77 to 80: its last hole is the fourth.
@@ -256,6 +260,166 @@ TEST_F(KeyboardPickTest, TheMarblesInWords) {
     for (const PlaceRow& row : kPlaceRows) {
         Place(row.marble, row.hole);
         EXPECT_EQ(DescribeMarble(state(), row.marble), row.words);
+    }
+}
+
+struct RelativeRow {
+    const char* what;
+    std::array<int, kSeatCount> humans;
+    int currentSeat;
+    std::vector<std::pair<int, int>> marbles;  // marble, hole
+    int read;                                  // the marble read
+    const char* words;
+};
+const RelativeRow kRelativeRows[] = {
+    {"ahead of the nearer of two",
+     {1, 0, 0, 0},
+     0,
+     {{0, 20}, {1, 40}, {4, 45}},
+     4,
+     "Ozzo, blue marble 1, on the track, 12 holes from home, 5 holes ahead of your nearest marble"},
+    {"behind, across the end of the track",
+     {1, 0, 0, 0},
+     0,
+     {{0, 17}, {8, 70}},
+     8,
+     "Tavin, green marble 1, on the track, 29 holes from home, 3 holes behind your nearest marble"},
+    {"a computer's turn: read for the person",
+     {0, 0, 1, 0},
+     1,
+     {{8, 30}, {4, 31}},
+     4,
+     "Ozzo, blue marble 1, on the track, 26 holes from home, 1 hole ahead of your nearest marble"},
+    {"two persons: read for the one whose turn it is",
+     {1, 0, 1, 0},
+     2,
+     {{0, 30}, {8, 50}, {4, 52}},
+     4,
+     "Ozzo, blue marble 1, on the track, 5 holes from home, 2 holes ahead of your nearest marble"},
+    {"the reader's own marble says nothing more",
+     {1, 0, 0, 0},
+     0,
+     {{0, 30}, {1, 40}},
+     1,
+     "Player, red marble 2, on the track, 31 holes from home"},
+    {"none of the reader's marbles on the track",
+     {1, 0, 0, 0},
+     0,
+     {{0, kCenterHole}, {4, 40}},
+     4,
+     "Ozzo, blue marble 1, on the track, 17 holes from home"},
+    {"no person plays",
+     {0, 0, 0, 0},
+     0,
+     {{0, 30}, {4, 40}},
+     4,
+     "Ozzo, blue marble 1, on the track, 17 holes from home"},
+};
+TEST_F(KeyboardPickTest, OpponentsAreReadFromTheReadersNearestMarble) {
+    for (const RelativeRow& row : kRelativeRows) {
+        SCOPED_TRACE(row.what);
+        Remake({.humans = row.humans});
+        state().currentSeat = row.currentSeat;
+        for (const auto& [m, hole] : row.marbles) {
+            Place(m, hole);
+        }
+        EXPECT_EQ(DescribeMarble(state(), row.read), row.words);
+    }
+}
+
+struct OfferWordsRow {
+    const char* what;
+    int die;
+    std::vector<std::pair<int, int>> marbles;  // marble, hole
+    int offered;
+    const char* words;
+};
+const OfferWordsRow kOfferWordsRows[] = {
+    {"along the track", 4, {{0, 30}}, 0, "moves to the track, 37 holes from home"},
+    {"onto an opponent",
+     4,
+     {{0, 30}, {5, 34}},
+     0,
+     "moves to the track, 37 holes from home, captures Ozzo's blue marble 2"},
+    {"out of the start area onto an opponent",
+     6,
+     {{9, 16}},
+     0,
+     "moves to the track, 55 holes from home, captures Tavin's green marble 2"},
+    {"into the home row", 4, {{0, 68}}, 0, "moves home, to hole 2 of 4"},
+    {"past the gate, or into the center hole",
+     3,
+     {{0, 19}},
+     0,
+     "moves to the track, 49 holes from home, or to the center hole"},
+    {"an own marble past the gate: into the center hole, onto an opponent",
+     3,
+     {{0, 19}, {1, 22}, {6, kCenterHole}},
+     0,
+     "moves to the center hole, captures Ozzo's blue marble 3"},
+};
+TEST_F(KeyboardPickTest, TheOfferedMoveInWords) {
+    for (const OfferWordsRow& row : kOfferWordsRows) {
+        SCOPED_TRACE(row.what);
+        Remake();
+        game->OnNewGame();
+        for (const auto& [m, hole] : row.marbles) {
+            Place(m, hole);
+        }
+        PersonRolls(row.die);
+        ASSERT_EQ(state().awaitingPick, 1);
+        while (state().pickHighlight != row.offered) {
+            ASSERT_TRUE(game->OnPickNext(+1));
+        }
+        EXPECT_EQ(DescribeOffer(state(), row.offered, state().pickTargetHole), row.words);
+    }
+}
+
+struct MoveWordsRow {
+    const char* what;
+    int die;
+    int marble;
+    int fromHole;
+    std::vector<std::pair<int, int>> marbles;  // marble, hole, the mover on its new hole
+    const char* words;
+};
+const MoveWordsRow kMoveWordsRows[] = {
+    {"out of the start area",
+     6,
+     4,
+     4,
+     {{4, 58}},
+     "Ozzo moves blue marble 1 out of the start area to the track, 55 holes from home"},
+    {"onto an opponent",
+     5,
+     6,
+     30,
+     {{6, 35}, {1, 35}},
+     "Ozzo moves blue marble 3 5 holes to the track, 22 holes from home, captures Player's red "
+     "marble 2"},
+    {"one hole, from the gate",
+     1,
+     4,
+     63,
+     {{4, kCenterHole}},
+     "Ozzo moves blue marble 1 1 hole to the center hole"},
+    {"into the home row",
+     3,
+     15,
+     27,
+     {{15, 86}},
+     "Nubbs moves yellow marble 4 3 holes home, to hole "
+     "2 of 4"},
+};
+TEST_F(KeyboardPickTest, TheComputersMovesInWords) {
+    for (const MoveWordsRow& row : kMoveWordsRows) {
+        SCOPED_TRACE(row.what);
+        Remake();
+        for (const auto& [m, hole] : row.marbles) {
+            Place(m, hole);
+        }
+        state().dieValue = row.die;
+        EXPECT_EQ(DescribeMove(state(), row.marble, row.fromHole, HoleOf(row.marble)), row.words);
     }
 }
 

@@ -1,0 +1,23 @@
+// The help window as a screen reader reads it: a window with the contents list, and the page as
+// a document whose text carries each picture's description.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+namespace tarko {
+
+/// Installs the factory that gives the help window, its page pane and its page browser their
+/// accessible interfaces; once per process, before the help window is shown.
+void InstallHelpAccessibility();
+
+/// Marks `widget` as a pane of the help window, read by its accessible name.
+void MarkHelpPane(QWidget& widget);
+
+/// The text of `document` as a screen reader reads it: the plain text, each picture replaced by
+/// "picture: <its alt text>" (or "picture" when it has none).
+QString ReadableText(const QTextDocument& document);
+
+}  // namespace tarko
