@@ -40,12 +40,7 @@ void CTarkoDlg::CreateAccelerators() {
         shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(false);
         const int command = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] {
-            if (command == kRollDieId) {
-                game_.PlayByKeys();  // the roll's first movable marble is offered at once
-            }
-            Command(command);
-        });
+        connect(shortcut, &QShortcut::activated, this, [this, command] { Command(command); });
     }
 }
 

@@ -135,9 +135,6 @@ public:
     /// Moves the offered marble exactly as a click on it would; with none offered yet it offers
     /// the first movable marble instead. Does nothing while no pick is awaited.
     void OnPickChosen();
-    /// A person plays by keys from now on (until a press on the board): each roll of a person
-    /// offers the first movable marble at once. A pick key or a roll by key says so.
-    void PlayByKeys() { keyboardPicking_ = true; }
     /// The current seat's marbles that the die lets move, one per destination (of the waiting
     /// marbles the one that would leave), in table order; empty while no pick is awaited.
     std::vector<int> PickCandidates() const;

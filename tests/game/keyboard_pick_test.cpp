@@ -163,15 +163,6 @@ TEST_F(KeyboardPickTest, TheFirstMovableMarbleIsOfferedAtOnceOnlyToAKeyboardPlay
     game->OnLButtonUp();
     PersonRolls(6);
     EXPECT_EQ(state().pickHighlight, kNoMarble);
-    // A roll asked for by key counts as playing by keys.
-    game->OnPickChosen();
-    game->OnPickChosen();
-    ASSERT_EQ(state().currentSeat, 2);
-    game->OnLButtonDown({1, 1});
-    game->OnLButtonUp();
-    game->PlayByKeys();
-    PersonRolls(6);
-    EXPECT_NE(state().pickHighlight, kNoMarble);
 }
 
 TEST_F(KeyboardPickTest, NoKeyDoesAnythingWhileNoPickIsAwaited) {
