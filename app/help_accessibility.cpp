@@ -9,12 +9,10 @@
 #include <QTextImageFormat>
 #include <vector>
 
-#include "app/help_viewer.h"
-
 namespace tarko {
 namespace {
 
-const char* const kPaneProperty = "tarkoHelpPane";
+const char* const kPartProperty = "tarkoHelpPart";
 
 /// One picture of a page: its place in the document and the words read in its stead.
 struct Picture {
@@ -155,14 +153,20 @@ private:
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* browser = dynamic_cast<ChmBrowser*>(object)) {
-        return new PageAccessible(browser);
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
     }
-    if (auto* viewer = dynamic_cast<HelpViewer*>(object)) {
-        return new QAccessibleWidget(viewer, QAccessible::Window);
-    }
-    if (object != nullptr && object->isWidgetType() && object->property(kPaneProperty).toBool()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    auto* widget = static_cast<QWidget*>(object);
+    switch (static_cast<HelpPart>(object->property(kPartProperty).toInt())) {
+        case HelpPart::Window:
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        case HelpPart::Pane:
+            return new QAccessibleWidget(widget, QAccessible::Pane);
+        case HelpPart::Page:
+            if (auto* browser = qobject_cast<QTextBrowser*>(object)) {
+                return new PageAccessible(browser);
+            }
+            return nullptr;
     }
     return nullptr;
 }
@@ -177,8 +181,8 @@ void InstallHelpAccessibility() {
     Q_UNUSED(installed);
 }
 
-void MarkHelpPane(QWidget& widget) {
-    widget.setProperty(kPaneProperty, true);
+void MarkHelpPart(QWidget& widget, HelpPart part) {
+    widget.setProperty(kPartProperty, static_cast<int>(part));
 }
 
 QString ReadableText(const QTextDocument& document) {

@@ -13,8 +13,12 @@ namespace tarko {
 /// accessible interfaces; once per process, before the help window is shown.
 void InstallHelpAccessibility();
 
-/// Marks `widget` as a pane of the help window, read by its accessible name.
-void MarkHelpPane(QWidget& widget);
+/// The parts of the help window that a screen reader reads in their own way.
+enum class HelpPart { Window = 1, Pane, Page };
+
+/// Marks `widget` as `part` of the help window (a Page must be a QTextBrowser), before anything
+/// asks for its accessible interface.
+void MarkHelpPart(QWidget& widget, HelpPart part);
 
 /// The text of `document` as a screen reader reads it: the plain text, each picture replaced by
 /// "picture: <its alt text>" (or "picture" when it has none).

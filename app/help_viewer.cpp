@@ -93,6 +93,8 @@ HelpViewer::HelpViewer(QWidget* parent)
       forward_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward),
                                QStringLiteral("Forward"))) {
     InstallHelpAccessibility();
+    MarkHelpPart(*this, HelpPart::Window);
+    MarkHelpPart(*browser_, HelpPart::Page);
     setWindowTitle(QStringLiteral("Tarko Help"));
     contents_->setHeaderHidden(true);
     contents_->setRootIsDecorated(false);
@@ -109,7 +111,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     buttons->addWidget(forward_);
     buttons->addStretch();
     auto* page = new QWidget;
-    MarkHelpPane(*page);  // before anything asks for its accessible interface
+    MarkHelpPart(*page, HelpPart::Pane);  // before anything asks for its accessible interface
     page->setAccessibleName(QStringLiteral("Page"));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
