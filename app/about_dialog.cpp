@@ -49,9 +49,10 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         QString text;
         int y, width, limit;  // the limit keeps clear of the OK button or the box's edge
     };
+    // The version line stands beside the OK button (down to y 21), the notice below it.
     for (const Line& line :
          {Line{QString::fromLatin1(kVersionText), 10, 74, 76},
-          Line{notice[0].trimmed(), 20, 62, 112}, Line{notice[1].trimmed(), 30, 83, 112}}) {
+          Line{notice[0].trimmed(), 24, 62, 112}, Line{notice[1].trimmed(), 34, 83, 112}}) {
         QLabel* label = PlainLabel(line.text, this);
         units.Place(label, 46, line.y, line.width, 8);
         FitLabel(label, units.X(line.limit));

@@ -25,7 +25,7 @@ constexpr int kActivateRetryMs = 100;
 void CTarkoDlg::ApplyOptions() {
     game_.PauseForOptions();
     CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
-    dialog.LimitSizes(screen()->availableGeometry().size());
+    dialog.LimitSizes(screen()->availableGeometry().size(), screen()->devicePixelRatio());
     if (dialog.exec() != QDialog::Accepted) {
         game_.ResumeAfterOptions();
         RepaintAll();

@@ -33,7 +33,8 @@ enum class Kind {
     GroupCentred,
     GroupLeft,
     CheckBox,
-    SkillBox
+    SkillBox,
+    PaceBox
 };
 
 struct ControlRow {
@@ -76,9 +77,11 @@ constexpr ControlRow kControls[] = {
     {kNoId, Kind::GroupCentred, "Players", 17, 11, kPlayersGroupWidth, 143, false},
     {kNoId, Kind::GroupCentred, "Number of Players", 17, 161, 79, 56, false},
     {kNoId, Kind::GroupCentred, "Board", 109, 161, 82, 56, false},
-    {kNoId, Kind::Static, "To change a player's marble color, click the marble.", 88, 138, 162, 8,
+    {kNoId, Kind::Static, "To change a player's marble colour, click the marble.", 88, 138, 162, 8,
      true},
     {kSoundOnId, Kind::CheckBox, "Sound On", 123, 238, 48, 10, false},
+    {kNoId, Kind::Static, "Pace:", 123, 254, 20, 8, true},
+    {kPaceId, Kind::PaceBox, "", 145, 252, 52, 40, false},
     {kNoId, Kind::GroupLeft, "Board size", 17, 222, 79, 40, false},
     {kSmallBoardId, Kind::Radio, "640 x 480", 33, 234, 47, 10, true},
     {kLargeBoardId, Kind::Radio, "1280 x 960", 33, 246, 51, 10, false},
@@ -178,6 +181,12 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             widget = box;
             break;
         }
+        case Kind::PaceBox: {
+            auto* box = new QComboBox(dialog);
+            box->addItems({QStringLiteral("As designed"), QStringLiteral("Quick")});
+            widget = box;
+            break;
+        }
     }
     if (row.kind != Kind::Radio) {
         group = nullptr;
@@ -188,7 +197,7 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
 // Places the control of `row` from its dialog units, wide enough for its text.
 void PlaceControl(const DialogUnits& units, const ControlRow& row, QWidget* widget) {
     units.Place(widget, row.x, row.y, row.width, row.height);
-    if (row.kind == Kind::SkillBox) {
+    if (row.kind == Kind::SkillBox || row.kind == Kind::PaceBox) {
         widget->resize(widget->width(), widget->sizeHint().height());
     }
     if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
@@ -233,10 +242,12 @@ void CSetDlg::CreateControls() {
             labels.push_back(static_cast<QLabel*>(widget));
         }
     }
-    // The first four texts are the "Player n     Name:" labels of the name boxes.
+    // The first four texts are the "Player n     Name:" labels of the name boxes; the last one
+    // names the pace box.
     for (int s = 0; s < kSeatCount; ++s) {
         labels[static_cast<std::size_t>(s)]->setBuddy(control(kFirstNameEditId + s));
     }
+    labels.back()->setBuddy(control(kPaceId));
 }
 
 QWidget* CSetDlg::control(int id) const {
@@ -293,12 +304,13 @@ void CSetDlg::OnInitDialog() {
     Check(kTwoPlayersId - 2 + settings.playerCount);
     Check(kSmallBoardId - 1 + settings.scale);
     static_cast<QCheckBox*>(control(kSoundOnId))->setChecked(settings.soundOn != 0);
+    static_cast<QComboBox*>(control(kPaceId))->setCurrentIndex(settings.pace);
     control(kOkId)->setFocus();
 }
 
-void CSetDlg::LimitSizes(const QSize& available) {
+void CSetDlg::LimitSizes(const QSize& available, double ratio) {
     for (int id = kSmallBoardId; id <= kLargeBoardId; ++id) {
-        const QString misfit = SizeMisfit(id - (kSmallBoardId - 1), available);
+        const QString misfit = SizeMisfit(id - (kSmallBoardId - 1), available, ratio);
         control(id)->setEnabled(misfit.isEmpty());
         control(id)->setToolTip(misfit);
     }
@@ -351,10 +363,22 @@ void CSetDlg::mousePressEvent(QMouseEvent* event) {
 void CSetDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    const qreal ratio = painter.deviceTransform().m11();  // the device pixels of one dialog pixel
     for (int s = 0; s < kSeatCount; ++s) {
         const auto seat = static_cast<std::size_t>(s);
-        painter.drawImage(hitSquares_[seat].topLeft(),
-                          pictures_.MarbleSprite(colours_[seat], kMarbleEdge));
+        if (ratio == 1.0) {
+            painter.drawImage(hitSquares_[seat].topLeft(),
+                              pictures_.MarbleSprite(colours_[seat], kMarbleEdge));
+            continue;
+        }
+        // On a scaled screen the marble is drawn in device pixels from the window's own
+        // pictures (the 2x ones there), smoothly resized: never blown up pixel by pixel.
+        const int edge = qRound(kMarbleEdge * ratio);
+        QImage sprite = pictures_.MarbleSprite(colours_[seat], pictures_.MarbleEdge());
+        if (sprite.width() != edge) {
+            sprite = sprite.scaled(edge, edge, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        painter.drawImage(QRectF(hitSquares_[seat]), sprite);
     }
 }
 
@@ -375,6 +399,7 @@ void CSetDlg::accept() {
     settings.scale = CheckedId(kSmallBoardId, kLargeBoardId) - (kSmallBoardId - 1);
     chosen_.colours = colours_;
     settings.soundOn = static_cast<const QCheckBox*>(control(kSoundOnId))->isChecked() ? 1 : 0;
+    settings.pace = static_cast<const QComboBox*>(control(kPaceId))->currentIndex();
     QDialog::accept();
 }
 

@@ -1,5 +1,5 @@
 // The options dialog: names, who plays each seat, marble colours, number of players, board style
-// and size, and sound. OK hands the choice to the caller, which applies and stores it.
+// and size, sound and pace. OK hands the choice to the caller, which applies and stores it.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +30,7 @@ inline constexpr int kSmallBoardId = 1029;
 inline constexpr int kLargeBoardId = 1030;
 inline constexpr int kSoundOnId = 1031;
 inline constexpr int kFirstSkillId = 1032;  // seat s: 1032 + s (Easy, Classic, Strong)
+inline constexpr int kPaceId = 1036;        // As designed, Quick
 
 class CSetDlg : public QDialog {
 public:
@@ -51,9 +52,10 @@ public:
     /// What OK chose, valid once the dialog was accepted.
     const Options& chosen() const { return chosen_; }
 
-    /// Disables each board size whose window does not fit a screen with `available` free, with
-    /// a tooltip that says why. A disabled size that is in force stays checked.
-    void LimitSizes(const QSize& available);
+    /// Disables each board size whose window does not fit a screen with `available` free (in
+    /// logical pixels, `ratio` device pixels each), with a tooltip that says why. A disabled size
+    /// that is in force stays checked.
+    void LimitSizes(const QSize& available, double ratio = 1.0);
 
     /// Takes the options from the controls: names cut to 12 characters or defaulted, then the
     /// rest; the caller applies and stores them.

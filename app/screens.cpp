@@ -8,16 +8,30 @@ bool IsWaylandPlatform(QStringView platformName) {
     return platformName.startsWith(QLatin1String("wayland"));
 }
 
-QString SizeMisfit(int scale, const QSize& available) {
+QString SizeMisfit(int scale, const QSize& available, double ratio) {
     const QSize window(kBoardWidth * scale, kBoardHeight * scale);
     if (window.width() <= available.width() && window.height() <= available.height()) {
         return {};
     }
-    return QStringLiteral("The %1 x %2 window does not fit on this screen, which has %3 x %4 free.")
+    if (ratio == 1.0) {
+        return QStringLiteral(
+                   "The %1 x %2 window does not fit on this screen, which has %3 x %4 free.")
+            .arg(window.width())
+            .arg(window.height())
+            .arg(available.width())
+            .arg(available.height());
+    }
+    // On a scaled screen both sizes are told in the screen's own pixels.
+    return QStringLiteral(
+               "The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has "
+               "%6 x %7 free.")
         .arg(window.width())
         .arg(window.height())
-        .arg(available.width())
-        .arg(available.height());
+        .arg(qRound(window.width() * ratio))
+        .arg(qRound(window.height() * ratio))
+        .arg(qRound(ratio * 100))
+        .arg(qRound(available.width() * ratio))
+        .arg(qRound(available.height() * ratio));
 }
 
 }  // namespace tarko

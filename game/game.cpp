@@ -19,6 +19,7 @@ Game::Game(const GameRoles& roles, SettingsStore& store)
     controllers_.fill(&personHere_);
     ReadStartSettings(store_, state_.settings);
     ReadSkills(store_, state_.settings);
+    ReadPace(store_, state_.settings);
     SetUpBoard(ReadColours(store_));
 }
 
@@ -136,7 +137,7 @@ void Game::ResumeAfterOptions() {
         state_.awaitingPick = 0;
         state_.pickHighlight = kNoMarble;
         EnableRollDie(false);
-        pacing_.StartTimer(TimerId::Turn, kNextTurnMs);
+        pacing_.StartTimer(TimerId::Turn, Waits().nextTurnMs);
     }
 }
 

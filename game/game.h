@@ -14,6 +14,7 @@
 #include "game/die_source.h"
 #include "game/game_events.h"
 #include "game/input.h"
+#include "game/pace.h"
 #include "game/pacing.h"
 #include "game/questions.h"
 #include "game/saved_game.h"
@@ -29,11 +30,12 @@ namespace tarko {
 inline constexpr int kWelcomeMs = 5000;
 inline constexpr int kPersonRollMs = 1000;
 inline constexpr int kComputerRollMs = 2000;
-inline constexpr int kFirstTurnMs = 1000;
-inline constexpr int kNextTurnMs = 2000;
-inline constexpr int kComputerPauseMs = 400;
-inline constexpr int kStepMs = 600;
-inline constexpr int kGlideFrameMs = 20;
+// The waits of the pace As designed; Timings() gives those of the pace in force.
+inline constexpr int kFirstTurnMs = TimingsOf(0).firstTurnMs;
+inline constexpr int kNextTurnMs = TimingsOf(0).nextTurnMs;
+inline constexpr int kComputerPauseMs = TimingsOf(0).computerPauseMs;
+inline constexpr int kStepMs = TimingsOf(0).stepMs;
+inline constexpr int kGlideFrameMs = TimingsOf(0).glideFrameMs;
 
 inline constexpr int kNoGameYet = 4;  // the first seat before any game has begun
 
@@ -213,6 +215,8 @@ private:
     /// has answered "Start a new game?" with Yes; true when a new board was set up.
     bool ApplyPlayerCount(int oldPlayerCount, bool startNewGame);
 
+    /// The waits of the settings' pace.
+    Timings Waits() const { return TimingsOf(state_.settings.pace); }
     void Pause(int milliseconds);
     void WaitFrom(std::uint32_t start, int milliseconds);
     void WelcomeTick();

@@ -105,7 +105,7 @@ void Game::Glide(int m, const Rect& destination) {
             marble.hole.bottom += sy;
             Show(&BoardView::RedrawMarbleArea, m, previous);
             previous = marble.hole;
-            WaitFrom(start, kGlideFrameMs);
+            WaitFrom(start, Waits().glideFrameMs);
         }
     }
     if (state_.settings.soundOn == 1) {
@@ -147,7 +147,7 @@ bool Game::StepAlong(int m) {
             Show(&BoardView::RestoreHole, marble.hole);
         }
         marble.hole = next;
-        WaitFrom(start, kStepMs);
+        WaitFrom(start, Waits().stepMs);
     }
     return true;
 }

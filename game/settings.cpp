@@ -95,6 +95,10 @@ void ReadSkills(SettingsStore& store, Settings& settings) {
         settings.skill[s] = ReadChecked(store, kSkillKeys[s]);
 }
 
+void ReadPace(SettingsStore& store, Settings& settings) {
+    settings.pace = ReadChecked(store, kPaceKey);
+}
+
 std::array<int, kSeatCount> ReadColours(SettingsStore& store) {
     std::array<int, kSeatCount> colours{};
     for (int s = 0; s < kSeatCount; ++s)
@@ -130,6 +134,7 @@ void WriteOptions(SettingsStore& store, const Settings& settings,
     for (int s = 0; s < kSeatCount; ++s) {
         store.WriteProfileInt(kSettingsSection, kSkillKeys[s].key, settings.skill[s]);
     }
+    store.WriteProfileInt(kSettingsSection, kPaceKey.key, settings.pace);
     store.Flush();
 }
 

@@ -25,6 +25,8 @@ struct Settings {
     std::array<std::string, kSeatCount> playerName{"Player", "Ozzo", "Tavin", "Nubbs"};
     /// Each seat's skill when the computer plays it: 0 Easy, 1 Classic, 2 Strong (rules/skills.h).
     std::array<std::int32_t, kSeatCount> skill{1, 1, 1, 1};
+    /// How quickly the game goes: 0 As designed, 1 Quick (game/pace.h).
+    std::int32_t pace = 0;
 };
 
 /// One integer key of the store with its default and the range of values the game accepts.
@@ -58,6 +60,7 @@ inline constexpr std::array<IntKey, kSeatCount> kSkillKeys{{
     {"skill2", 1, 0, 2},
     {"skill3", 1, 0, 2},
 }};
+inline constexpr IntKey kPaceKey{"pace", 0, 0, 1};
 inline constexpr std::array<std::string_view, kSeatCount> kNameKeys{"name1", "name2", "name3",
                                                                     "name4"};
 inline constexpr std::array<std::string_view, kSeatCount> kDefaultNames{"Player", "Ozzo", "Tavin",
@@ -109,6 +112,9 @@ void ReadNames(SettingsStore& store, Settings& settings);
 /// Reads "skill0".."skill3" into the settings; a skill out of 0..2 falls back to 1 (Classic).
 void ReadSkills(SettingsStore& store, Settings& settings);
 
+/// Reads "pace" into the settings; a pace out of 0..1 falls back to 0 (As designed).
+void ReadPace(SettingsStore& store, Settings& settings);
+
 /// Reads "clr1".."clr4" (defaults 0 to 3); a colour out of 0..5 falls back to the seat's default.
 std::array<int, kSeatCount> ReadColours(SettingsStore& store);
 
@@ -119,8 +125,8 @@ std::string CleanName(std::string_view name, int seat);
 std::string_view PossessiveSuffix(std::string_view name);
 
 /// Writes the options dialog's OK batch: names (already cleaned), "hum0".."hum3", "board",
-/// "bsize", "clr1".."clr4", "sound", "skill0".."skill3", then one flush. "nump" is not written
-/// here.
+/// "bsize", "clr1".."clr4", "sound", "skill0".."skill3", "pace", then one flush. "nump" is not
+/// written here.
 void WriteOptions(SettingsStore& store, const Settings& settings,
                   const std::array<int, kSeatCount>& colours);
 

@@ -66,7 +66,7 @@ void Game::StartNewGame(const Options& options) {
     if (IsHuman(first)) {
         EnableRollDie(true);
     } else {
-        pacing_.StartTimer(TimerId::Turn, kFirstTurnMs);
+        pacing_.StartTimer(TimerId::Turn, Waits().firstTurnMs);
     }
     state_.gameInProgress = 1;
     state_.extraRoll = 0;
@@ -123,7 +123,7 @@ void Game::PlayComputerTurn() {
         centerPlan_ = move.takesCenter ? 1 : 0;
     }
     const Rect destination = FindDestination(board, m, state_.dieValue);
-    Pause(kComputerPauseMs);  // the die face stays on show meanwhile
+    Pause(Waits().computerPauseMs);  // the die face stays on show meanwhile
     MoveMarble(m, destination);
     centerPlan_ = -1;
     FinishMove(seat);
@@ -154,7 +154,7 @@ void Game::StartNextTurn(int seat) {
     if (IsHuman(seat)) {
         EnableRollDie(true);
     } else {
-        pacing_.StartTimer(TimerId::Turn, kNextTurnMs);
+        pacing_.StartTimer(TimerId::Turn, Waits().nextTurnMs);
     }
 }
 

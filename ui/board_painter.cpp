@@ -1,9 +1,11 @@
 // Painting the board, the Labels and the marbles into the window's frame image.
 #include "ui/board_painter.h"
 
+#include <QFontMetrics>
 #include <QPen>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace tarko {
@@ -27,18 +29,46 @@ QRect UnionOf(const Rect& a, const Rect& b) {
     return area;
 }
 
+constexpr int kPlateTextMargin = 3;  // window pixels kept clear of ink at each end of a plate
+
+// Whether `text` in `font`, centred in `width` device pixels, keeps its ink `margin` clear of
+// both ends.
+bool FitsCentred(const QFont& font, const QString& text, int width, int margin) {
+    const QFontMetrics metrics(font);
+    const QRect ink = metrics.boundingRect(text);
+    const int left = (width - metrics.horizontalAdvance(text)) / 2 + ink.left();
+    return left >= margin && left + ink.width() <= width - margin;
+}
+
+// The label font, or for a text too wide for `width` device pixels the largest smaller size that
+// fits: a text that fits is drawn exactly as it always was.
+QFont FittingFont(const QFont& font, const QString& text, int width, int margin) {
+    QFont fitted = font;
+    for (int pixels = font.pixelSize(); pixels > 1 && !FitsCentred(fitted, text, width, margin);
+         --pixels) {
+        fitted.setPixelSize(pixels - 1);
+    }
+    return fitted;
+}
+
 void DrawLabelText(QPainter& painter, const Label& label, const Pictures& pictures) {
     if (label.text.empty()) {
         return;
     }
-    const QRect box = pictures.ToDevice(ToQRect(label.textRect));
+    QRect box = pictures.ToDevice(ToQRect(label.textRect));
+    // A name is plain text: no mnemonics, no markup.
+    const QString text = QString::fromStdString(label.text);
+    const QFont& font = pictures.labelFont();
+    const QFont fitted = FittingFont(font, text, box.width(),
+                                     pictures.ToDevice(kPlateTextMargin * pictures.scale()));
+    // A smaller font keeps the middle of its letters where the label font has it.
+    box.translate(0, (QFontMetrics(font).ascent() - QFontMetrics(fitted).ascent()) / 2);
     painter.save();
-    painter.setFont(pictures.labelFont());
+    painter.setFont(fitted);
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setClipRect(box, Qt::IntersectClip);
-    // A name is plain text: no mnemonics, no markup.
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(label.text));
+    painter.setClipRect(pictures.ToDevice(ToQRect(label.textRect)), Qt::IntersectClip);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
     painter.restore();
 }
 
@@ -152,11 +182,20 @@ void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictu
     painter.drawImage(DeviceTopLeft(label.plateRect, pictures), pictures.buttonSurface(),
                       pictures.StripToDevice(kPlateSource));
     const QRect tail = pictures.StripToDevice(kPlateTailSource);
+    // At a fractional ratio the smoothly resized strip blends the plate's left edge into the
+    // tail's first device columns: they take the colour of the column after them instead, or
+    // each copy would show a seam.
+    const double ratio = pictures.ratio();
+    const int blended = ratio == std::floor(ratio) ? 0 : static_cast<int>(std::ceil(ratio));
     for (int offset : kPlateTailOffsets) {
         const Rect& plate = label.plateRect;
-        painter.drawImage(
-            QPoint(pictures.ToDevice(plate.left + offset * scale), pictures.ToDevice(plate.top)),
-            pictures.buttonSurface(), tail);
+        const QPoint at(pictures.ToDevice(plate.left + offset * scale),
+                        pictures.ToDevice(plate.top));
+        painter.drawImage(at, pictures.buttonSurface(), tail);
+        for (int column = 0; column < blended; ++column) {
+            painter.drawImage(at + QPoint(column, 0), pictures.buttonSurface(),
+                              QRect(tail.left() + blended, tail.top(), 1, tail.height()));
+        }
     }
     DrawLabelText(painter, label, pictures);
 }

@@ -154,6 +154,38 @@ TEST_F(OptionsTest, CancelKeepsTheSkills) {
     EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, "skill2", "unset"), "0");
 }
 
+// The pace box shows the stored pace (As designed for a value out of range); OK stores the choice
+// and the game plays at it from then on, Cancel keeps the pace as it was.
+TEST_F(OptionsTest, ThePaceIsShownStoredAndKeptOnCancel) {
+    struct Row {
+        const char* stored;
+        int shown;
+        int chosen;
+        int closeWith;
+        int after;
+    };
+    for (const Row& row : {Row{"pace=1", 1, 0, kOkId, 0}, Row{"pace=3", 0, 1, kOkId, 1},
+                           Row{"pace=0", 0, 1, kCancelId, 0}}) {
+        SCOPED_TRACE(row.stored);
+        TearDown();  // the previous row's window goes before the next one opens
+        Open(QByteArray("[tarko]\n") + row.stored + "\n");
+        RunOptions(
+            [row](CSetDlg& dialog) {
+                auto* box = static_cast<QComboBox*>(dialog.control(kPaceId));
+                EXPECT_EQ(box->count(), 2);
+                EXPECT_EQ(box->itemText(0), "As designed");
+                EXPECT_EQ(box->itemText(1), "Quick");
+                EXPECT_EQ(box->currentIndex(), row.shown);
+                box->setCurrentIndex(row.chosen);
+            },
+            row.closeWith);
+        EXPECT_EQ(state().settings.pace, row.after);
+        Settings next;
+        ReadPace(*file().Reopen(), next);
+        EXPECT_EQ(next.pace, row.closeWith == kOkId ? row.after : row.shown);
+    }
+}
+
 struct ColourClicks {
     std::vector<int> seats;  // the marbles clicked, in order
     std::array<int, kSeatCount> colours;
@@ -194,6 +226,45 @@ TEST_F(OptionsTest, ColourPickerSquaresSitBesideTheHumanButtons) {
     // A click beside a square changes nothing.
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.hitSquare(0).topRight() + QPoint(1, 0));
     EXPECT_EQ(dialog.colour(0), 0);
+}
+
+// The number of neighbouring column pairs that are alike over the middle half of `square`: a
+// picture blown up pixel by pixel repeats every second or third column.
+int RepeatedColumns(const QImage& image, const QRect& square) {
+    const QRect middle = square.adjusted(square.width() / 4, square.height() / 4,
+                                         -square.width() / 4, -square.height() / 4);
+    int repeated = 0;
+    for (int x = middle.left(); x < middle.right(); ++x) {
+        bool alike = true;
+        for (int y = middle.top(); y <= middle.bottom() && alike; ++y) {
+            alike = image.pixel(x, y) == image.pixel(x + 1, y);
+        }
+        repeated += alike ? 1 : 0;
+    }
+    return repeated;
+}
+
+TEST_F(OptionsTest, TheMarblesAreSmoothOnAScaledScreen) {
+    Open();
+    for (const double ratio : {1.25, 1.5, 2.0}) {
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << "ratio " << ratio << " scale " << scale);
+            Pictures pictures;
+            pictures.LoadPictures(0, scale, ratio);
+            CSetDlg dialog(window().game().CurrentOptions(), pictures, &window());
+            QImage image(dialog.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            dialog.render(&image);
+            for (int s = 0; s < kSeatCount; ++s) {
+                const QRect square = dialog.hitSquare(s);
+                const QRect device(
+                    QPoint(qRound(square.left() * ratio), qRound(square.top() * ratio)),
+                    QSize(qRound(25 * ratio), qRound(25 * ratio)));
+                EXPECT_LE(RepeatedColumns(image, device), 1) << "seat " << s;
+            }
+        }
+    }
 }
 
 struct PlayerCountCase {

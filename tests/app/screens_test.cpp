@@ -54,6 +54,33 @@ TEST(ScreensTest, ASizeMisfitsWhenItsWindowIsWiderOrTaller) {
               "The 1280 x 960 window does not fit on this screen, which has 1280 x 800 free.");
 }
 
+// On a scaled screen the room is told in the screen's own pixels, as its owner knows them.
+TEST(ScreensTest, AScaledScreensRoomIsToldInItsOwnPixels) {
+    struct Row {
+        QSize available;
+        double ratio;
+        const char* said;
+    };
+    const Row rows[] = {
+        {{1280, 800},
+         2.0,
+         "The 1280 x 960 window takes 2560 x 1920 pixels on this screen, scaled to 200 %, which "
+         "has 2560 x 1600 free."},
+        {{1600, 900},
+         1.5,
+         "The 1280 x 960 window takes 1920 x 1440 pixels on this screen, scaled to 150 %, which "
+         "has 2400 x 1350 free."},
+        {{1536, 824},
+         1.25,
+         "The 1280 x 960 window takes 1600 x 1200 pixels on this screen, scaled to 125 %, which "
+         "has 1920 x 1030 free."},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(SizeMisfit(2, row.available, row.ratio), row.said);
+        EXPECT_TRUE(SizeMisfit(1, row.available, row.ratio).isEmpty());
+    }
+}
+
 class SizeChoiceTest : public testing::AppTest {};
 
 TEST_F(SizeChoiceTest, ASizeThatDoesNotFitIsDisabledWithTheReason) {

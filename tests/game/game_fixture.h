@@ -20,6 +20,7 @@ struct Options {
     std::array<int, kSeatCount> humans{1, 0, 0, 0};
     int sound = 0;
     int scale = 1;
+    int pace = 0;
 };
 
 class GameTest : public ::testing::Test {
@@ -29,6 +30,7 @@ protected:
         store.WriteProfileInt(kSettingsSection, "nump", options.players);
         store.WriteProfileInt(kSettingsSection, "sound", options.sound);
         store.WriteProfileInt(kSettingsSection, "bsize", options.scale);
+        store.WriteProfileInt(kSettingsSection, "pace", options.pace);
         for (int seat = 0; seat < kSeatCount; ++seat) {
             store.WriteProfileInt(kSettingsSection, kStartKeys[4 + seat].key, options.humans[seat]);
         }

@@ -108,6 +108,23 @@ TEST(Settings, SkillsAreReadWithClassicForAnythingOutOfRange) {
     }
 }
 
+TEST(Settings, ThePaceIsReadWithAsDesignedForAnythingOutOfRange) {
+    struct Case {
+        const char* stored;  // nullptr leaves the key missing
+        int expected;
+    };
+    for (const Case& c : {Case{nullptr, 0}, Case{"0", 0}, Case{"1", 1}, Case{"2", 0}, Case{"-1", 0},
+                          Case{"quick", 0}, Case{"1 ", 0}}) {
+        MemoryStore store;
+        if (c.stored != nullptr)
+            store.values["tarko/pace"] = c.stored;
+        Settings settings;
+        settings.pace = 7;  // make sure the key is really read
+        ReadPace(store, settings);
+        EXPECT_EQ(settings.pace, c.expected) << (c.stored ? c.stored : "missing");
+    }
+}
+
 TEST(Settings, NamesAreCutAndDefaulted) {
     EXPECT_EQ(CleanName("Bartholomew the Great", 0), "Bartholomew ");
     EXPECT_EQ(CleanName("", 2), "Tavin");
@@ -139,6 +156,7 @@ TEST(Settings, OptionsOkWritesOneBatchInOrderWithoutThePlayerCount) {
     settings.scale = 2;
     settings.soundOn = 1;
     settings.skill = {1, 0, 2, 1};
+    settings.pace = 1;
     WriteOptions(store, settings, {4, 1, 2, 3});
     EXPECT_EQ(store.log, (std::vector<std::string>{"write name1=A very long ",
                                                    "write name2=Ozzo",
@@ -159,6 +177,7 @@ TEST(Settings, OptionsOkWritesOneBatchInOrderWithoutThePlayerCount) {
                                                    "write skill1=0",
                                                    "write skill2=2",
                                                    "write skill3=1",
+                                                   "write pace=1",
                                                    "flush"}));
     store.log.clear();
     WritePlayerCount(store, 2);

@@ -292,6 +292,85 @@ TEST(Labels, TextIsCentredTopAlignedAndClipped) {
     }
 }
 
+// The columns and rows where `frame` differs from `bare` inside `box`.
+QRect Ink(const QImage& frame, const QImage& bare, const QRect& box) {
+    QRect found;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (frame.pixel(x, y) != bare.pixel(x, y)) {
+                found |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return found;
+}
+
+const double kRatios[] = {1.0, 1.25, 1.5, 2.0};
+
+TEST(Labels, TwelveCharacterNamesFitTheirPlatesWhole) {
+    const char* const names[] = {"Bartholomews", "Maximilianus", "WWWWWWWWWWWW", "MMMMMMMMMMMM",
+                                 "Wolfgangmüll", "ÆØŒÆØŒÆØŒÆØŒ", "mwmwmwmwmwmw", "Wo Wo Wo Wo "};
+    for (int scale : {1, 2}) {
+        for (double ratio : kRatios) {
+            Pictures pictures;
+            pictures.Build(test::TestSources(), scale, ratio);
+            GameState blank = MakeState(scale, 4);
+            blank.settings.playerName = {"", "", "", ""};
+            const QImage bare = Painted(blank, MakeLabels(blank), pictures);
+            for (const char* name : names) {
+                SCOPED_TRACE(testing::Message()
+                             << name << " scale " << scale << " ratio " << ratio);
+                GameState state = blank;
+                state.settings.playerName = {name, name, name, name};
+                const Labels labels = MakeLabels(state);
+                const QImage frame = Painted(state, labels, pictures);
+                for (int seat = 0; seat < kSeatCount; ++seat) {
+                    const QRect plate = pictures.ToDevice(ToQRect(labels[seat].plateRect));
+                    const QRect text = pictures.ToDevice(ToQRect(labels[seat].textRect));
+                    const QRect ink = Ink(frame, bare, text);
+                    ASSERT_FALSE(ink.isEmpty()) << seat;
+                    // Clear of the plate's ends, so nothing of the name was cut off.
+                    EXPECT_GT(ink.left(), plate.left() + pictures.ToDevice(scale)) << seat;
+                    EXPECT_LT(ink.right(), plate.right() - pictures.ToDevice(scale)) << seat;
+                    EXPECT_GT(ink.top(), plate.top()) << seat;
+                    EXPECT_LT(ink.bottom(), plate.bottom()) << seat;
+                }
+            }
+        }
+    }
+}
+
+TEST(Labels, ANameThatFitsIsDrawnInTheLabelFontAsAlways) {
+    for (const char* name : {"Player", "Ozzo", "Tavin", "Nubbs", "Jo", "Greta"}) {
+        for (int scale : {1, 2}) {
+            for (double ratio : kRatios) {
+                SCOPED_TRACE(testing::Message()
+                             << name << " scale " << scale << " ratio " << ratio);
+                Pictures pictures;
+                pictures.Build(test::TestSources(), scale, ratio);
+                GameState state = MakeState(scale, 4);
+                state.settings.playerName = {"", name, "", ""};
+                const Labels labels = MakeLabels(state);
+                const QImage frame = Painted(state, labels, pictures);
+                // The plate with the name drawn in the label font, centred and top-aligned.
+                GameState blank = state;
+                blank.settings.playerName = {"", "", "", ""};
+                QImage expected = Painted(blank, MakeLabels(blank), pictures);
+                const QRect text = pictures.ToDevice(ToQRect(labels[1].textRect));
+                {
+                    QPainter painter(&expected);
+                    painter.setFont(pictures.labelFont());
+                    painter.setPen(Qt::black);
+                    painter.setClipRect(text);
+                    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop,
+                                     QString::fromUtf8(name));
+                }
+                ASSERT_FALSE(Ink(frame, expected, frame.rect()).isValid());
+            }
+        }
+    }
+}
+
 TEST(ShowStatusText, NewTextReplacesTheOldWithoutErasing) {
     const Pictures pictures = TestPictures(1);
     GameState state = MakeState(1, 4);

@@ -137,6 +137,46 @@ TEST(GamePictures, StatusLineIsOnePanelWithoutSeams) {
     }
 }
 
+// At a fractional ratio the status plate is smoothly resized: no column of its middle may stand
+// out darker than the columns two to either side, as a seam between its pieces would.
+TEST(GamePictures, StatusLineHasNoSeamAtAFractionalRatio) {
+    if (!GamePicturesBuiltIn()) {
+        GTEST_SKIP() << "the game's pictures are not built in";
+    }
+    for (int style = 0; style < kBoardStyleCount; ++style) {
+        for (int scale : {1, 2}) {
+            for (double ratio : {1.25, 1.5}) {
+                SCOPED_TRACE(testing::Message()
+                             << "style " << style << " scale " << scale << " ratio " << ratio);
+                Pictures pictures;
+                pictures.LoadPictures(style, scale, ratio);
+                Labels labels;
+                LayOutLabels(labels, scale);
+                QImage frame(qRound(640 * scale * ratio), qRound(480 * scale * ratio),
+                             QImage::Format_RGB32);
+                frame.fill(Qt::black);
+                ShowStatusText(frame, labels[kStatusLine], pictures);
+                const Rect& plate = labels[kStatusLine].plateRect;
+                const int left = pictures.ToDevice(plate.left);
+                const int right = pictures.ToDevice(plate.left + 351 * scale);
+                for (int row : {7, 13, 20}) {
+                    const int y = pictures.ToDevice(plate.top + row * scale);
+                    // The plate's edges lie within 3 window pixels of its ends.
+                    for (int x = left + pictures.ToDevice(3 * scale);
+                         x < right - pictures.ToDevice(3 * scale); ++x) {
+                        const int here = qGray(frame.pixel(x, y));
+                        const int before = qGray(frame.pixel(x - 2, y));
+                        const int after = qGray(frame.pixel(x + 2, y));
+                        ASSERT_FALSE(here < before - 12 && here < after - 12)
+                            << "a seam " << x - left << " device pixels from the plate's left, row "
+                            << row;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(GamePictures, AStyleOutOfRangeIsDrawnAsTheFirst) {
     if (!GamePicturesBuiltIn()) {
         GTEST_SKIP() << "the game's pictures are not built in";
