@@ -1,4 +1,4 @@
-// The instant host and the loop that plays the simulated games.
+// The instant table and the loop that plays the simulated games.
 #include "game/simulation.h"
 
 #include <memory>
@@ -119,10 +119,10 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
                               static_cast<int>(options.skills[s]));
     }
 
-    InstantTable host;
+    InstantTable table;
     std::uint32_t nextSeed = options.seed;
     SeededDie die([&nextSeed] { return nextSeed++; });  // wraps modulo 2^32
-    const GameRoles roles{host, host, die};
+    const GameRoles roles{table, table, die};
     auto game = std::make_unique<Game>(roles, store);
     Tally tally(events, summary);
     tally.keepBoundaries = options.resumeCheck;
@@ -140,7 +140,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
             }
             tally.boundary.reset();
             if (loaded) {
-                host.ClearTimers();
+                table.ClearTimers();
                 game = std::make_unique<Game>(roles, store);
                 game->AddListener(tally);
                 events.Watch(game->state());
@@ -148,8 +148,8 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
                 game->ResumeGame(*loaded);
             }
         }
-        host.playAnother = tally.gamesBegun < options.games;
-        const std::optional<int> id = host.TakeNextTimer();
+        table.playAnother = tally.gamesBegun < options.games;
+        const std::optional<int> id = table.TakeNextTimer();
         if (!id) {
             break;  // the last game is over
         }

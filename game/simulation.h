@@ -1,5 +1,6 @@
-// Headless games between computer seats, played by the real game flow through a host that
-// fires every timer at once and never waits: the engine of tarko-sim, its benchmark and the soak.
+// Headless games between computer seats, played by the real game flow at a table that
+// fires every timer at once and whose clock jumps to each deadline: the engine of tarko-sim, its
+// benchmark and the soak.
 #pragma once
 
 #include <array>
