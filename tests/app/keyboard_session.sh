@@ -153,10 +153,12 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
     n=$(heard_count)
     key Return
     # From the gate the marble may drop into the center hole: the question is read, and Enter
-    # answers Yes. Otherwise the move ends with the marble's new place heard.
+    # answers Yes. Otherwise the move ends with the marble's new place heard: a name of Ann's
+    # marbles other than the offered one's place, which is heard again as the offer is withdrawn.
     # shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
     question_or_moved() {
-        heard_since "$n" '^name list item Ann, red marble' ||
+        tail -n +"$((n + 1))" "$heard" | grep -E '^name list item Ann, red marble' |
+            grep -vxF "name list item ${offered%%, moves*}" | grep -q . ||
             reads '\| label \| This marble can go to the center hole'
     }
     xs_wait_for 30 question_or_moved || fail "roll $rolls: the move never ended"
