@@ -135,10 +135,10 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
         echo "roll $rolls: $face, no move"
         continue
     fi
-    # Several movable marbles wait for Right; a single one is offered at once, once the keys
-    # have picked before.
+    # Once the keys have picked, the first movable marble is offered as the die shows (give it a
+    # moment to be read); before that, Right offers one.
     n=$((n_roll))
-    grep -qE '^3 \| list item \|[^|]*\|[^|]*\| [a-z,]*selected' "$shots/tree.txt" || key Right
+    xs_wait_for 3 reads '^3 \| list item \|[^|]*\|[^|]*\| [a-z,]*selected' || key Right
     xs_wait_for 20 reads '^3 \| list item \| Ann, red marble [1-4], [^|]*\|[^|]*\| [a-z,]*focused' ||
         fail "roll $rolls: no marble of the person's was offered"
     offered=$(grep -E '^3 \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' "$shots/tree.txt" | head -1)
