@@ -44,7 +44,8 @@ Scene BoardSurface::CurrentScene() const {
                  state_.welcomeShown == 1,
                  offer ? state_.pickHighlight : kNoMarble,
                  offer ? state_.pickTargetHole : 0,
-                 window_.hasFocus()};
+                 window_.hasFocus(),
+                 state_.settings.marks == 1};
 }
 
 void BoardSurface::Compose() {
@@ -104,7 +105,17 @@ void BoardSurface::RedrawMarbleArea(int m, const Rect& previous) {
 
 void BoardSurface::DrawMarble(const Rect& hole, int colour) {
     QImage& frame = CurrentFrame();
-    ShowNow(DrawMarbleAt(frame, hole, colour, pictures()));
+    // A moving marble is drawn by its colour: its mark is that of the seat playing the colour.
+    int mark = kNoMark;
+    if (state_.settings.marks == 1) {
+        for (const Marble& marble : state_.board.marbles) {
+            if (marble.colour == colour) {
+                mark = marble.seat;
+                break;
+            }
+        }
+    }
+    ShowNow(DrawMarbleAt(frame, hole, colour, pictures(), mark));
 }
 
 void BoardSurface::RestoreHole(const Rect& hole) {

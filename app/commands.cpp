@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/options_dialog.h"
 #include "app/picture_button.h"
+#include "app/statistics_window.h"
 
 namespace tarko {
 namespace {
@@ -41,12 +42,16 @@ void CTarkoDlg::ShowHelpMenu() {
     QMenu menu(this);
     QAction* contents = menu.addAction(QStringLiteral("Help contents\tF1"));
     QAction* about = menu.addAction(QStringLiteral("&About\tCtrl+A"));
+    QAction* statistics =
+        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Statistics\tCtrl+S"));
     const QRect help = button(kHelpId)->geometry();
     QAction* chosen = menu.exec(mapToGlobal(QPoint(help.x() + help.width() + 5, help.y())));
     if (chosen == contents) {
         Command(kHelpContentsCommand);
     } else if (chosen == about) {
         Command(kAboutCommand);
+    } else if (chosen == statistics) {
+        Command(kStatisticsCommand);
     }
 }
 
@@ -58,6 +63,13 @@ void CTarkoDlg::ShowHelpContents() {
     if (!help_->ShowFile(path, this)) {
         ShowBox("Failed to launch help.", MessageIcon::Warning, QMessageBox::Ok);
     }
+}
+
+void CTarkoDlg::ShowStatistics() {
+    // Games written so far are in the file before it is read.
+    recordWriter_.Flush();
+    StatisticsWindow window(recordWriter_.path(), this);
+    window.exec();
 }
 
 void CTarkoDlg::ShowAbout() {

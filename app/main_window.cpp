@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -30,12 +31,17 @@ Rect ToRect(const QRect& r) {
 
 }  // namespace
 
-CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
+CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath, const QString& recordPath)
     : GameWindow(nullptr, Qt::Window | Qt::FramelessWindowHint),
       store_(store),
+      recordWriter_(recordPath, this,
+                    [this](const QString& message) { ShowRecordMessage(message); }),
       autosave_(savedGamePath),
       pacer_([this](int id) { game_.OnTimer(id); }),
       game_(GameRoles{pacer_, *this, pacer_.die(), this, this, this}, store),
+      summary_(
+          game_.state(), [] { return QDateTime::currentMSecsSinceEpoch(); },
+          [this](const FinishedGame& game) { recordWriter_.Write(game); }),
       surface_(*this, game_.state(), [this] { WelcomeComposed(); }) {
     setWindowTitle(QStringLiteral("Tarko"));
     setWindowIcon(TarkoIcon());
@@ -72,6 +78,10 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath)
         QTimer::singleShot(0, this, [this, reason] { ShowSaveFailure(reason); });
     });
     game_.AddListener(autosave_);
+    game_.AddListener(summary_);
+    if (game_.state().gameInProgress == 1) {
+        summary_.FollowFromHere();
+    }
     game_.AddListener(*this);
     game_.AddListener(announcer_);
     // With sound on, the clips are loaded once the window is up, not before its first frame.
@@ -150,6 +160,10 @@ void CTarkoDlg::Command(int id) {
             break;
         case kAboutCommand:
             ShowAbout();
+            break;
+        case kStatisticsCommand:
+            ShowStatistics();
+            ReturnFocusToBoard();
             break;
         default:
             break;  // Ctrl+E and Ctrl+G: consumed, nothing happens
@@ -258,6 +272,17 @@ void CTarkoDlg::ShowSaveFailure(const QString& reason) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     saveFailureBox_ = box;
+    box->show();
+}
+
+void CTarkoDlg::ShowRecordMessage(const QString& message) {
+    // Like a failed save: said without taking the keyboard from the board, and play goes on.
+    auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::applicationName(),
+                                message, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->show();
 }
 

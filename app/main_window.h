@@ -14,9 +14,11 @@
 #include "app/autosave.h"
 #include "app/board_surface.h"
 #include "app/game_window.h"
+#include "app/record_writer.h"
 #include "app/sound_player.h"
 #include "app/window_pacer.h"
 #include "game/game.h"
+#include "game/game_summary.h"
 #include "game/settings.h"
 
 namespace tarko {
@@ -29,6 +31,7 @@ inline constexpr int kHelpContentsCommand = 32771;
 inline constexpr int kNothingECommand = 32772;
 inline constexpr int kNothingGCommand = 32773;
 inline constexpr int kAboutCommand = 57664;
+inline constexpr int kStatisticsCommand = 32774;
 
 class CTarkoDlg : public GameWindow,
                   public BoardView,
@@ -40,13 +43,15 @@ public:
     /// Reads the settings from `store`, sets up the board and builds the window with its buttons
     /// (Roll Die disabled), centred on the primary screen at a size that fits it; the caller shows
     /// it. A game saved in `savedGamePath` goes on in place of the welcome display, and the game in
-    /// progress is kept there; with no path, no game is kept.
-    explicit CTarkoDlg(SettingsStore& store, const QString& savedGamePath = {});
+    /// progress is kept there; with no path, no game is kept. Every game that ends is added to the
+    /// record of games in `recordPath`; with no path, nothing is recorded.
+    explicit CTarkoDlg(SettingsStore& store, const QString& savedGamePath = {},
+                       const QString& recordPath = {});
     ~CTarkoDlg() override;
 
     /// Runs command `id` as its button or key would: 1004 New Game, 1005 options, 1006 help menu,
-    /// 1007 exit, 1008 Roll Die, 1010 minimise, 32771 help contents, 57664 about; 32772 and 32773
-    /// and unknown ids do nothing.
+    /// 1007 exit, 1008 Roll Die, 1010 minimise, 32771 help contents, 57664 about, 32774
+    /// statistics; 32772 and 32773 and unknown ids do nothing.
     void Command(int id);
 
     // The shell's commands.
@@ -54,6 +59,8 @@ public:
     void ShowHelpMenu();
     void ShowHelpContents();
     void ShowAbout();
+    /// The Statistics window over the record of games.
+    void ShowStatistics();
     void MinimizeWindow();
     void ExitGame();
     /// Saves the game in progress as it stands, for the program's end.
@@ -127,13 +134,18 @@ private:
     SoundPlayer& Sounds();
     /// Says in a box that leaves the keyboard on the board that the game could not be saved.
     void ShowSaveFailure(const QString& reason);
+    /// Says in a box that leaves the keyboard on the board what became of the record of games.
+    void ShowRecordMessage(const QString& message);
 
     SettingsStore& store_;
+    // Games are written on the writer's own thread, once they have ended.
+    RecordWriter recordWriter_;
     Autosave autosave_;  // before the game, which tells it of every turn boundary
     // Before the game too, which tells it of every move.
     MoveAnnouncer announcer_{*this};
     WindowPacer pacer_;
     Game game_;
+    GameSummary summary_;
     BoardSurface surface_;
     std::array<PictureButton*, 6> buttons_{};
     std::unique_ptr<SoundPlayer> sounds_;  // made on first need: the audio system is slow to open

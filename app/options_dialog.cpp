@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ constexpr ControlRow kControls[] = {
     {kNoId, Kind::GroupCentred, "Board", 109, 161, 82, 56, false},
     {kNoId, Kind::Static, "To change a player's marble colour, click the marble.", 88, 138, 162, 8,
      true},
+    {kMarksId, Kind::CheckBox, QT_TRANSLATE_NOOP("CSetDlg", "Marks on marbles"), 123, 224, 70, 10,
+     false},
     {kSoundOnId, Kind::CheckBox, "Sound On", 123, 238, 48, 10, false},
     {kNoId, Kind::Static, "Pace:", 123, 254, 20, 8, true},
     {kPaceId, Kind::PaceBox, "", 145, 252, 52, 40, false},
@@ -164,7 +167,9 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             break;
         }
         case Kind::CheckBox:
-            widget = new QCheckBox(text, dialog);
+            widget = new QCheckBox(
+                row.id == kMarksId ? QCoreApplication::translate("CSetDlg", row.text) : text,
+                dialog);
             break;
         case Kind::SkillBox: {
             auto* box = new QComboBox(dialog);
@@ -305,6 +310,7 @@ void CSetDlg::OnInitDialog() {
     Check(kSmallBoardId - 1 + settings.scale);
     static_cast<QCheckBox*>(control(kSoundOnId))->setChecked(settings.soundOn != 0);
     static_cast<QComboBox*>(control(kPaceId))->setCurrentIndex(settings.pace);
+    static_cast<QCheckBox*>(control(kMarksId))->setChecked(settings.marks != 0);
     control(kOkId)->setFocus();
 }
 
@@ -400,6 +406,7 @@ void CSetDlg::accept() {
     chosen_.colours = colours_;
     settings.soundOn = static_cast<const QCheckBox*>(control(kSoundOnId))->isChecked() ? 1 : 0;
     settings.pace = static_cast<const QComboBox*>(control(kPaceId))->currentIndex();
+    settings.marks = static_cast<const QCheckBox*>(control(kMarksId))->isChecked() ? 1 : 0;
     QDialog::accept();
 }
 

@@ -31,6 +31,7 @@ inline constexpr int kLargeBoardId = 1030;
 inline constexpr int kSoundOnId = 1031;
 inline constexpr int kFirstSkillId = 1032;  // seat s: 1032 + s (Easy, Classic, Strong)
 inline constexpr int kPaceId = 1036;        // As designed, Quick
+inline constexpr int kMarksId = 1037;       // Marks on marbles
 
 class CSetDlg : public QDialog {
 public:

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/game_record.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
@@ -64,7 +65,7 @@ int CTarkoApp::Run(int argc, char** argv) {
         return 0;
     }
     QtSettingsStore store;
-    CTarkoDlg window(store, Autosave::DefaultPath());
+    CTarkoDlg window(store, Autosave::DefaultPath(), GameRecord::DefaultPath());
     instance.OnRaise([&window] { window.BringToFront(); });
     window.show();
     // However the program ends short of a crash (Exit, the last window closed, the session

@@ -19,7 +19,7 @@ struct Accelerator {
 };
 
 // Every key reaches its command whatever has the focus, enabled button or not.
-const std::array<Accelerator, 10> kAccelerators{{
+const std::array<Accelerator, 11> kAccelerators{{
     {Qt::CTRL | Qt::Key_A, kAboutCommand},
     {Qt::CTRL | Qt::Key_E, kNothingECommand},
     {Qt::CTRL | Qt::Key_G, kNothingGCommand},
@@ -28,6 +28,7 @@ const std::array<Accelerator, 10> kAccelerators{{
     {Qt::CTRL | Qt::Key_N, kNewGameId},
     {Qt::CTRL | Qt::Key_O, kOptionsId},
     {Qt::CTRL | Qt::Key_R, kRollDieId},
+    {Qt::CTRL | Qt::Key_S, kStatisticsCommand},
     {QKeyCombination(Qt::Key_F1), kHelpContentsCommand},
     {Qt::ALT | Qt::Key_X, kExitId},
 }};

@@ -20,6 +20,7 @@ Game::Game(const GameRoles& roles, SettingsStore& store)
     ReadStartSettings(store_, state_.settings);
     ReadSkills(store_, state_.settings);
     ReadPace(store_, state_.settings);
+    ReadMarks(store_, state_.settings);
     SetUpBoard(ReadColours(store_));
 }
 

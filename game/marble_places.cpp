@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kColourNames{"red",    "blue",   "green",
                                                        "yellow", "purple", "black"};
+constexpr std::array<std::string_view, kSeatCount> kMarkNames{"a ring", "a square", "a triangle",
+                                                              "a cross"};
 constexpr int kTrackLength = kLastTrackHole - kFirstTrackHole + 1;
 
 bool IsTrackHole(int n) {
@@ -29,6 +31,10 @@ std::string MarbleWords(const GameState& state, int m, bool possessive) {
     text += ColourName(marble.colour);
     text += " marble ";
     text += std::to_string(m % kMarblesPerSeat + 1);
+    if (state.settings.marks == 1) {
+        text += " with ";
+        text += MarkName(marble.seat);
+    }
     return text;
 }
 
@@ -116,6 +122,13 @@ std::string FromReader(const GameState& state, int seat, int n) {
 
 }  // namespace
 
+std::string_view MarkName(int seat) {
+    if (seat < 0 || seat >= kSeatCount) {
+        return {};
+    }
+    return kMarkNames[static_cast<std::size_t>(seat)];
+}
+
 std::string_view ColourName(int colour) {
     if (colour < 0 || colour >= static_cast<int>(kColourNames.size())) {
         return "grey";
@@ -176,6 +189,9 @@ std::string DescribeMove(const GameState& state, int m, int fromHole, int toHole
     std::string text = state.settings.playerName[marble.seat] + " moves ";
     text += ColourName(marble.colour);
     text += " marble " + std::to_string(m % kMarblesPerSeat + 1) + " ";
+    if (state.settings.marks == 1) {
+        text += "with " + std::string(MarkName(marble.seat)) + " ";
+    }
     text +=
         fromHole < kStartHoleCount ? std::string("out of the start area") : Holes(state.dieValue);
     text += " " + Destination(marble.seat, toHole);

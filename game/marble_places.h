@@ -12,11 +12,15 @@ namespace tarko {
 /// The name of marble colour 0 to 5 (red, blue, green, yellow, purple, black).
 std::string_view ColourName(int colour);
 
+/// The name of seat 0 to 3's mark (a ring, a square, a triangle, a cross), as it follows "with".
+std::string_view MarkName(int seat);
+
 /// Steps a marble of `seat` on track hole n (or the center hole) still has to go to enter its home
 /// row, counting every hole of its path whoever sits there; 0 on the home row.
 int HolesFromHome(int seat, int n);
 
-/// Marble m in words: "<name>, <colour> marble <1..4>, " then "waiting in the start area", "on
+/// Marble m in words: "<name>, <colour> marble <1..4>, " (with marks on: "<name>, <colour>
+/// marble <1..4> with a <mark>, ") then "waiting in the start area", "on
 /// the track, <n> holes from home" (one hole: "1 hole"), "in the center hole" or "home". An
 /// opponent's marble on the track then says where it stands from the nearest track marble of the
 /// seat it is read for (the seat whose turn it is when a person plays it, else the first person's

@@ -99,6 +99,10 @@ void ReadPace(SettingsStore& store, Settings& settings) {
     settings.pace = ReadChecked(store, kPaceKey);
 }
 
+void ReadMarks(SettingsStore& store, Settings& settings) {
+    settings.marks = ReadChecked(store, kMarksKey);
+}
+
 std::array<int, kSeatCount> ReadColours(SettingsStore& store) {
     std::array<int, kSeatCount> colours{};
     for (int s = 0; s < kSeatCount; ++s)
@@ -135,6 +139,7 @@ void WriteOptions(SettingsStore& store, const Settings& settings,
         store.WriteProfileInt(kSettingsSection, kSkillKeys[s].key, settings.skill[s]);
     }
     store.WriteProfileInt(kSettingsSection, kPaceKey.key, settings.pace);
+    store.WriteProfileInt(kSettingsSection, kMarksKey.key, settings.marks);
     store.Flush();
 }
 

@@ -27,6 +27,8 @@ struct Settings {
     std::array<std::int32_t, kSeatCount> skill{1, 1, 1, 1};
     /// How quickly the game goes: 0 As designed, 1 Quick (game/pace.h).
     std::int32_t pace = 0;
+    /// Whether each seat's marbles and plate carry the seat's mark: 0 no, 1 yes (ui/marks.h).
+    std::int32_t marks = 0;
 };
 
 /// One integer key of the store with its default and the range of values the game accepts.
@@ -61,6 +63,7 @@ inline constexpr std::array<IntKey, kSeatCount> kSkillKeys{{
     {"skill3", 1, 0, 2},
 }};
 inline constexpr IntKey kPaceKey{"pace", 0, 0, 1};
+inline constexpr IntKey kMarksKey{"marks", 0, 0, 1};
 inline constexpr std::array<std::string_view, kSeatCount> kNameKeys{"name1", "name2", "name3",
                                                                     "name4"};
 inline constexpr std::array<std::string_view, kSeatCount> kDefaultNames{"Player", "Ozzo", "Tavin",
@@ -115,6 +118,9 @@ void ReadSkills(SettingsStore& store, Settings& settings);
 /// Reads "pace" into the settings; a pace out of 0..1 falls back to 0 (As designed).
 void ReadPace(SettingsStore& store, Settings& settings);
 
+/// Reads "marks" into the settings; a value out of 0..1 falls back to 0 (no marks).
+void ReadMarks(SettingsStore& store, Settings& settings);
+
 /// Reads "clr1".."clr4" (defaults 0 to 3); a colour out of 0..5 falls back to the seat's default.
 std::array<int, kSeatCount> ReadColours(SettingsStore& store);
 
@@ -125,7 +131,8 @@ std::string CleanName(std::string_view name, int seat);
 std::string_view PossessiveSuffix(std::string_view name);
 
 /// Writes the options dialog's OK batch: names (already cleaned), "hum0".."hum3", "board",
-/// "bsize", "clr1".."clr4", "sound", "skill0".."skill3", "pace", then one flush. "nump" is not
+/// "bsize", "clr1".."clr4", "sound", "skill0".."skill3", "pace", "marks", then one
+/// flush. "nump" is not
 /// written here.
 void WriteOptions(SettingsStore& store, const Settings& settings,
                   const std::array<int, kSeatCount>& colours);

@@ -120,6 +120,7 @@ SimulationSummary RunSimulation(const SimulationOptions& options, SimulationEven
     }
 
     InstantTable table;
+    events.WatchClock([&table] { return table.TickCount(); });
     std::uint32_t nextSeed = options.seed;
     SeededDie die([&nextSeed] { return nextSeed++; });  // wraps modulo 2^32
     const GameRoles roles{table, table, die};

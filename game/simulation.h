@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "game/game.h"
 #include "game/game_events.h"
@@ -33,6 +34,9 @@ public:
     /// The state of the game being played, for observers that inspect it; valid until the next
     /// Watch (a resume check hands over to a new game at every turn boundary) or the run's end.
     virtual void Watch(const GameState& /*state*/) {}
+    /// The table's millisecond clock, valid until the run's end: it moves on by the game's own
+    /// waits and animations only, as every timer fires at once.
+    virtual void WatchClock(std::function<std::uint32_t()> /*tickCount*/) {}
     /// Game `game` (counted from 1) has had the roll limit's number of rolls without a winner.
     virtual void Unfinished(std::int64_t /*game*/) {}
 };

@@ -90,12 +90,16 @@ void ComposeScene(QPainter& painter, const Scene& scene, const Pictures& picture
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const QRect plate(DeviceTopLeft(labels[seat].plateRect, pictures), plateSize);
         if (plate.united(pictures.ToDevice(ToQRect(labels[seat].textRect))).intersects(area)) {
-            DrawLabel(painter, labels[seat], pictures);
+            DrawLabel(painter, labels[seat], pictures, scene.marks ? seat : kNoMark);
         }
     }
     for (const Marble& marble : scene.board.marbles) {
         if (marble.inPlay == 1 && pictures.ToDevice(ToQRect(marble.hole)).intersects(area)) {
-            DrawMarble(painter, DeviceTopLeft(marble.hole, pictures), marble.colour, pictures);
+            const QPoint at = DeviceTopLeft(marble.hole, pictures);
+            DrawMarble(painter, at, marble.colour, pictures);
+            if (scene.marks) {
+                DrawMarbleMark(painter, at, pictures.MarbleEdge(), marble.seat);
+            }
         }
     }
 }
@@ -171,10 +175,22 @@ void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures) {
     DrawMarble(painter, at, cell, pictures);
 }
 
-void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures) {
+void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures, int mark) {
     painter.drawImage(DeviceTopLeft(label.plateRect, pictures), pictures.buttonSurface(),
                       pictures.StripToDevice(kPlateSource));
-    DrawLabelText(painter, label, pictures);
+    if (mark == kNoMark) {
+        DrawLabelText(painter, label, pictures);
+        return;
+    }
+    const int scale = pictures.scale();
+    const Rect& plate = label.plateRect;
+    const int edge = kPlateMarkEdge * scale;
+    const int left = plate.left + kPlateMarkLeft * scale;
+    const int top = plate.top + (plate.bottom - plate.top - edge) / 2;
+    DrawMark(painter, QRectF(pictures.ToDevice(QRect(left, top, edge, edge))), mark);
+    Label rest = label;
+    rest.textRect.left = left + edge + kPlateMarkGap * scale;
+    DrawLabelText(painter, rest, pictures);
 }
 
 void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures) {
@@ -251,11 +267,14 @@ QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pic
     return (plate | ToQRect(statusLine.textRect)) & WindowArea(pictures);
 }
 
-QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures) {
+QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures,
+                   int mark) {
     if (frame.isNull()) {
         return {};
     }
-    DrawMarble(frame, DeviceTopLeft(hole, pictures), colour, pictures);
+    QPainter painter(&frame);
+    DrawMarble(painter, DeviceTopLeft(hole, pictures), colour, pictures);
+    DrawMarbleMark(painter, DeviceTopLeft(hole, pictures), pictures.MarbleEdge(), mark);
     return ToQRect(hole) & WindowArea(pictures);
 }
 

@@ -11,6 +11,7 @@
 
 #include "rules/board.h"
 #include "ui/labels.h"
+#include "ui/marks.h"
 #include "ui/pictures.h"
 #include "ui/scene.h"
 
@@ -26,8 +27,9 @@ void DrawMarble(QPainter& painter, QPoint at, int cell, const Pictures& pictures
 void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures);
 
 /// Draws a seat label: the plate (93 x 26 times the density) at the plate Rect's top left, then
-/// the text, black, centred horizontally and top-aligned in the text Rect and clipped to it.
-void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures);
+/// the text, black, centred horizontally and top-aligned in the text Rect and clipped to it. With
+/// a `mark` (ui/marks.h) the mark stands at the plate's left and the text is centred in the rest.
+void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures, int mark = kNoMark);
 
 /// Draws the status line: the plate widened to 351 x 26 times the scale from four pieces, then
 /// the text as DrawLabel does.
@@ -49,8 +51,10 @@ QRect RedrawMarbleArea(QImage& frame, const Scene& scene, int m, const Rect& pre
 /// immediate operations below change nothing and return an empty QRect on a null frame.
 QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pictures);
 
-/// Draws marble `colour` at the hole's top left into `frame`; returns the hole's QRect.
-QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures);
+/// Draws marble `colour` at the hole's top left into `frame`, with `mark` on it unless it is
+/// kNoMark; returns the hole's QRect.
+QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures,
+                   int mark = kNoMark);
 
 /// Copies the hole's square from the board surface into `frame`, so the hole shows empty (labels
 /// under it are not redrawn); returns the hole's QRect.

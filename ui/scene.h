@@ -14,6 +14,7 @@ struct Scene {
     int pickMarble = kNoMarble;  // ringed, with a mark on hole pickTargetHole; kNoMarble: none
     int pickTargetHole = 0;
     bool pickFocused = true;  // the board has the keyboard focus: the offer's ring is solid
+    bool marks = false;       // each seat's mark on its marbles and beside its name
 };
 
 }  // namespace tarko

@@ -17,7 +17,17 @@ using testing::AppTest;
 using testing::WhenModal;
 using testing::WhenPopup;
 
-enum class Effect { About, Nothing, HelpMenu, Minimised, NewGame, Options, HelpFailed, Exit };
+enum class Effect {
+    About,
+    Nothing,
+    HelpMenu,
+    Minimised,
+    NewGame,
+    Options,
+    HelpFailed,
+    Exit,
+    Statistics
+};
 
 struct KeyCase {
     const char* name;
@@ -34,6 +44,7 @@ const KeyCase kKeys[] = {
     {"CtrlM", Qt::Key_M, Qt::ControlModifier, Effect::Minimised},
     {"CtrlN", Qt::Key_N, Qt::ControlModifier, Effect::NewGame},
     {"CtrlO", Qt::Key_O, Qt::ControlModifier, Effect::Options},
+    {"CtrlS", Qt::Key_S, Qt::ControlModifier, Effect::Statistics},
     {"F1", Qt::Key_F1, Qt::NoModifier, Effect::HelpFailed},
     {"AltX", Qt::Key_X, Qt::AltModifier, Effect::Exit},
 };
@@ -89,7 +100,7 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
     const auto record = [&opened](QWidget* widget) { opened.Record(widget); };
     testing::Pending pending;
     if (key.effect == Effect::About || key.effect == Effect::Options ||
-        key.effect == Effect::HelpFailed) {
+        key.effect == Effect::HelpFailed || key.effect == Effect::Statistics) {
         pending = WhenModal(record);
     } else if (key.effect == Effect::HelpMenu) {
         pending = WhenPopup(record);
@@ -108,11 +119,14 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
         case Effect::Options:
             EXPECT_EQ(opened.seen, "Tarko Options");
             break;
+        case Effect::Statistics:
+            EXPECT_EQ(opened.seen, "Tarko Statistics");
+            break;
         case Effect::HelpFailed:
             EXPECT_EQ(opened.seen, "Failed to launch help.");
             break;
         case Effect::HelpMenu:
-            EXPECT_EQ(opened.seen, "Help contents\tF1|&About\tCtrl+A|");
+            EXPECT_EQ(opened.seen, "Help contents\tF1|&About\tCtrl+A|&Statistics\tCtrl+S|");
             // At the Help button's right edge plus 5, level with its top.
             EXPECT_EQ(opened.menuAt, window().mapToGlobal(QPoint(149 + 5, 212)));
             break;

@@ -108,7 +108,7 @@ TEST(Settings, SkillsAreReadWithClassicForAnythingOutOfRange) {
     }
 }
 
-TEST(Settings, ThePaceIsReadWithAsDesignedForAnythingOutOfRange) {
+TEST(Settings, ThePaceAndTheMarksAreReadWithTheirDefaultForAnythingOutOfRange) {
     struct Case {
         const char* stored;  // nullptr leaves the key missing
         int expected;
@@ -116,12 +116,17 @@ TEST(Settings, ThePaceIsReadWithAsDesignedForAnythingOutOfRange) {
     for (const Case& c : {Case{nullptr, 0}, Case{"0", 0}, Case{"1", 1}, Case{"2", 0}, Case{"-1", 0},
                           Case{"quick", 0}, Case{"1 ", 0}}) {
         MemoryStore store;
-        if (c.stored != nullptr)
+        if (c.stored != nullptr) {
             store.values["tarko/pace"] = c.stored;
+            store.values["tarko/marks"] = c.stored;
+        }
         Settings settings;
-        settings.pace = 7;  // make sure the key is really read
+        settings.pace = 7;  // make sure the keys are really read
+        settings.marks = 7;
         ReadPace(store, settings);
+        ReadMarks(store, settings);
         EXPECT_EQ(settings.pace, c.expected) << (c.stored ? c.stored : "missing");
+        EXPECT_EQ(settings.marks, c.expected) << (c.stored ? c.stored : "missing");
     }
 }
 
@@ -157,6 +162,7 @@ TEST(Settings, OptionsOkWritesOneBatchInOrderWithoutThePlayerCount) {
     settings.soundOn = 1;
     settings.skill = {1, 0, 2, 1};
     settings.pace = 1;
+    settings.marks = 1;
     WriteOptions(store, settings, {4, 1, 2, 3});
     EXPECT_EQ(store.log, (std::vector<std::string>{"write name1=A very long ",
                                                    "write name2=Ozzo",
@@ -178,6 +184,7 @@ TEST(Settings, OptionsOkWritesOneBatchInOrderWithoutThePlayerCount) {
                                                    "write skill2=2",
                                                    "write skill3=1",
                                                    "write pace=1",
+                                                   "write marks=1",
                                                    "flush"}));
     store.log.clear();
     WritePlayerCount(store, 2);

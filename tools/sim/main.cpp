@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/simulation.h"
+#if TARKO_SIM_RECORD
+#include "sim_record.h"
+#endif
 
 namespace {
 
@@ -18,7 +22,7 @@ constexpr int kUsageExit = 2;
 void PrintUsage() {
     std::fputs(
         "usage: tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log]\n"
-        "                 [--resume-check]\n"
+        "                 [--resume-check] [--record FILE]\n"
         "  --games N    games to play, a positive integer (default 1000)\n"
         "  --players P  players per game, 2 to 4 (default 4)\n"
         "  --seed S     seed of the first roll, 0 to 4294967295 (default 1)\n"
@@ -26,7 +30,9 @@ void PrintUsage() {
         "               commas (default all classic); adds a line of win shares\n"
         "  --log        print every game, roll, move, capture, pass and win\n"
         "  --resume-check  save the game at every turn boundary, read it back into a new\n"
-        "               game and play on from there; the summary stays the same\n",
+        "               game and play on from there; the summary stays the same\n"
+        "  --record FILE   add every game to the record file FILE (SQLite), as the\n"
+        "               program records its games; made when missing\n",
         stderr);
 }
 
@@ -134,6 +140,7 @@ private:
 struct CommandLine {
     tarko::SimulationOptions options;
     bool log = false;
+    std::string record;   // --record FILE: add every game to this record file
     bool shares = false;  // --skill was given: print each seat's win share as well
 };
 
@@ -182,6 +189,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             line.options.resumeCheck = true;
             continue;
         }
+        if (flag == "--record") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                return std::nullopt;
+            }
+            line.record = argv[++i];
+            continue;
+        }
         if (flag != "--games" && flag != "--players" && flag != "--seed" && flag != "--skill") {
             return std::nullopt;
         }
@@ -207,10 +221,34 @@ int main(int argc, char** argv) {
 
     EventPrinter printer(options.players);
     tarko::SimulationEvents quiet;
+    tarko::SimulationEvents& told =
+        line->log ? static_cast<tarko::SimulationEvents&>(printer) : quiet;
+#if TARKO_SIM_RECORD
+    sim::RecordingEvents recorder(told);
+    std::string recordError;
+    if (!line->record.empty() && !recorder.Open(line->record, recordError)) {
+        std::fprintf(stderr, "tarko-sim: cannot record in %s: %s\n", line->record.c_str(),
+                     recordError.c_str());
+        return 1;
+    }
+    tarko::SimulationEvents& events =
+        line->record.empty() ? told : static_cast<tarko::SimulationEvents&>(recorder);
+#else
+    if (!line->record.empty()) {
+        std::fprintf(stderr, "tarko-sim: --record needs the desktop build (Qt SQL)\n");
+        return kUsageExit;
+    }
+    tarko::SimulationEvents& events = told;
+#endif
     const auto start = std::chrono::steady_clock::now();
-    const tarko::SimulationSummary summary = tarko::RunSimulation(
-        options, line->log ? static_cast<tarko::SimulationEvents&>(printer) : quiet);
+    const tarko::SimulationSummary summary = tarko::RunSimulation(options, events);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+#if TARKO_SIM_RECORD
+    if (!line->record.empty() && !recorder.Close(recordError)) {
+        std::fprintf(stderr, "tarko-sim: some games were not recorded: %s\n", recordError.c_str());
+        return 1;
+    }
+#endif
 
     std::printf("games %lld players %d seed %u wins %lld %lld %lld %lld rolls %lld captures %lld\n",
                 static_cast<long long>(options.games), options.players,

@@ -1,0 +1,391 @@
+// The Statistics window, read from the record of games; the charts are drawn with QPainter.
+#include "app/statistics_window.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace tarko {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("StatisticsWindow", text);
+}
+
+const std::array<const char*, 3> kSkillNames{QT_TRANSLATE_NOOP("StatisticsWindow", "Easy"),
+                                             QT_TRANSLATE_NOOP("StatisticsWindow", "Classic"),
+                                             QT_TRANSLATE_NOOP("StatisticsWindow", "Strong")};
+
+QString Share(std::int64_t wins, std::int64_t games) {
+    if (games <= 0) {
+        return QStringLiteral("-");
+    }
+    return QLocale().toString(100.0 * static_cast<double>(wins) / static_cast<double>(games), 'f',
+                              1) +
+           QStringLiteral(" %");
+}
+
+// "wins of games (share)", or "-" for no game.
+QString WinsOf(std::int64_t wins, std::int64_t games) {
+    if (games <= 0) {
+        return QStringLiteral("-");
+    }
+    return Tr("%1 of %2 (%3)").arg(wins).arg(games).arg(Share(wins, games));
+}
+
+QTableWidgetItem* Cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (number) {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return item;
+}
+
+QTableWidget* MakeTable(const QStringList& headers, const QString& name, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move within it
+    table->setAccessibleName(name);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+}  // namespace
+
+QString GameLengthText(std::int64_t ms) {
+    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
+    const auto two = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
+    if (seconds >= 3600) {
+        return Tr("%1 h %2 min").arg(seconds / 3600).arg(two(seconds / 60 % 60));
+    }
+    if (seconds >= 60) {
+        return Tr("%1 min %2 s").arg(seconds / 60).arg(two(seconds % 60));
+    }
+    return Tr("%1 s").arg(seconds);
+}
+
+std::int64_t LengthBucketMs(std::int64_t longestMs) {
+    constexpr std::int64_t kBars = 30;
+    const std::int64_t unit = longestMs >= 10 * 60000 ? 60000 : 1000;
+    const std::int64_t units =
+        std::max<std::int64_t>(1, (longestMs + unit * kBars - 1) / (unit * kBars));
+    return units * unit;
+}
+
+// Two charts side by side: a player's share of wins, all games up to each day, and the number of
+// games of each length.
+class StatisticsChart : public QWidget {
+public:
+    explicit StatisticsChart(QWidget* parent) : QWidget(parent) {
+        setMinimumSize(560, 200);
+        setFocusPolicy(Qt::TabFocus);  // a screen reader reaches the chart's description
+        setAccessibleName(Tr("Charts"));
+    }
+
+    void SetCharts(const std::optional<RecordCharts>& charts, const QString& player) {
+        charts_ = charts;
+        player_ = player;
+        setAccessibleDescription(Describe());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().base());
+        painter.setRenderHint(QPainter::Antialiasing);
+        const int half = width() / 2;
+        DrawShares(painter, QRect(0, 0, half, height()).adjusted(8, 8, -8, -8));
+        DrawLengths(painter, QRect(half, 0, width() - half, height()).adjusted(8, 8, -8, -8));
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().highlight().color(), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        }
+    }
+
+private:
+    // The plotting area of `box` below its title, with room for the axis texts.
+    static QRect PlotArea(const QRect& box, const QFontMetrics& metrics) {
+        return box.adjusted(metrics.horizontalAdvance(QStringLiteral("100 %")) + 6,
+                            metrics.height() + 6, -4, -metrics.height() - 4);
+    }
+
+    void DrawShares(QPainter& painter, const QRect& box) const {
+        const QFontMetrics metrics(font());
+        painter.setPen(palette().text().color());
+        painter.drawText(box, Qt::AlignTop | Qt::AlignHCenter,
+                         Tr("Share of wins of %1, over time").arg(player_));
+        const QRect plot = PlotArea(box, metrics);
+        painter.drawRect(plot);
+        for (int p : {0, 50, 100}) {
+            const int y = plot.bottom() - plot.height() * p / 100;
+            painter.drawText(QRect(box.left(), y - metrics.height() / 2,
+                                   plot.left() - box.left() - 4, metrics.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(p));
+        }
+        if (!charts_ || charts_->days.empty()) {
+            painter.drawText(plot, Qt::AlignCenter, Tr("No games"));
+            return;
+        }
+        const auto& days = charts_->days;
+        const double first = static_cast<double>(days.front().dayMs);
+        const double span = std::max(1.0, static_cast<double>(days.back().dayMs) - first);
+        QPainterPath path;
+        std::int64_t games = 0;
+        std::int64_t wins = 0;
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            games += days[i].games;
+            wins += days[i].wins;
+            const double x = days.size() == 1
+                                 ? plot.center().x()
+                                 : plot.left() + plot.width() * (days[i].dayMs - first) / span;
+            const double y = plot.bottom() -
+                             plot.height() * static_cast<double>(wins) / static_cast<double>(games);
+            i == 0 ? path.moveTo(x, y) : path.lineTo(x, y);
+            painter.setBrush(palette().highlight());
+            painter.drawEllipse(QPointF(x, y), 2.5, 2.5);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().highlight().color(), 2));
+        painter.drawPath(path);
+        painter.setPen(palette().text().color());
+        const QLocale locale;
+        painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()),
+                         Qt::AlignLeft,
+                         locale.toString(QDateTime::fromMSecsSinceEpoch(days.front().dayMs).date(),
+                                         QLocale::ShortFormat));
+        painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()),
+                         Qt::AlignRight,
+                         locale.toString(QDateTime::fromMSecsSinceEpoch(days.back().dayMs).date(),
+                                         QLocale::ShortFormat));
+    }
+
+    void DrawLengths(QPainter& painter, const QRect& box) const {
+        const QFontMetrics metrics(font());
+        painter.setPen(palette().text().color());
+        painter.drawText(box, Qt::AlignTop | Qt::AlignHCenter, Tr("Games by length"));
+        const QRect plot = PlotArea(box, metrics);
+        painter.drawRect(plot);
+        if (!charts_ || charts_->lengths.empty()) {
+            painter.drawText(plot, Qt::AlignCenter, Tr("No games"));
+            return;
+        }
+        const auto& lengths = charts_->lengths;
+        const std::int64_t most = *std::max_element(lengths.begin(), lengths.end());
+        painter.drawText(QRect(box.left(), plot.top() - metrics.height() / 2,
+                               plot.left() - box.left() - 4, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(most));
+        const double bar = static_cast<double>(plot.width()) / static_cast<double>(lengths.size());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().highlight());
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            const double h = most > 0 ? plot.height() * static_cast<double>(lengths[i]) /
+                                            static_cast<double>(most)
+                                      : 0.0;
+            painter.drawRect(QRectF(plot.left() + bar * static_cast<double>(i) + 1,
+                                    plot.bottom() - h, std::max(1.0, bar - 2), h));
+        }
+        painter.setPen(palette().text().color());
+        painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()),
+                         Qt::AlignLeft, GameLengthText(0));
+        painter.drawText(
+            QRect(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()), Qt::AlignRight,
+            GameLengthText(charts_->bucketMs * static_cast<std::int64_t>(lengths.size())));
+    }
+
+    // The charts in words, for a screen reader.
+    QString Describe() const {
+        if (!charts_) {
+            return Tr("No games recorded.");
+        }
+        QString text;
+        if (!charts_->days.empty()) {
+            std::int64_t games = 0;
+            std::int64_t wins = 0;
+            for (const auto& day : charts_->days) {
+                games += day.games;
+                wins += day.wins;
+            }
+            const auto& first = charts_->days.front();
+            text += Tr("%1 won %2 of the games of the first day and %3 of all games over %4 days.")
+                        .arg(player_, Share(first.wins, first.games), Share(wins, games))
+                        .arg(charts_->days.size());
+        }
+        const auto& lengths = charts_->lengths;
+        if (!lengths.empty()) {
+            const auto most = std::max_element(lengths.begin(), lengths.end());
+            const std::int64_t from = charts_->bucketMs * (most - lengths.begin());
+            text += QLatin1Char(' ') +
+                    Tr("Most games lasted from %1 to %2.")
+                        .arg(GameLengthText(from), GameLengthText(from + charts_->bucketMs));
+        }
+        return text.trimmed();
+    }
+
+    std::optional<RecordCharts> charts_;
+    QString player_;
+};
+
+StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      record_(path) {
+    setWindowTitle(Tr("Tarko Statistics"));
+    auto* layout = new QVBoxLayout(this);
+    summary_ = new QLabel(this);
+    summary_->setTextFormat(Qt::PlainText);
+    layout->addWidget(summary_);
+
+    QStringList playerHeaders{Tr("Player"), Tr("Games"), Tr("Wins"), Tr("Share of wins")};
+    for (const char* skill : kSkillNames) {
+        playerHeaders << Tr("Against %1").arg(Tr(skill));
+    }
+    players_ = MakeTable(playerHeaders, Tr("Players"), this);
+    auto* playersLabel = new QLabel(Tr("&Players:"), this);
+    playersLabel->setBuddy(players_);
+    layout->addWidget(playersLabel);
+    layout->addWidget(players_, 2);
+
+    skills_ = MakeTable({Tr("Computer skill"), Tr("Seats played"), Tr("Wins"), Tr("Share of wins")},
+                        Tr("Computer skills"), this);
+    skills_->setRowCount(3);
+    skills_->setMaximumHeight(skills_->horizontalHeader()->sizeHint().height() +
+                              3 * skills_->verticalHeader()->defaultSectionSize() + 4);
+    auto* skillsLabel = new QLabel(Tr("Computer &skills:"), this);
+    skillsLabel->setBuddy(skills_);
+    layout->addWidget(skillsLabel);
+    layout->addWidget(skills_);
+
+    extremes_ = new QLabel(this);
+    extremes_->setTextFormat(Qt::PlainText);
+    extremes_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    extremes_->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(extremes_);
+
+    auto* chooser = new QHBoxLayout;
+    chartPlayer_ = new QComboBox(this);
+    chartPlayer_->setAccessibleName(Tr("Player shown in the chart"));
+    auto* chooserLabel = new QLabel(Tr("&Chart of:"), this);
+    chooserLabel->setBuddy(chartPlayer_);
+    chooser->addWidget(chooserLabel);
+    chooser->addWidget(chartPlayer_, 1);
+    layout->addLayout(chooser);
+    chart_ = new StatisticsChart(this);
+    layout->addWidget(chart_, 3);
+
+    auto* buttons = new QDialogButtonBox(this);
+    reset_ = buttons->addButton(Tr("&Reset..."), QDialogButtonBox::ResetRole);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    layout->addWidget(buttons);
+    connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(chartPlayer_, &QComboBox::currentIndexChanged, this, [this] { ShowCharts(); });
+    resize(720, 640);
+
+    const GameRecord::Opened opened = record_.Open();
+    if (!opened.ready) {
+        openError_ = opened.error;
+    }
+    Reload();
+    close->setDefault(true);
+    players_->setFocus();
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::Reload() {
+    statistics_ = record_.Statistics();
+    reset_->setEnabled(statistics_.has_value());
+    if (!statistics_) {
+        summary_->setText(Tr("The record of games cannot be read: %1").arg(openError_));
+        players_->setRowCount(0);
+        chartPlayer_->clear();
+        ShowCharts();
+        return;
+    }
+    const RecordStatistics& stats = *statistics_;
+    summary_->setText(
+        Tr("%1 games finished, %2 abandoned.").arg(stats.finished).arg(stats.abandoned));
+    players_->setRowCount(static_cast<int>(stats.players.size()));
+    for (int row = 0; row < players_->rowCount(); ++row) {
+        const auto& p = stats.players[static_cast<std::size_t>(row)];
+        players_->setItem(row, 0, Cell(p.name, false));
+        players_->setItem(row, 1, Cell(QString::number(p.games), true));
+        players_->setItem(row, 2, Cell(QString::number(p.wins), true));
+        players_->setItem(row, 3, Cell(Share(p.wins, p.games), true));
+        for (int k = 0; k < 3; ++k) {
+            players_->setItem(row, 4 + k, Cell(WinsOf(p.winsAgainst[k], p.gamesAgainst[k]), true));
+        }
+    }
+    players_->resizeColumnsToContents();
+    for (int k = 0; k < 3; ++k) {
+        const auto& s = stats.skills[static_cast<std::size_t>(k)];
+        skills_->setItem(k, 0, Cell(Tr(kSkillNames[static_cast<std::size_t>(k)]), false));
+        skills_->setItem(k, 1, Cell(QString::number(s.seats), true));
+        skills_->setItem(k, 2, Cell(QString::number(s.wins), true));
+        skills_->setItem(k, 3, Cell(Share(s.wins, s.seats), true));
+    }
+    skills_->resizeColumnsToContents();
+    const QLocale locale;
+    const auto describe = [&locale](const RecordStatistics::Game& g) {
+        return Tr("%1, on %2, won by %3")
+            .arg(GameLengthText(g.durationMs),
+                 locale.toString(QDateTime::fromMSecsSinceEpoch(g.startedMs), QLocale::ShortFormat),
+                 g.winner);
+    };
+    extremes_->setText(stats.longest ? Tr("Longest game: %1.\nShortest game: %2.")
+                                           .arg(describe(*stats.longest), describe(*stats.shortest))
+                                     : Tr("No finished games yet."));
+    extremes_->setAccessibleName(extremes_->text());
+
+    const QString chosen = chartPlayer_->currentText();
+    const QSignalBlocker block(chartPlayer_);
+    chartPlayer_->clear();
+    for (const auto& p : stats.players) {
+        chartPlayer_->addItem(p.name);
+    }
+    chartPlayer_->setCurrentIndex(std::max(0, chartPlayer_->findText(chosen)));
+    ShowCharts();
+}
+
+void StatisticsWindow::ShowCharts() {
+    const QString player = chartPlayer_->currentText();
+    const std::int64_t longest =
+        statistics_ && statistics_->longest ? statistics_->longest->durationMs : 0;
+    charts_ = statistics_ ? record_.Charts(player, LengthBucketMs(longest)) : std::nullopt;
+    chart_->SetCharts(charts_, player);
+}
+
+void StatisticsWindow::AskReset() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarko"),
+                    Tr("Remove every game from the record? This cannot be undone."),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes) {
+        record_.Reset();
+        Reload();
+    }
+}
+
+}  // namespace tarko
