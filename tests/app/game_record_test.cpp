@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -386,13 +387,25 @@ TEST_F(GameRecordTest, TwoProgramsRecordingIntoOneFileAtOnceLoseNoGame) {
         runs[i].start(sim, {"--games", "1500", "--players", "2", "--seed", QString::number(i + 1),
                             "--record", Path()});
     }
+    // Meanwhile this process adds games one transaction at a time, as the program does.
+    GameRecord record(Path());
+    const GameRecord::Opened opened = record.Open();
+    ASSERT_TRUE(opened.ready) << opened.error.toStdString();
+    int added = 0;
+    int seats = 0;
+    for (int i = 0; i < 200; ++i) {
+        const FinishedGame game = FixedGames()[static_cast<std::size_t>(i % 5)];
+        added += record.Add({game}) ? 1 : 0;
+        seats += static_cast<int>(game.seats.size());
+    }
+    EXPECT_EQ(added, 200);
     for (QProcess& run : runs) {
         ASSERT_TRUE(run.waitForFinished(120000));
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     }
-    EXPECT_EQ(Query(Path(), "SELECT count(*) FROM games").toInt(), 3000);
-    EXPECT_EQ(Query(Path(), "SELECT count(*) FROM seats").toInt(), 6000);
+    EXPECT_EQ(Query(Path(), "SELECT count(*) FROM games").toInt(), 3200);
+    EXPECT_EQ(Query(Path(), "SELECT count(*) FROM seats").toInt(), 6000 + seats);
     EXPECT_EQ(Query(Path(), "PRAGMA integrity_check").toString(), "ok");
 }
 

@@ -254,6 +254,33 @@ TEST_F(KeyboardPickTest, TheMarblesInWords) {
     }
 }
 
+TEST_F(KeyboardPickTest, WithMarksOnEachMarbleAlsoNamesItsSeatsMark) {
+    Make();
+    state().settings.marks = 1;
+    struct Row {
+        int marble;
+        int hole;
+        const char* words;
+    };
+    for (const Row& row : {Row{0, 70,
+                               "Player, red marble 1 with a ring, on the track, 1 hole from "
+                               "home"},
+                           Row{5, 80, "Ozzo, blue marble 2 with a square, home, hole 4 of 4"},
+                           Row{9, 9,
+                               "Tavin, green marble 2 with a triangle, waiting in the start "
+                               "area"},
+                           Row{13, 13,
+                               "Nubbs, yellow marble 2 with a cross, waiting in the start "
+                               "area"}}) {
+        Place(row.marble, row.hole);
+        EXPECT_EQ(DescribeMarble(state(), row.marble), row.words);
+    }
+    Place(15, 86);
+    state().dieValue = 3;
+    EXPECT_EQ(DescribeMove(state(), 15, 27, HoleOf(15)),
+              "Nubbs moves yellow marble 4 with a cross 3 holes home, to hole 2 of 4");
+}
+
 struct RelativeRow {
     const char* what;
     std::array<int, kSeatCount> humans;

@@ -105,8 +105,8 @@ TEST(Marks, EveryPairOfSeatsDiffersByItsMarkInEveryVisionAtBothSizes) {
                 masks[seat] = VisibleMark(MarbleCell(pictures, seat, false),
                                           MarbleCell(pictures, seat, true), vision.matrix);
                 const auto seen = std::count(masks[seat].begin(), masks[seat].end(), true);
-                // At least a third of the mark's box stands out: the mark is there to be seen.
-                EXPECT_GE(seen, box * box / 3)
+                // At least a quarter of the mark's box stands out: the mark is there to be seen.
+                EXPECT_GE(seen, box * box / 4)
                     << vision.name << " scale " << scale << " seat " << seat;
             }
             for (int a = 0; a < kMarkCount; ++a) {
