@@ -46,9 +46,51 @@ const char* const kVersion1[] = {
     " opponents INTEGER NOT NULL,"
     " PRIMARY KEY (game_id, seat))",
 };
+// Indexes for the longest and shortest game, and running totals kept by triggers in the same
+// transaction as each game, so that the Statistics window reads a few rows however many games
+// there are. The totals of the games already there are counted once.
 const char* const kVersion2[] = {
-    "CREATE INDEX seats_by_name ON seats (name, finished, won, opponents, game_id)",
     "CREATE INDEX games_by_length ON games (abandoned, duration_ms)",
+    "CREATE TABLE player_totals ("
+    " name TEXT PRIMARY KEY, games INTEGER NOT NULL, wins INTEGER NOT NULL,"
+    " games_easy INTEGER NOT NULL, wins_easy INTEGER NOT NULL,"
+    " games_classic INTEGER NOT NULL, wins_classic INTEGER NOT NULL,"
+    " games_strong INTEGER NOT NULL, wins_strong INTEGER NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE skill_totals ("
+    " skill INTEGER PRIMARY KEY, seats INTEGER NOT NULL, wins INTEGER NOT NULL)",
+    // A player's finished games and wins by local day (the day's first second, as if UTC).
+    "CREATE TABLE player_days ("
+    " name TEXT NOT NULL, day INTEGER NOT NULL, games INTEGER NOT NULL, wins INTEGER NOT NULL,"
+    " PRIMARY KEY (name, day)) WITHOUT ROWID",
+    "CREATE TRIGGER seats_totals AFTER INSERT ON seats WHEN NEW.finished = 1 BEGIN"
+    " INSERT INTO player_totals VALUES (NEW.name, 1, NEW.won,"
+    "  (NEW.opponents & 1) > 0, NEW.won AND (NEW.opponents & 1) > 0,"
+    "  (NEW.opponents & 2) > 0, NEW.won AND (NEW.opponents & 2) > 0,"
+    "  (NEW.opponents & 4) > 0, NEW.won AND (NEW.opponents & 4) > 0)"
+    "  ON CONFLICT (name) DO UPDATE SET games = games + 1, wins = wins + excluded.wins,"
+    "  games_easy = games_easy + excluded.games_easy, wins_easy = wins_easy + excluded.wins_easy,"
+    "  games_classic = games_classic + excluded.games_classic,"
+    "  wins_classic = wins_classic + excluded.wins_classic,"
+    "  games_strong = games_strong + excluded.games_strong,"
+    "  wins_strong = wins_strong + excluded.wins_strong;"
+    " INSERT INTO skill_totals SELECT NEW.skill, 1, NEW.won"
+    "  WHERE NEW.kind = 1 AND NEW.skill BETWEEN 0 AND 2"
+    "  ON CONFLICT (skill) DO UPDATE SET seats = seats + 1, wins = wins + excluded.wins;"
+    " INSERT INTO player_days SELECT NEW.name, CAST(strftime('%s', started_ms / 1000,"
+    "  'unixepoch', 'localtime', 'start of day') AS INTEGER), 1, NEW.won"
+    "  FROM games WHERE id = NEW.game_id"
+    "  ON CONFLICT (name, day) DO UPDATE SET games = games + 1, wins = wins + excluded.wins;"
+    " END",
+    "INSERT INTO player_totals SELECT name, count(*), sum(won),"
+    " sum((opponents & 1) > 0), sum(won AND (opponents & 1) > 0),"
+    " sum((opponents & 2) > 0), sum(won AND (opponents & 2) > 0),"
+    " sum((opponents & 4) > 0), sum(won AND (opponents & 4) > 0)"
+    " FROM seats WHERE finished = 1 GROUP BY name",
+    "INSERT INTO skill_totals SELECT skill, count(*), sum(won) FROM seats"
+    " WHERE finished = 1 AND kind = 1 AND skill BETWEEN 0 AND 2 GROUP BY skill",
+    "INSERT INTO player_days SELECT s.name, CAST(strftime('%s', g.started_ms / 1000, 'unixepoch',"
+    " 'localtime', 'start of day') AS INTEGER) AS day, count(*), sum(s.won)"
+    " FROM seats s JOIN games g ON g.id = s.game_id WHERE s.finished = 1 GROUP BY s.name, day",
 };
 
 struct Step {
@@ -126,7 +168,7 @@ bool GameRecord::IsOpen() const {
     return QSqlDatabase::contains(connection_) && Database().isOpen();
 }
 
-GameRecord::Opened GameRecord::Open() {
+GameRecord::Opened GameRecord::Open(bool checkPages) {
     Opened opened;
     if (path_.isEmpty()) {
         opened.error = QStringLiteral("no record file is in use");
@@ -154,7 +196,8 @@ GameRecord::Opened GameRecord::Open() {
         const QVariant version = Value(db, QStringLiteral("PRAGMA user_version"), &error);
         const QVariant objects =
             Value(db, QStringLiteral("SELECT count(*) FROM sqlite_master"), &error);
-        const QVariant check = Value(db, QStringLiteral("PRAGMA quick_check"), &error);
+        const QVariant check = checkPages ? Value(db, QStringLiteral("PRAGMA quick_check"), &error)
+                                          : QVariant(QStringLiteral("ok"));
         const bool readable = id.isValid() && version.isValid() && objects.isValid() &&
                               check.isValid() && check.toString() == QStringLiteral("ok");
         const bool empty = readable && objects.toInt() == 0 && version.toInt() == 0;
@@ -293,6 +336,9 @@ bool GameRecord::Reset() {
     }
     if (Exec(db, QStringLiteral("DELETE FROM seats"), nullptr) &&
         Exec(db, QStringLiteral("DELETE FROM games"), nullptr) &&
+        Exec(db, QStringLiteral("DELETE FROM player_totals"), nullptr) &&
+        Exec(db, QStringLiteral("DELETE FROM skill_totals"), nullptr) &&
+        Exec(db, QStringLiteral("DELETE FROM player_days"), nullptr) &&
         Exec(db, QStringLiteral("COMMIT"), nullptr)) {
         return true;
     }
@@ -308,19 +354,17 @@ std::optional<RecordStatistics> GameRecord::Statistics() const {
     RecordStatistics stats;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT coalesce(sum(abandoned = 0), 0), coalesce(sum(abandoned), 0) FROM games")) ||
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM games WHERE abandoned = 0),"
+                                   " (SELECT count(*) FROM games WHERE abandoned = 1)")) ||
         !query.next()) {
         return std::nullopt;
     }
     stats.finished = query.value(0).toLongLong();
     stats.abandoned = query.value(1).toLongLong();
 
-    if (!query.exec(QStringLiteral("SELECT name, sum(finished), sum(won),"
-                                   " sum(finished AND opponents & 1), sum(won AND opponents & 1),"
-                                   " sum(finished AND opponents & 2), sum(won AND opponents & 2),"
-                                   " sum(finished AND opponents & 4), sum(won AND opponents & 4)"
-                                   " FROM seats GROUP BY name HAVING sum(finished) > 0"))) {
+    if (!query.exec(QStringLiteral(
+            "SELECT name, games, wins, games_easy, wins_easy, games_classic, wins_classic,"
+            " games_strong, wins_strong FROM player_totals WHERE games > 0"))) {
         return std::nullopt;
     }
     while (query.next()) {
@@ -338,8 +382,8 @@ std::optional<RecordStatistics> GameRecord::Statistics() const {
         return a.games != b.games ? a.games > b.games : a.name < b.name;
     });
 
-    if (!query.exec(QStringLiteral("SELECT skill, sum(finished), sum(won) FROM seats"
-                                   " WHERE kind = 1 AND skill BETWEEN 0 AND 2 GROUP BY skill"))) {
+    if (!query.exec(QStringLiteral(
+            "SELECT skill, seats, wins FROM skill_totals WHERE skill BETWEEN 0 AND 2"))) {
         return std::nullopt;
     }
     while (query.next()) {
@@ -375,11 +419,8 @@ std::optional<RecordCharts> GameRecord::Charts(const QString& player, std::int64
     charts.bucketMs = bucketMs;
     QSqlQuery query(Database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT CAST(strftime('%s', g.started_ms / 1000, 'unixepoch', 'localtime', 'start of day')"
-        " AS INTEGER) AS day, count(*), sum(s.won)"
-        " FROM seats s JOIN games g ON g.id = s.game_id"
-        " WHERE s.name = ? AND s.finished = 1 GROUP BY day ORDER BY day"));
+    query.prepare(
+        QStringLiteral("SELECT day, games, wins FROM player_days WHERE name = ? ORDER BY day"));
     query.addBindValue(player);
     if (!query.exec()) {
         return std::nullopt;

@@ -81,8 +81,10 @@ public:
     };
     /// Opens the file, creating it (and its folder) when missing, or migrating an older schema.
     /// A file that is damaged or not Tarko's is moved aside under a dated name and a new one
-    /// begun; a file of a newer Tarko is left alone and not written.
-    Opened Open();
+    /// begun; a file of a newer Tarko is left alone and not written. `checkPages` also reads every
+    /// page for damage (a fifth of a second on 100,000 games): the writer does, once per run; a
+    /// reader finds damage as its queries fail.
+    Opened Open(bool checkPages = true);
     bool IsOpen() const;
 
     /// Adds `games` in one transaction; false, with `error` set, when nothing was added.

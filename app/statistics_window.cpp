@@ -302,7 +302,7 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
     connect(chartPlayer_, &QComboBox::currentIndexChanged, this, [this] { ShowCharts(); });
     resize(720, 640);
 
-    const GameRecord::Opened opened = record_.Open();
+    const GameRecord::Opened opened = record_.Open(false);
     if (!opened.ready) {
         openError_ = opened.error;
     }

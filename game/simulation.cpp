@@ -24,6 +24,9 @@ public:
     void WaitUntil(std::uint32_t deadline) override { now_ = deadline; }
 
     bool AskYesNo(const std::string& text, MessageIcon /*icon*/) override {
+        // Every question comes between two games: each game's clock starts again at 0, so that no
+        // run is long enough for the counter to come near its wrap-around, where waits are skipped.
+        now_ = 0;
         // "Quit this game?" comes only for an abandoned game; the win's question asks for more.
         return text == kQuitQuestion || playAnother;
     }

@@ -35,7 +35,8 @@ public:
     /// Watch (a resume check hands over to a new game at every turn boundary) or the run's end.
     virtual void Watch(const GameState& /*state*/) {}
     /// The table's millisecond clock, valid until the run's end: it moves on by the game's own
-    /// waits and animations only, as every timer fires at once.
+    /// waits and animations only, as every timer fires at once, and starts again at 0 between
+    /// games.
     virtual void WatchClock(std::function<std::uint32_t()> /*tickCount*/) {}
     /// Game `game` (counted from 1) has had the roll limit's number of rolls without a winner.
     virtual void Unfinished(std::int64_t /*game*/) {}

@@ -317,16 +317,30 @@ TEST_F(GameRecordTest, AnOlderSchemaIsMigratedKeepingItsGames) {
     EXPECT_TRUE(opened.setAside.isEmpty());
     EXPECT_EQ(Query(Path(), "PRAGMA user_version").toInt(), kRecordSchemaVersion);
     EXPECT_EQ(Query(Path(),
-                    "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN"
-                    " ('seats_by_name', 'games_by_length')")
+                    "SELECT count(*) FROM sqlite_master WHERE name IN ('games_by_length',"
+                    " 'player_totals', 'skill_totals', 'player_days', 'seats_totals')")
                   .toInt(),
-              2);
+              5);
+    // The totals count the old game and every new one.
+    ASSERT_TRUE(record.Add({FixedGames()[2]}));
     const auto stats = record.Statistics();
     ASSERT_TRUE(stats);
-    EXPECT_EQ(stats->finished, 1);
-    ASSERT_FALSE(stats->players.empty());
-    EXPECT_EQ(stats->players[0].name, "Old");
-    EXPECT_EQ(stats->players[0].winsAgainst[1], 1);
+    EXPECT_EQ(stats->finished, 2);
+    ASSERT_EQ(stats->players.size(), 4u);
+    for (const auto& player : stats->players) {
+        if (player.name == "Old") {
+            EXPECT_EQ(player.games, 1);
+            EXPECT_EQ(player.winsAgainst[1], 1);
+        }
+        if (player.name == "Tavin") {
+            EXPECT_EQ(player.games, 1);
+        }
+    }
+    EXPECT_EQ(stats->skills[1].seats, 2);  // the old game's Ozzo and the new game's Tavin
+    const auto charts = record.Charts("Old", 60'000);
+    ASSERT_TRUE(charts);
+    ASSERT_EQ(charts->days.size(), 1u);
+    EXPECT_EQ(charts->days[0].wins, 1);
 }
 
 TEST_F(GameRecordTest, AFolderThatCannotBeMadeLeavesTheGameGoingWithOneMessage) {

@@ -23,11 +23,12 @@ struct RecordingEvents::Impl {
               placeholder, [this] { return Now(); },
               [this](const tarko::FinishedGame& game) { Keep(game); }) {}
 
-    // The run's start moved on by the table's clock, read often enough that its wrapping after
-    // 2^32 ms is only ever one step.
+    // The run's start moved on by the table's clock, which starts again at 0 between games.
     std::int64_t Now() {
         const std::uint32_t t = tick ? tick() : 0;
-        elapsed += static_cast<std::uint32_t>(t - last);
+        if (t >= last) {
+            elapsed += t - last;
+        }
         last = t;
         return start + elapsed;
     }
