@@ -1,6 +1,7 @@
 // The options dialog through the main window's Options command, round trip through a settings file.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -183,6 +184,37 @@ TEST_F(OptionsTest, ThePaceIsShownStoredAndKeptOnCancel) {
         Settings next;
         ReadPace(*file().Reopen(), next);
         EXPECT_EQ(next.pace, row.closeWith == kOkId ? row.after : row.shown);
+    }
+}
+
+// The marks box shows the stored choice (off for a value out of range); OK stores the choice and
+// the board shows it at once, Cancel keeps it as it was.
+TEST_F(OptionsTest, MarksOnMarblesAreShownStoredAndKeptOnCancel) {
+    struct Row {
+        const char* stored;
+        bool shown;
+        bool chosen;
+        int closeWith;
+        int after;
+    };
+    for (const Row& row :
+         {Row{"marks=1", true, false, kOkId, 0}, Row{"marks=2", false, true, kOkId, 1},
+          Row{"", false, true, kCancelId, 0}}) {
+        SCOPED_TRACE(row.stored);
+        TearDown();
+        Open(QByteArray("[tarko]\n") + row.stored + "\n");
+        RunOptions(
+            [row](CSetDlg& dialog) {
+                auto* box = static_cast<QCheckBox*>(dialog.control(kMarksId));
+                EXPECT_EQ(box->text(), "Marks on marbles");
+                EXPECT_EQ(box->isChecked(), row.shown);
+                box->setChecked(row.chosen);
+            },
+            row.closeWith);
+        EXPECT_EQ(state().settings.marks, row.after);
+        Settings next;
+        ReadMarks(*file().Reopen(), next);
+        EXPECT_EQ(next.marks, row.closeWith == kOkId ? row.after : (row.shown ? 1 : 0));
     }
 }
 

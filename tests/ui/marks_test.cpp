@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_scene.h"
@@ -94,9 +95,10 @@ TEST(Marks, EveryPairOfSeatsDiffersByItsMarkInEveryVisionAtBothSizes) {
                                          {"deuteranopia", kDeuteranopia},
                                          {"tritanopia", kTritanopia},
                                          {"grey", kGrey}}};
-    for (int scale : {1, 2}) {
+    // Both sizes, and a fractional device pixel ratio where the marks are drawn at 1.5 density.
+    for (const auto& [scale, ratio] : {std::pair{1, 1.0}, std::pair{2, 1.0}, std::pair{1, 1.5}}) {
         Pictures pictures;
-        pictures.LoadPictures(0, scale);
+        pictures.LoadPictures(0, scale, ratio);
         const int edge = pictures.MarbleEdge();
         const int box = edge - 2 * edge * kMarbleMarkInset / 25;
         for (const Vision& vision : visions) {
@@ -107,7 +109,7 @@ TEST(Marks, EveryPairOfSeatsDiffersByItsMarkInEveryVisionAtBothSizes) {
                 const auto seen = std::count(masks[seat].begin(), masks[seat].end(), true);
                 // At least a quarter of the mark's box stands out: the mark is there to be seen.
                 EXPECT_GE(seen, box * box / 4)
-                    << vision.name << " scale " << scale << " seat " << seat;
+                    << vision.name << " scale " << scale << " ratio " << ratio << " seat " << seat;
             }
             for (int a = 0; a < kMarkCount; ++a) {
                 for (int b = a + 1; b < kMarkCount; ++b) {
@@ -119,8 +121,8 @@ TEST(Marks, EveryPairOfSeatsDiffersByItsMarkInEveryVisionAtBothSizes) {
                     }
                     // A quarter of the ink of the two marks lies in one only: their outlines
                     // differ, whatever the colours look like.
-                    EXPECT_GE(one * 4, either)
-                        << vision.name << " scale " << scale << " seats " << a << " and " << b;
+                    EXPECT_GE(one * 4, either) << vision.name << " scale " << scale << " ratio "
+                                               << ratio << " seats " << a << " and " << b;
                 }
             }
         }
