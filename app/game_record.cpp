@@ -237,8 +237,7 @@ bool GameRecord::Migrate(QString* error) {
     QSqlDatabase db = Database();
     // A record already of this version is not written to: a reader opens it without a lock.
     if (Value(db, QStringLiteral("PRAGMA user_version"), error).toInt() == kRecordSchemaVersion &&
-        Value(db, QStringLiteral("PRAGMA application_id"), error).toInt() ==
-            kRecordApplicationId) {
+        Value(db, QStringLiteral("PRAGMA application_id"), error).toInt() == kRecordApplicationId) {
         return true;
     }
     // Only one Tarko migrates: the others wait for the write lock, then find the work done.
