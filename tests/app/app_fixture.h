@@ -77,14 +77,15 @@ private:
     QString path_;
 };
 
-/// A shown main window over its own settings file; it keeps a game only in `savedGame`, a file
-/// the test gives, never in the user's data folder.
+/// A shown main window over its own settings file; it keeps a game only in `savedGame` and
+/// records games only in `record`, files the test gives, never in the user's data folder.
 class AppTest : public ::testing::Test {
 protected:
-    void Open(const QByteArray& settings = {}, const QString& savedGame = {}) {
+    void Open(const QByteArray& settings = {}, const QString& savedGame = {},
+              const QString& record = {}) {
         file_ = std::make_unique<SettingsFile>(settings);
         store_ = file_->Reopen();
-        window_ = std::make_unique<CTarkoDlg>(*store_, savedGame);
+        window_ = std::make_unique<CTarkoDlg>(*store_, savedGame, record);
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
