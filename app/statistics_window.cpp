@@ -306,6 +306,11 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
     if (!opened.ready) {
         openError_ = opened.error;
     }
+    if (!opened.setAside.isEmpty()) {
+        openNote_ = Tr("The record of games could not be read. It has been moved to %1 and a new "
+                       "record begun.")
+                        .arg(opened.setAside);
+    }
     Reload();
     close->setDefault(true);
     players_->setFocus();
@@ -325,6 +330,7 @@ void StatisticsWindow::Reload() {
     }
     const RecordStatistics& stats = *statistics_;
     summary_->setText(
+        (openNote_.isEmpty() ? QString() : openNote_ + QLatin1Char('\n')) +
         Tr("%1 games finished, %2 abandoned.").arg(stats.finished).arg(stats.abandoned));
     players_->setRowCount(static_cast<int>(stats.players.size()));
     for (int row = 0; row < players_->rowCount(); ++row) {

@@ -39,6 +39,7 @@ private:
 
     GameRecord record_;
     QString openError_;
+    QString openNote_;  // a damaged or foreign file set aside as the window opened
     std::optional<RecordStatistics> statistics_;
     std::optional<RecordCharts> charts_;
     QLabel* summary_ = nullptr;
