@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 
 #include "app/record_writer.h"
 #include "app/statistics_window.h"
+#include "app_fixture.h"
 
 namespace tarko {
 namespace {
@@ -223,6 +226,49 @@ TEST_F(GameRecordTest, ResetLeavesAnEmptyRecordThatTakesNewGames) {
     EXPECT_EQ(Query(Path(), "SELECT count(*) FROM seats").toInt(), 0);
     ASSERT_TRUE(record.Add({FixedGames()[0]}));
     EXPECT_EQ(record.Statistics()->finished, 1);
+}
+
+// Reset asks first and No keeps every game; Tab goes through the window's parts in reading order.
+TEST_F(GameRecordTest, TheStatisticsWindowResetsOnlyOnYesAndTabReachesEveryPart) {
+    {
+        GameRecord record(Path());
+        ASSERT_TRUE(record.Open().ready);
+        ASSERT_TRUE(record.Add(FixedGames()));
+    }
+    StatisticsWindow window(Path(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QStringList reached;
+    for (int i = 0; i < 7; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const auto* button = qobject_cast<QPushButton*>(focus);
+        reached << (button != nullptr ? button->text() : focus->accessibleName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    ASSERT_EQ(reached.size(), 7);
+    EXPECT_EQ(reached[0], "Players");
+    EXPECT_EQ(reached[1], "Computer skills");
+    EXPECT_TRUE(reached[2].startsWith("Longest game: 30 min 00 s")) << reached[2].toStdString();
+    EXPECT_EQ(reached[3], "Player shown in the chart");
+    EXPECT_EQ(reached[4], "Charts");
+    EXPECT_EQ(reached[5], "&Reset...");
+    EXPECT_EQ(reached[6], "Close");
+
+    for (const auto& [answer, finished] :
+         {std::pair{QMessageBox::No, 4}, std::pair{QMessageBox::Yes, 0}}) {
+        const auto pending = testing::WhenModal([answer = answer](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            box->button(answer)->click();
+        });
+        window.AskReset();
+        ASSERT_TRUE(window.statistics());
+        EXPECT_EQ(window.statistics()->finished, finished);
+    }
+    EXPECT_EQ(Query(Path(), "SELECT count(*) FROM player_totals").toInt(), 0);
 }
 
 TEST_F(GameRecordTest, DamagedAndForeignFilesAreMovedAsideAndANewRecordBegun) {
