@@ -116,6 +116,8 @@ JsonDocument MessageJson(const Message& message) {
             } else if constexpr (std::is_same_v<T, Snapshot>) {
                 json["type"] = "snapshot";
                 json["order"] = m.order;
+                json["turn"] = m.turn;
+                json["roll"] = m.roll;
                 json["game"] = m.savedGame;
             } else if constexpr (std::is_same_v<T, Refused>) {
                 json["type"] = "refused";
@@ -390,6 +392,8 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
     } else if (type == "snapshot") {
         Snapshot m;
         m.order = members.Count("order");
+        m.turn = members.Count("turn");
+        m.roll = members.Count("roll");
         m.savedGame = members.Text("game", kMaxMessageBytes);
         message = m;
     } else if (type == "refused") {

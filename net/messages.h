@@ -91,10 +91,13 @@ struct StateHash {
     Digest digest{};
 };
 
-/// The game as the host has it, in the saved-game format, for a machine out of step or coming
-/// back; `order` is the number of inputs it already holds.
+/// The game as the host has it at its last turn boundary, in the saved-game format, for a machine
+/// out of step or coming back: by then `order` inputs had been ordered, `turn` boundaries passed
+/// and `roll` rolls begun.
 struct Snapshot {
     std::uint64_t order = 0;
+    std::uint64_t turn = 0;
+    std::uint64_t roll = 0;
     std::string savedGame;
 };
 

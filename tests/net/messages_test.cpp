@@ -40,7 +40,7 @@ std::vector<Message> EveryMessage() {
         Commit{9, 3, Sha256Of("c")},
         Reveal{9, 3, Sha256Of("s")},
         StateHash{12, Sha256Of("state")},
-        Snapshot{44, "{\"format\": 1}\n"},
+        Snapshot{44, 12, 30, "{\"format\": 1}\n"},
         Refused{"It is not that seat's turn."},
         Presence{2, true},
         Closing{"The table is full."},
