@@ -75,7 +75,7 @@ NetSimulation::NetSimulation(const SimulationOptions& options, MachineId self, c
     for (int seat = 0; seat < kSeatCount; ++seat) {
         store_.WriteProfileInt(kSettingsSection, kStartKeys[4 + seat].key, 0);
         store_.WriteProfileInt(kSettingsSection, kSkillKeys[seat].key,
-                               static_cast<int>(options.skills[seat]));
+                               table.seats().seats[seat].skill);
     }
     game_ = std::make_unique<Game>(GameRoles{*clock_, *clock_, faces_}, store_);
     session_ = std::make_unique<Session>(self, table, link, *game_, faces_);

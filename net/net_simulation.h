@@ -16,7 +16,7 @@ namespace tarko::net {
 class NetSimulation {
 public:
     /// Plays `options.games` games at `table` as machine `self`; the table's player count and
-    /// `options.skills` give the seats, every one played by the computer here.
+    /// seat skills give the seats, every one played by the computer here.
     NetSimulation(const SimulationOptions& options, MachineId self, const Table& table, Link& link);
     ~NetSimulation();
 

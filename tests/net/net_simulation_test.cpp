@@ -48,10 +48,11 @@ public:
     std::size_t bytes = 0;
 };
 
-Table FourMachines() {
+Table FourMachines(const std::array<Skill, kSeatCount>& skills) {
     Seats seats;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        seats.seats[seat] = SeatInfo{seat, false, "Seat" + std::to_string(seat), 1};
+        seats.seats[seat] = SeatInfo{seat, false, "Seat" + std::to_string(seat),
+                                     static_cast<std::int32_t>(skills[seat])};
     }
     return Table(seats);
 }
@@ -60,8 +61,8 @@ struct Machines {
     explicit Machines(const SimulationOptions& options) : hub(4) {
         for (MachineId machine = 0; machine < 4; ++machine) {
             ports.push_back(std::make_unique<Hub::Port>(hub, machine));
-            sims.push_back(
-                std::make_unique<NetSimulation>(options, machine, FourMachines(), *ports.back()));
+            sims.push_back(std::make_unique<NetSimulation>(
+                options, machine, FourMachines(options.skills), *ports.back()));
         }
     }
 

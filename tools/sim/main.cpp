@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "game/simulation.h"
+#if TARKO_SIM_TABLE
+#include "tools/sim/table_play.h"
+#endif
 
 namespace {
 
@@ -195,6 +198,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if TARKO_SIM_TABLE
+    if (tarko::sim::WantsTable(argc, argv)) {
+        return tarko::sim::PlayAtTable(argc, argv);
+    }
+#endif
     const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
     if (!line) {
         PrintUsage();
