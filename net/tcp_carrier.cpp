@@ -197,9 +197,15 @@ void TcpHost::Drop(QTcpSocket* socket, const std::string& reason) {
             onNotice("closed a connection: " + reason);
         }
     }
+    // The reason goes out before the socket closes and is deleted.
     socket->disconnect();
+    socket->flush();
     socket->disconnectFromHost();
-    socket->deleteLater();
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+    } else {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
     if (connection->machine != kNoMachine && onLeft) {
         onLeft(connection->machine);
     }
