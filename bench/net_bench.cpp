@@ -55,7 +55,8 @@ struct TableOfFour {
         sims.clear();
         sims.push_back(std::make_unique<NetSimulation>(options, 0, table, *host));
         for (auto& guest : guests) {
-            sims.push_back(std::make_unique<NetSimulation>(options, guest->machine(), table, *guest));
+            sims.push_back(
+                std::make_unique<NetSimulation>(options, guest->machine(), table, *guest));
         }
         host->onMessage = [this](tarko::net::MachineId from, const tarko::net::Message& m) {
             sims[0]->session().Receive(from, m);
@@ -106,9 +107,8 @@ void BM_NetworkedRoll(benchmark::State& state) {
         games += kGamesPerRun;
     }
     state.SetItemsProcessed(rolls);  // items: rolls
-    state.counters["us/roll"] = benchmark::Counter(static_cast<double>(rolls),
-                                                   benchmark::Counter::kIsRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["us/roll"] = benchmark::Counter(
+        static_cast<double>(rolls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["kB/game"] =
         static_cast<double>(table.Bytes() - bytesBefore) / 1000.0 / static_cast<double>(games);
 }
@@ -125,9 +125,8 @@ void BM_LocalRoll(benchmark::State& state) {
         seed += static_cast<std::uint32_t>(summary.rolls);
     }
     state.SetItemsProcessed(rolls);
-    state.counters["us/roll"] = benchmark::Counter(static_cast<double>(rolls),
-                                                   benchmark::Counter::kIsRate |
-                                                       benchmark::Counter::kInvert);
+    state.counters["us/roll"] = benchmark::Counter(
+        static_cast<double>(rolls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LocalRoll)->Unit(benchmark::kMillisecond);
 
