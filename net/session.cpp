@@ -179,8 +179,13 @@ void Session::RefuseTo(MachineId machine, NetRefusal reason) {
 
 void Session::CompareHash(MachineId from, const StateHash& hash) {
     if (hash.turn > turn_) {
-        if (early_.size() < kDigestsKept) {
-            early_[hash.turn].emplace_back(from, hash.digest);
+        // Kept for a bounded number of turns, one digest per machine and turn.
+        if (early_.size() < kDigestsKept || early_.contains(hash.turn)) {
+            auto& digests = early_[hash.turn];
+            if (std::none_of(digests.begin(), digests.end(),
+                             [from](const auto& entry) { return entry.first == from; })) {
+                digests.emplace_back(from, hash.digest);
+            }
         }
         return;
     }
