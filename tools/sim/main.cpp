@@ -12,7 +12,10 @@
 
 #include "game/simulation.h"
 #if TARKO_SIM_RECORD
-#include "sim_record.h"
+#include "tools/sim/sim_record.h"
+#endif
+#if TARKO_SIM_TABLE
+#include "tools/sim/table_play.h"
 #endif
 
 namespace {
@@ -209,6 +212,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if TARKO_SIM_TABLE
+    if (tarko::sim::WantsTable(argc, argv)) {
+        return tarko::sim::PlayAtTable(argc, argv);
+    }
+#endif
     const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
     if (!line) {
         PrintUsage();

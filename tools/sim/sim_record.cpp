@@ -1,6 +1,6 @@
 // Recording tarko-sim's games: a thousand games to a transaction, each with the date of the run's
 // start moved on by the table's clock.
-#include "sim_record.h"
+#include "tools/sim/sim_record.h"
 
 #include <QDateTime>
 #include <QString>

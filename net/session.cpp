@@ -1,0 +1,287 @@
+// One machine's part in the lockstep of a table.
+#include "net/session.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace tarko::net {
+
+namespace {
+
+constexpr std::uint64_t kRollsAhead = 2;   // rounds of later rolls a machine may hear of early
+constexpr std::size_t kDigestsKept = 256;  // turns the host remembers its digests for
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+}  // namespace
+
+Session::Session(MachineId self, const Table& table, Link& link, Game& game, SuppliedFaces& faces)
+    : self_(self), table_(table), link_(link), game_(game), faces_(faces) {
+    game_.AddListener(*this);
+}
+
+Session::~Session() {
+    game_.RemoveListener(*this);
+}
+
+DieRound& Session::RoundOf(std::uint64_t roll) {
+    auto found = rounds_.find(roll);
+    if (found == rounds_.end()) {
+        found = rounds_.emplace(roll, DieRound(roll, table_.PlayingMachines())).first;
+    }
+    return found->second;
+}
+
+void Session::RollStarted() {
+    ++roll_;
+    while (!faces_.empty()) {
+        faces_.NextFace();  // a face agreed for a roll that an abandoned game never made
+    }
+    faceReady_ = false;
+    revealed_ = false;
+    rounds_.erase(rounds_.begin(), rounds_.lower_bound(roll_));
+    DieRound& round = RoundOf(roll_);
+    const std::vector<MachineId> waiting = round.Waiting();
+    if (std::find(waiting.begin(), waiting.end(), self_) != waiting.end()) {
+        secret_ = FreshSecret();
+        const Commit commit{roll_, self_, CommitmentOf(roll_, self_, secret_)};
+        round.Commit(self_, commit.commitment);
+        link_.Send(self_ == kHost ? kEveryone : kHost, commit);
+    }
+    RevealWhenDue();
+    FinishRoundWhenDue();
+}
+
+std::vector<MachineId> Session::WaitingFor() const {
+    const auto found = rounds_.find(roll_);
+    if (faceReady_ || found == rounds_.end()) {
+        return {};
+    }
+    return found->second.Waiting();
+}
+
+void Session::RevealWhenDue() {
+    const auto found = rounds_.find(roll_);
+    if (revealed_ || faceReady_ || found == rounds_.end() || !found->second.AllCommitted()) {
+        return;
+    }
+    revealed_ = true;
+    if (found->second.Reveal(self_, secret_) == RoundVerdict::Taken) {
+        link_.Send(self_ == kHost ? kEveryone : kHost, Reveal{roll_, self_, secret_});
+    }
+}
+
+void Session::FinishRoundWhenDue() {
+    const auto found = rounds_.find(roll_);
+    if (faceReady_ || found == rounds_.end()) {
+        return;
+    }
+    if (const std::optional<int> face = found->second.Face()) {
+        faces_.Supply(*face);
+        faceReady_ = true;
+        ++tally_.rolls;
+        rounds_.erase(found);
+    }
+}
+
+void Session::TakeCommit(MachineId from, const Commit& commit) {
+    const bool stale = commit.roll < roll_ || (commit.roll == roll_ && faceReady_) ||
+                       commit.roll > roll_ + kRollsAhead || commit.roll == 0;
+    if (self_ == kHost && (stale || commit.machine != from)) {
+        RefuseTo(from, NetRefusal::NotInRound);
+        return;
+    }
+    if (stale) {
+        return;  // the host passing on this machine's own commitment after the round
+    }
+    const RoundVerdict verdict = RoundOf(commit.roll).Commit(commit.machine, commit.commitment);
+    if (self_ == kHost) {
+        if (verdict != RoundVerdict::Taken) {
+            RefuseTo(from, NetRefusal::NotInRound);
+            return;
+        }
+        link_.Send(kEveryone, commit);
+    }
+    RevealWhenDue();
+    FinishRoundWhenDue();
+}
+
+void Session::TakeReveal(MachineId from, const Reveal& reveal) {
+    const bool stale = reveal.roll != roll_ || faceReady_;
+    if (self_ == kHost && (stale || reveal.machine != from)) {
+        RefuseTo(from, NetRefusal::NotInRound);
+        return;
+    }
+    if (stale) {
+        return;
+    }
+    const RoundVerdict verdict = RoundOf(reveal.roll).Reveal(reveal.machine, reveal.secret);
+    if (self_ == kHost) {
+        if (verdict == RoundVerdict::Mismatch) {
+            RefuseTo(from, NetRefusal::RevealMismatch);
+            return;
+        }
+        if (verdict != RoundVerdict::Taken) {
+            RefuseTo(from, NetRefusal::NotInRound);
+            return;
+        }
+        link_.Send(kEveryone, reveal);
+    } else if (verdict == RoundVerdict::Mismatch) {
+        ++tally_.mismatches;  // the host passed on what it should have refused
+    }
+    FinishRoundWhenDue();
+}
+
+std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
+    if (self_ != kHost) {
+        link_.Send(kHost, Request{seat, input});
+        return std::nullopt;
+    }
+    if (const std::optional<NetRefusal> refusal =
+            table_.Check(kHost, seat, input, game_.state(), centerQuestionOpen_)) {
+        return refusal;
+    }
+    lastRefusal_.reset();
+    const std::uint64_t order = order_.next();
+    if (!game_.Apply(input)) {
+        return FromGame(lastRefusal_.value_or(Refusal::NotNow));
+    }
+    order_.Give();
+    link_.Send(kEveryone, Ordered{order, kHost, seat, input});
+    return std::nullopt;
+}
+
+void Session::Order(MachineId sender, int seat, const Input& input) {
+    if (const std::optional<NetRefusal> refusal =
+            table_.Check(sender, seat, input, game_.state(), centerQuestionOpen_)) {
+        RefuseTo(sender, *refusal);
+        return;
+    }
+    lastRefusal_.reset();
+    const std::uint64_t order = order_.next();
+    if (!game_.Apply(input)) {
+        RefuseTo(sender, FromGame(lastRefusal_.value_or(Refusal::NotNow)));
+        return;
+    }
+    order_.Give();
+    link_.Send(kEveryone, Ordered{order, sender, seat, input});
+}
+
+void Session::RefuseTo(MachineId machine, NetRefusal reason) {
+    ++tally_.refusalsSent;
+    link_.Send(machine, net::Refused{std::string(RefusalText(reason))});
+}
+
+void Session::CompareHash(MachineId from, const StateHash& hash) {
+    if (hash.turn > turn_) {
+        // Kept for a bounded number of turns, one digest per machine and turn.
+        if (early_.size() < kDigestsKept || early_.contains(hash.turn)) {
+            auto& digests = early_[hash.turn];
+            if (std::none_of(digests.begin(), digests.end(),
+                             [from](const auto& entry) { return entry.first == from; })) {
+                digests.emplace_back(from, hash.digest);
+            }
+        }
+        return;
+    }
+    const auto found = hostDigests_.find(hash.turn);
+    if (found == hostDigests_.end() || SameDigest(found->second, hash.digest)) {
+        return;
+    }
+    ++tally_.mismatches;
+    if (const std::optional<SavedGame> game = game_.CaptureGame()) {
+        link_.Send(from, Snapshot{orderAtBoundary_, turn_, rollAtBoundary_, SaveGameJson(*game)});
+    }
+}
+
+void Session::Receive(MachineId from, const Message& message) {
+    const bool host = self_ == kHost;
+    std::visit(Overloaded{
+                   [&](const Request& request) {
+                       if (host) {
+                           Order(from, request.seat, request.input);
+                       }
+                   },
+                   [&](const Ordered& ordered) {
+                       if (host) {
+                           return;
+                       }
+                       if (!order_.Accept(ordered.order) || !game_.Apply(ordered.input)) {
+                           ++tally_.mismatches;  // the next digest sets it right
+                       }
+                   },
+                   [&](const Commit& commit) { TakeCommit(from, commit); },
+                   [&](const Reveal& reveal) { TakeReveal(from, reveal); },
+                   [&](const StateHash& hash) {
+                       if (host) {
+                           CompareHash(from, hash);
+                       }
+                   },
+                   [&](const Snapshot& snapshot) {
+                       if (host) {
+                           return;
+                       }
+                       const std::optional<SavedGame> game = LoadGameJson(snapshot.savedGame);
+                       if (!game) {
+                           return;
+                       }
+                       order_.Reset(snapshot.order);
+                       turn_ = snapshot.turn;
+                       roll_ = snapshot.roll;
+                       faceReady_ = false;
+                       rounds_.clear();
+                       while (!faces_.empty()) {
+                           faces_.NextFace();
+                       }
+                       if (onSnapshot) {
+                           onSnapshot(*game);
+                       }
+                   },
+                   [&](const net::Refused& refused) {
+                       if (!host) {
+                           ++tally_.refusalsHeard;
+                           if (onRefused) {
+                               onRefused(refused.reason);
+                           }
+                       }
+                   },
+                   [](const auto&) {},
+               },
+               message);
+}
+
+void Session::Refused(const Input& /*input*/, Refusal reason) {
+    lastRefusal_ = reason;
+}
+
+void Session::TurnBoundary(const SavedGame& game) {
+    ++turn_;
+    ++tally_.turns;
+    orderAtBoundary_ = order_.next();
+    rollAtBoundary_ = roll_;
+    const Digest digest = StateDigest(game);
+    if (self_ != kHost) {
+        link_.Send(kHost, StateHash{turn_, digest});
+        return;
+    }
+    hostDigests_[turn_] = digest;
+    while (hostDigests_.size() > kDigestsKept) {
+        hostDigests_.erase(hostDigests_.begin());
+    }
+    const auto early = early_.find(turn_);
+    if (early != early_.end()) {
+        const auto waiting = early->second;
+        early_.erase(early);
+        for (const auto& [machine, theirs] : waiting) {
+            CompareHash(machine, StateHash{turn_, theirs});
+        }
+    }
+    early_.erase(early_.begin(), early_.lower_bound(turn_));
+}
+
+}  // namespace tarko::net

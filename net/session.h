@@ -1,0 +1,114 @@
+// One machine's part in the lockstep of a table, over any carrier: it orders (host) or follows
+// (guest) the inputs, plays the die round of every roll, and compares the game's digest after
+// every turn. The carrier hands it what arrives and sends what it gives the Link.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "game/die_source.h"
+#include "game/game.h"
+#include "game/game_events.h"
+#include "net/die_round.h"
+#include "net/messages.h"
+#include "net/table.h"
+
+namespace tarko::net {
+
+inline constexpr MachineId kHost = 0;
+inline constexpr MachineId kEveryone = -2;  // a Link address: every machine but the host
+
+/// Where a session's messages go.
+class Link {
+public:
+    virtual ~Link() = default;
+    /// Sends `message` to machine `to`: a guest sends only to the host, the host to one guest or
+    /// to every guest (kEveryone).
+    virtual void Send(MachineId to, const Message& message) = 0;
+};
+
+/// What a session counts, for the summary and the tests.
+struct SessionTally {
+    std::int64_t rolls = 0;          // die rounds completed
+    std::int64_t turns = 0;          // turn boundaries hashed
+    std::int64_t mismatches = 0;     // digests that differed from the host's
+    std::int64_t refusalsSent = 0;   // the host: refusals sent to machines
+    std::int64_t refusalsHeard = 0;  // a guest: refusals it was told of
+};
+
+class Session final : public GameEvents {
+public:
+    /// `game` is this machine's game; its die is `faces`, which the session supplies with the face
+    /// of every finished round. Listens to the game while it lives.
+    Session(MachineId self, const Table& table, Link& link, Game& game, SuppliedFaces& faces);
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    MachineId self() const { return self_; }
+    const Table& table() const { return table_; }
+
+    /// The game has begun a roll (started its roll timer): commits to a fresh secret when this
+    /// machine plays.
+    void RollStarted();
+    /// Whether the roll under way has its face, supplied to the die: the roll tick may go.
+    bool FaceReady() const { return faceReady_; }
+    /// The machines the roll under way waits for (to commit, then to reveal).
+    std::vector<MachineId> WaitingFor() const;
+
+    /// A person here gives `input` for `seat`: the host checks and orders it, a guest asks the
+    /// host. Returns the refusal when the host refuses its own person's input.
+    std::optional<NetRefusal> Give(int seat, const Input& input);
+
+    /// A message that arrived from `from` (a guest hears only the host, 0).
+    void Receive(MachineId from, const Message& message);
+
+    /// A snapshot from the host sets this guest right: the platform resumes the game from it.
+    std::function<void(const SavedGame&)> onSnapshot;
+    /// The last refusal this guest was told of, in plain words.
+    std::function<void(const std::string&)> onRefused;
+
+    const SessionTally& tally() const { return tally_; }
+
+    // GameEvents
+    void Refused(const Input& input, Refusal reason) override;
+    void TurnBoundary(const SavedGame& game) override;
+
+private:
+    DieRound& RoundOf(std::uint64_t roll);
+    void TakeCommit(MachineId from, const Commit& commit);
+    void TakeReveal(MachineId from, const Reveal& reveal);
+    void RevealWhenDue();
+    void FinishRoundWhenDue();
+    void Order(MachineId sender, int seat, const Input& input);
+    void RefuseTo(MachineId machine, NetRefusal reason);
+    void CompareHash(MachineId from, const StateHash& hash);
+
+    MachineId self_;
+    Table table_;
+    Link& link_;
+    Game& game_;
+    SuppliedFaces& faces_;
+    InputOrder order_;
+    bool centerQuestionOpen_ = false;
+    std::optional<Refusal> lastRefusal_;
+
+    std::uint64_t roll_ = 0;  // the roll under way, counted from 1; 0 before the first
+    bool faceReady_ = false;
+    bool revealed_ = false;
+    Secret secret_{};
+    std::map<std::uint64_t, DieRound> rounds_;  // the roll under way and the next ones heard of
+
+    std::uint64_t turn_ = 0;
+    // Where the game stood at its last turn boundary, for a snapshot taken from it.
+    std::uint64_t orderAtBoundary_ = 0;
+    std::uint64_t rollAtBoundary_ = 0;
+    std::map<std::uint64_t, Digest> hostDigests_;  // the host: recent turns
+    std::map<std::uint64_t, std::vector<std::pair<MachineId, Digest>>> early_;  // guests ahead
+    SessionTally tally_;
+};
+
+}  // namespace tarko::net

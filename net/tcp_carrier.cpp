@@ -1,0 +1,301 @@
+// The carrier on TCP.
+#include "net/tcp_carrier.h"
+
+#include <QCoreApplication>
+
+#include "net/die_round.h"
+#include "net/join_code.h"
+
+namespace tarko::net {
+
+namespace {
+
+std::string Text(NetRefusal reason) {
+    return std::string(RefusalText(reason));
+}
+
+}  // namespace
+
+struct TcpHost::Connection {
+    QTcpSocket* socket = nullptr;
+    FrameReader reader;
+    QTimer deadline;
+    MachineId machine = kNoMachine;  // until its handshake
+    std::string name;
+};
+
+TcpHost::TcpHost(const Seats& seats, std::string code) : seats_(seats), code_(std::move(code)) {
+    server_.setMaxPendingConnections(kMaxConnections);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
+}
+
+TcpHost::~TcpHost() {
+    Close("The host has closed the table.");
+}
+
+bool TcpHost::Open(const QHostAddress& address, quint16 port) {
+    return server_.listen(address, port);
+}
+
+quint16 TcpHost::port() const {
+    return server_.serverPort();
+}
+
+void TcpHost::Close(const std::string& reason) {
+    server_.close();
+    while (!connections_.empty()) {
+        Drop(connections_.begin()->first, reason);
+    }
+}
+
+bool TcpHost::Full() const {
+    for (int seat = 0; seat < seats_.playerCount; ++seat) {
+        if (seats_.seats[seat].open) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TcpHost::Accept() {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (static_cast<int>(connections_.size()) >= kMaxConnections) {
+            socket->write(QByteArray::fromStdString(
+                Frame(EncodeMessage(Closing{Text(NetRefusal::TableFull)}))));
+            socket->disconnectFromHost();
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            if (onNotice) {
+                onNotice("a connection was turned away: " + Text(NetRefusal::TableFull));
+            }
+            continue;
+        }
+        // Messages are small and each waits for an answer: no coalescing delay.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto connection = std::make_unique<Connection>();
+        connection->socket = socket;
+        Connection& c = *connection;
+        connections_.emplace(socket, std::move(connection));
+        c.deadline.setSingleShot(true);
+        QObject::connect(&c.deadline, &QTimer::timeout, socket,
+                         [this, socket] { Drop(socket, Text(NetRefusal::TooSlow)); });
+        c.deadline.start(static_cast<int>(kHandshakeDeadlineMs));
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            const auto found = connections_.find(socket);
+            if (found != connections_.end()) {
+                Read(*found->second);
+            }
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket,
+                         [this, socket] { Drop(socket, {}); });
+    }
+}
+
+void TcpHost::Read(Connection& connection) {
+    QTcpSocket* socket = connection.socket;
+    connection.reader.Add(socket->readAll().toStdString());
+    if (connection.reader.spoiled()) {
+        Drop(socket, Text(NetRefusal::TooLarge));
+        return;
+    }
+    while (const std::optional<std::string> payload = connection.reader.Next()) {
+        const std::optional<Message> message = DecodeMessage(*payload);
+        if (connection.machine == kNoMachine) {
+            const Hello* hello = message ? std::get_if<Hello>(&*message) : nullptr;
+            if (hello == nullptr) {
+                Drop(socket, Text(NetRefusal::NotAMessage));
+                return;
+            }
+            Handshake(connection, *hello);
+            if (!connections_.contains(socket)) {
+                return;
+            }
+            continue;
+        }
+        if (!message || std::holds_alternative<Hello>(*message)) {
+            SendTo(connection, Refused{Text(NetRefusal::NotAMessage)});
+            if (onNotice) {
+                onNotice("refused from machine " + std::to_string(connection.machine) + ": " +
+                         Text(NetRefusal::NotAMessage));
+            }
+            continue;
+        }
+        if (onMessage) {
+            onMessage(connection.machine, *message);
+        }
+        if (!connections_.contains(socket)) {
+            return;
+        }
+    }
+    if (connection.reader.spoiled()) {
+        Drop(socket, Text(NetRefusal::TooLarge));
+    }
+}
+
+void TcpHost::Handshake(Connection& connection, const Hello& hello) {
+    if (hello.version != kProtocolVersion) {
+        Drop(connection.socket, Text(NetRefusal::WrongVersion));
+        return;
+    }
+    if (!SameCode(NormalizedCode(hello.code), code_)) {
+        Drop(connection.socket, Text(NetRefusal::WrongCode));
+        return;
+    }
+    std::vector<int> open;
+    for (int seat = 0; seat < seats_.playerCount; ++seat) {
+        if (seats_.seats[seat].open) {
+            open.push_back(seat);
+        }
+    }
+    int joined = 0;
+    for (const auto& [socket, other] : connections_) {
+        joined += other->machine != kNoMachine ? 1 : 0;
+    }
+    if (hello.seatNames.size() > open.size() || joined + 1 >= kMaxMachines) {
+        Drop(connection.socket, Text(NetRefusal::TableFull));
+        return;
+    }
+    connection.deadline.stop();
+    connection.machine = nextMachine_++;
+    connection.name = hello.machineName;
+    for (std::size_t i = 0; i < hello.seatNames.size(); ++i) {
+        SeatInfo& seat = seats_.seats[open[i]];
+        seat.open = false;
+        seat.machine = connection.machine;
+        seat.name = hello.seatNames[i].empty() ? seat.name : hello.seatNames[i];
+    }
+    SendTo(connection, Welcome{connection.machine, ToHex(FreshSecret()).substr(0, 32)});
+    if (onJoined) {
+        onJoined(connection.machine);
+    }
+}
+
+void TcpHost::SendTo(Connection& connection, const Message& message) {
+    const std::string frame = Frame(EncodeMessage(message));
+    bytesSent_ += frame.size();
+    connection.socket->write(frame.data(), static_cast<qint64>(frame.size()));
+}
+
+void TcpHost::Send(MachineId to, const Message& message) {
+    for (auto& [socket, connection] : connections_) {
+        if (connection->machine != kNoMachine && (to == kEveryone || to == connection->machine)) {
+            SendTo(*connection, message);
+        }
+    }
+}
+
+void TcpHost::Drop(QTcpSocket* socket, const std::string& reason) {
+    const auto found = connections_.find(socket);
+    if (found == connections_.end()) {
+        return;
+    }
+    std::unique_ptr<Connection> connection = std::move(found->second);
+    connections_.erase(found);
+    if (!reason.empty()) {
+        const std::string frame = Frame(EncodeMessage(Closing{reason}));
+        socket->write(frame.data(), static_cast<qint64>(frame.size()));
+        if (onNotice) {
+            onNotice("closed a connection: " + reason);
+        }
+    }
+    // The reason goes out before the socket closes and is deleted.
+    socket->disconnect();
+    socket->flush();
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+    } else {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+    if (connection->machine != kNoMachine && onLeft) {
+        onLeft(connection->machine);
+    }
+}
+
+TcpGuest::TcpGuest(Hello hello) : hello_(std::move(hello)) {
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, &socket_,
+                     [this] { End(Text(NetRefusal::TooSlow)); });
+    QObject::connect(&socket_, &QTcpSocket::connected, &socket_, [this] {
+        socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        const std::string frame = Frame(EncodeMessage(hello_));
+        bytesSent_ += frame.size();
+        socket_.write(frame.data(), static_cast<qint64>(frame.size()));
+    });
+    QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { Read(); });
+    QObject::connect(&socket_, &QTcpSocket::disconnected, &socket_,
+                     [this] { End("The connection to the host was lost."); });
+    QObject::connect(&socket_, &QTcpSocket::errorOccurred, &socket_, [this] {
+        End("The connection to the host was lost: " + socket_.errorString().toStdString());
+    });
+}
+
+TcpGuest::~TcpGuest() {
+    socket_.disconnect();
+    deadline_.disconnect();
+}
+
+void TcpGuest::Connect(const QString& host, quint16 port) {
+    deadline_.start(static_cast<int>(kHandshakeDeadlineMs));
+    socket_.connectToHost(host, port);
+}
+
+void TcpGuest::Send(MachineId /*to*/, const Message& message) {
+    if (ended_) {
+        return;
+    }
+    const std::string frame = Frame(EncodeMessage(message));
+    bytesSent_ += frame.size();
+    socket_.write(frame.data(), static_cast<qint64>(frame.size()));
+}
+
+void TcpGuest::Read() {
+    reader_.Add(socket_.readAll().toStdString());
+    while (const std::optional<std::string> payload = reader_.Next()) {
+        const std::optional<Message> message = DecodeMessage(*payload);
+        if (!message) {
+            End("The host sent something that is not a message of this game.");
+            return;
+        }
+        if (const auto* closing = std::get_if<Closing>(&*message)) {
+            End(closing->reason);
+            return;
+        }
+        if (machine_ == kNoMachine) {
+            const auto* welcome = std::get_if<Welcome>(&*message);
+            if (welcome == nullptr) {
+                End("The host did not answer as a Tarko table does.");
+                return;
+            }
+            deadline_.stop();
+            machine_ = welcome->machine;
+            if (onWelcome) {
+                onWelcome(machine_);
+            }
+            continue;
+        }
+        if (onMessage) {
+            onMessage(*message);
+        }
+        if (ended_) {
+            return;
+        }
+    }
+    if (reader_.spoiled()) {
+        End(Text(NetRefusal::TooLarge));
+    }
+}
+
+void TcpGuest::End(const std::string& reason) {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    deadline_.stop();
+    socket_.disconnect();
+    socket_.disconnectFromHost();
+    if (onClosed) {
+        onClosed(reason);
+    }
+}
+
+}  // namespace tarko::net

@@ -1,0 +1,105 @@
+// The table's carrier on the local network: framed messages over TCP through Qt Network. The
+// host listens only while its table is open, takes a bounded number of connections, gives each a
+// deadline for its handshake, and checks the version and the join code before a machine takes a
+// seat. Nothing read from a socket goes further before the codec has checked it.
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "net/messages.h"
+#include "net/session.h"
+#include "net/table.h"
+
+namespace tarko::net {
+
+/// Connections a host holds at once, handshakes under way included.
+inline constexpr int kMaxConnections = kMaxMachines + 2;
+
+/// The host's side: the seats it offers and the machines that took them.
+class TcpHost final : public Link {
+public:
+    /// A table with `seats` (open ones marked open) and `code`.
+    TcpHost(const Seats& seats, std::string code);
+    ~TcpHost() override;
+
+    /// Opens the table on `address` and `port` (0: any free port); false when it cannot listen.
+    bool Open(const QHostAddress& address, quint16 port);
+    /// Closes the table: no more listening, every connection closed with `reason`.
+    void Close(const std::string& reason);
+    quint16 port() const;
+
+    /// The seats, the machines that took open ones filled in.
+    const Seats& seats() const { return seats_; }
+    /// Whether every open seat has been taken.
+    bool Full() const;
+
+    void Send(MachineId to, const Message& message) override;
+    std::size_t bytesSent() const { return bytesSent_; }
+
+    /// A machine's message after its handshake.
+    std::function<void(MachineId, const Message&)> onMessage;
+    /// A machine has taken its seats, or has gone.
+    std::function<void(MachineId)> onJoined;
+    std::function<void(MachineId)> onLeft;
+    /// Something was refused or closed, in plain words, for the log.
+    std::function<void(const std::string&)> onNotice;
+
+private:
+    struct Connection;
+    void Accept();
+    void Read(Connection& connection);
+    void Handshake(Connection& connection, const Hello& hello);
+    void SendTo(Connection& connection, const Message& message);
+    void Drop(QTcpSocket* socket, const std::string& reason);
+
+    QTcpServer server_;
+    Seats seats_;
+    std::string code_;
+    MachineId nextMachine_ = 1;
+    std::map<QTcpSocket*, std::unique_ptr<Connection>> connections_;
+    std::size_t bytesSent_ = 0;
+};
+
+/// A joining machine's side.
+class TcpGuest final : public Link {
+public:
+    explicit TcpGuest(Hello hello);
+    ~TcpGuest() override;
+
+    /// Connects to the host and says Hello.
+    void Connect(const QString& host, quint16 port);
+    MachineId machine() const { return machine_; }
+
+    void Send(MachineId to, const Message& message) override;
+    std::size_t bytesSent() const { return bytesSent_; }
+
+    /// The host's messages after its Welcome.
+    std::function<void(const Message&)> onMessage;
+    /// The host took this machine.
+    std::function<void(MachineId)> onWelcome;
+    /// The connection ended, for `reason` in plain words.
+    std::function<void(const std::string&)> onClosed;
+
+private:
+    void Read();
+    void End(const std::string& reason);
+
+    QTcpSocket socket_;
+    QTimer deadline_;
+    FrameReader reader_;
+    Hello hello_;
+    MachineId machine_ = kNoMachine;
+    bool ended_ = false;
+    std::size_t bytesSent_ = 0;
+};
+
+}  // namespace tarko::net

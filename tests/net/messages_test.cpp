@@ -1,0 +1,112 @@
+// The codec: every message comes back as it was written, and anything else is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/messages.h"
+
+namespace tarko::net {
+namespace {
+
+Options SomeOptions() {
+    Options options;
+    options.settings.playerCount = 3;
+    options.settings.isHuman = {1, 1, 0, 0};
+    options.settings.playerName = {"Ann", "Bo", "Tavin", "Nubbs"};
+    options.settings.skill = {1, 1, 2, 0};
+    options.colours = {5, 4, 3, 2};
+    return options;
+}
+
+std::vector<Message> EveryMessage() {
+    Seats seats;
+    seats.playerCount = 3;
+    seats.seats[0] = SeatInfo{0, false, "Ann", 1};
+    seats.seats[1] = SeatInfo{kNoMachine, true, "", 1};
+    seats.seats[2] = SeatInfo{kNoMachine, false, "Tavin", 2};
+    return {
+        Hello{kProtocolVersion, "K7Q2MX", "desk", {"Bo", "Cy"}, ""},
+        Hello{kProtocolVersion, "K7Q2MX", "tv", {}, "ab12"},
+        Welcome{2, "00ff"},
+        seats,
+        Request{1, RollInput{}},
+        Request{1, PickInput{6}},
+        Request{1, CenterHoleInput{true}},
+        Ordered{41, 1, 1, PickInput{7}},
+        Ordered{42, 0, kNoSeat, NewGameInput{SomeOptions()}},
+        Ordered{43, 0, kNoSeat, OptionsInput{SomeOptions(), false}},
+        Ordered{44, 0, kNoSeat, OptionsInput{SomeOptions(), std::nullopt}},
+        Commit{9, 3, Sha256Of("c")},
+        Reveal{9, 3, Sha256Of("s")},
+        StateHash{12, Sha256Of("state")},
+        Snapshot{44, 12, 30, "{\"format\": 1}\n"},
+        Refused{"It is not that seat's turn."},
+        Presence{2, true},
+        Closing{"The table is full."},
+    };
+}
+
+TEST(MessagesTest, EveryMessageComesBackAsWritten) {
+    for (const Message& message : EveryMessage()) {
+        const std::string text = EncodeMessage(message);
+        EXPECT_LE(text.size(), kMaxMessageBytes);
+        const std::optional<Message> read = DecodeMessage(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(EncodeMessage(*read), text);
+        EXPECT_EQ(read->index(), message.index()) << text;
+    }
+}
+
+TEST(MessagesTest, RefusesAnythingElse) {
+    const std::string big(kMaxMessageBytes, 'x');
+    const char* const texts[] = {
+        "",
+        "hello",
+        "[]",
+        "{}",
+        R"({"type":"shout"})",
+        R"({"type":"welcome","machine":1})",                          // a member missing
+        R"({"type":"welcome","machine":1,"token":"a","extra":0})",    // a member too many
+        R"({"type":"welcome","machine":"1","token":"a"})",            // of the wrong kind
+        R"({"type":"welcome","machine":256,"token":"a"})",            // out of range
+        R"({"type":"welcome","machine":1,"token":"a","machine":2})",  // named twice
+        R"({"type":"request","seat":4,"input":{"kind":"roll"}})",
+        R"({"type":"request","seat":0,"input":{"kind":"pick","marble":16}})",
+        R"({"type":"request","seat":0,"input":{"kind":"pick"}})",
+        R"({"type":"request","seat":0,"input":{"kind":"resume"}})",
+        R"({"type":"request","seat":0,"input":{"kind":"roll","marble":1}})",
+        R"({"type":"commit","roll":-1,"machine":0,"commitment":"00"})",
+        R"({"type":"reveal","roll":1,"machine":0,"secret":"zz"})",
+        R"({"type":"hello","version":1,"code":"TOOLONG","machineName":"a","seatNames":[],"token":""})",
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["1","2","3","4","5"],"token":""})",
+        R"({"type":"presence","machine":1,"gone":{"deep":{"deeper":{"deepest":[1]}}}})",
+        R"({"type":"closing","reason":"bye"} trailing)",
+    };
+    for (const char* text : texts) {
+        EXPECT_FALSE(DecodeMessage(text).has_value()) << text;
+    }
+    EXPECT_FALSE(DecodeMessage(R"({"type":"closing","reason":")" + big + R"("})").has_value());
+}
+
+TEST(MessagesTest, FramesArriveInAnyPiecesAndTooLargeOnesSpoilTheStream) {
+    FrameReader reader;
+    const std::string stream = Frame("first") + Frame("") + Frame("third");
+    for (const char byte : stream) {
+        reader.Add(std::string_view(&byte, 1));
+    }
+    EXPECT_EQ(reader.Next(), "first");
+    EXPECT_EQ(reader.Next(), "");
+    EXPECT_EQ(reader.Next(), "third");
+    EXPECT_EQ(reader.Next(), std::nullopt);
+
+    FrameReader spoiled;
+    spoiled.Add(Frame(std::string(kMaxMessageBytes + 1, 'x')).substr(0, 4));
+    EXPECT_EQ(spoiled.Next(), std::nullopt);
+    EXPECT_TRUE(spoiled.spoiled());
+    spoiled.Add(Frame("later"));
+    EXPECT_EQ(spoiled.Next(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tarko::net

@@ -1,0 +1,341 @@
+// tarko-sim at a table: the host opens it with the seats of --players, machine 0 playing seat 0
+// and each joining machine one open seat; when every open seat is taken the games begin, and
+// every machine prints the same summary line. The game's own waits stay instant; the network is
+// waited for in real time.
+//
+//   tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N] [--skill LIST]
+//             [--games N]
+//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N]
+//
+// The code may also come from the environment variable TARKO_JOIN_CODE; a host without one makes
+// one and shows it on standard error.
+#include "tools/sim/table_play.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/join_code.h"
+#include "net/net_simulation.h"
+#include "net/tcp_carrier.h"
+
+namespace tarko::sim {
+
+namespace {
+
+constexpr int kUsageExit = 2;
+constexpr int kTableExit = 3;  // the table could not be played to its end
+constexpr int kJoinWaitMs = 60000;
+constexpr int kFinishWaitMs = 10000;
+
+struct TableLine {
+    bool host = false;
+    std::string address = "127.0.0.1";
+    quint16 port = 0;
+    std::string code;
+    int players = 4;
+    int guests = -1;  // machines the host waits for; players - 1 unless given
+    std::array<int, kSeatCount> skills{1, 1, 1, 1};
+    std::string name = "Guest";
+    std::int64_t games = 1000;
+};
+
+std::optional<long long> Number(std::string_view text, long long min, long long max) {
+    if (text.empty() || text.size() > 18) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value < min || value > max ? std::nullopt : std::optional(value);
+}
+
+bool TakeAddress(std::string_view text, TableLine& line) {
+    const std::size_t colon = text.rfind(':');
+    if (colon != std::string_view::npos) {
+        line.address = std::string(text.substr(0, colon));
+        text.remove_prefix(colon + 1);
+    }
+    const auto port = Number(text, line.host ? 0 : 1, 65535);
+    if (!port || line.address.empty()) {
+        return false;
+    }
+    line.port = static_cast<quint16>(*port);
+    return true;
+}
+
+bool TakeSkills(std::string_view text, TableLine& line) {
+    static constexpr std::array<std::string_view, 3> kNames{"easy", "classic", "strong"};
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const std::size_t comma = text.find(',');
+        const std::string_view name = text.substr(0, comma);
+        const auto known = std::find(kNames.begin(), kNames.end(), name);
+        const bool last = seat == kSeatCount - 1;
+        if (known == kNames.end() || last != (comma == std::string_view::npos)) {
+            return false;
+        }
+        line.skills[seat] = static_cast<int>(known - kNames.begin());
+        text.remove_prefix(last ? text.size() : comma + 1);
+    }
+    return true;
+}
+
+std::optional<TableLine> ParseTableLine(int argc, char** argv) {
+    TableLine line;
+    bool where = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        bool ok = true;
+        if ((flag == "--host" || flag == "--join") && !where) {
+            line.host = flag == "--host";
+            where = true;
+            ok = TakeAddress(value, line);
+        } else if (flag == "--code") {
+            line.code = net::NormalizedCode(value);
+            ok = !line.code.empty();
+        } else if (flag == "--players") {
+            const auto players = Number(value, 2, 4);
+            ok = players.has_value();
+            line.players = static_cast<int>(players.value_or(4));
+        } else if (flag == "--guests") {
+            const auto guests = Number(value, 0, 3);
+            ok = guests.has_value();
+            line.guests = static_cast<int>(guests.value_or(0));
+        } else if (flag == "--skill") {
+            ok = TakeSkills(value, line);
+        } else if (flag == "--name") {
+            line.name = std::string(value.substr(0, kMaxNameLength));
+            ok = !line.name.empty();
+        } else if (flag == "--games") {
+            const auto games = Number(value, 1, INT64_MAX / 2);
+            ok = games.has_value();
+            line.games = games.value_or(1);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    if (!where) {
+        return std::nullopt;
+    }
+    if (line.code.empty()) {
+        if (const char* fromEnvironment = std::getenv("TARKO_JOIN_CODE")) {
+            line.code = net::NormalizedCode(fromEnvironment);
+        }
+    }
+    if (line.guests < 0) {
+        line.guests = line.players - 1;
+    }
+    if ((!line.host && line.code.empty()) || line.guests > line.players - 1) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+void PrintSummary(const TableLine& line, int players, const SimulationSummary& summary) {
+    std::printf("games %lld players %d seed 0 wins %lld %lld %lld %lld rolls %lld captures %lld\n",
+                static_cast<long long>(line.games), players,
+                static_cast<long long>(summary.wins[0]), static_cast<long long>(summary.wins[1]),
+                static_cast<long long>(summary.wins[2]), static_cast<long long>(summary.wins[3]),
+                static_cast<long long>(summary.rolls), static_cast<long long>(summary.captures));
+    std::fflush(stdout);
+}
+
+/// Runs the games until they end or the table fails; the carrier works meanwhile.
+int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
+    QElapsedTimer waiting;
+    bool isWaiting = false;
+    for (;;) {
+        if (broken()) {
+            return kTableExit;
+        }
+        int steps = 0;
+        net::NetSimulation::Step step = net::NetSimulation::Step::Advanced;
+        while (steps < 1000 && (step = sim.Advance()) == net::NetSimulation::Step::Advanced) {
+            ++steps;
+        }
+        if (step == net::NetSimulation::Step::Finished) {
+            return 0;
+        }
+        if (step == net::NetSimulation::Step::Waiting) {
+            if (!isWaiting || steps > 0) {
+                isWaiting = true;
+                waiting.start();
+            } else if (waiting.elapsed() > static_cast<qint64>(net::kRevealDeadlineMs)) {
+                std::fprintf(stderr, "tarko-sim: the die round waited too long for a machine\n");
+                return kTableExit;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            isWaiting = false;
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+int Host(const TableLine& line) {
+    net::Seats seats;
+    seats.playerCount = line.players;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        net::SeatInfo& info = seats.seats[seat];
+        info.skill = line.skills[seat];
+        info.name = std::string(kDefaultNames[seat]);
+        info.machine = seat == 0 ? net::kHost : net::kNoMachine;
+        info.open = seat > 0 && seat <= line.guests;
+    }
+    const std::string code = line.code.empty() ? net::NewJoinCode() : line.code;
+    net::TcpHost host(seats, code);
+    host.onNotice = [](const std::string& text) {
+        std::fprintf(stderr, "tarko-sim: %s\n", text.c_str());
+    };
+    int present = 0;
+    bool left = false;
+    host.onJoined = [&](net::MachineId) { ++present; };
+    host.onLeft = [&](net::MachineId machine) {
+        --present;
+        left = true;
+        std::fprintf(stderr, "tarko-sim: machine %d has left\n", machine);
+    };
+    if (!host.Open(QHostAddress(QString::fromStdString(line.address)), line.port)) {
+        std::fprintf(stderr, "tarko-sim: cannot open a table on %s:%u\n", line.address.c_str(),
+                     static_cast<unsigned>(line.port));
+        return kTableExit;
+    }
+    std::fprintf(stderr, "table open on port %u\n", static_cast<unsigned>(host.port()));
+    if (line.code.empty()) {
+        std::fprintf(stderr, "join code %s\n", code.c_str());  // the host is meant to show it
+    }
+    QElapsedTimer joining;
+    joining.start();
+    while (!host.Full()) {
+        if (joining.elapsed() > kJoinWaitMs) {
+            std::fprintf(stderr, "tarko-sim: not every seat was taken in time\n");
+            return kTableExit;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    left = false;
+    // Every seat taken: the seats as they stand begin the games on every machine.
+    const net::Table table(host.seats());
+    host.Send(net::kEveryone, host.seats());
+    SimulationOptions options;
+    options.games = line.games;
+    options.players = line.players;
+    net::NetSimulation sim(options, net::kHost, table, host);
+    host.onMessage = [&](net::MachineId from, const net::Message& message) {
+        sim.session().Receive(from, message);
+    };
+    const int status = Play(sim, [&] { return left; });
+    if (status == 0) {
+        // The last reveals reach everybody before the table closes.
+        QElapsedTimer finishing;
+        finishing.start();
+        while (present > 0 && finishing.elapsed() < kFinishWaitMs) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    host.Close("The host has closed the table.");
+    PrintSummary(line, line.players, sim.summary());
+    const net::SessionTally& tally = sim.session().tally();
+    std::fprintf(stderr, "turns %lld mismatches %lld refusals %lld bytes sent %zu\n",
+                 static_cast<long long>(tally.turns), static_cast<long long>(tally.mismatches),
+                 static_cast<long long>(tally.refusalsSent), host.bytesSent());
+    return status != 0 ? status : (tally.mismatches == 0 ? 0 : 1);
+}
+
+int Join(const TableLine& line) {
+    net::Hello hello;
+    hello.code = line.code;
+    hello.machineName = line.name;
+    hello.seatNames = {line.name};
+    net::TcpGuest guest(hello);
+    std::unique_ptr<net::NetSimulation> sim;
+    std::optional<std::string> closed;
+    int players = 0;
+    guest.onClosed = [&](const std::string& reason) { closed = reason; };
+    guest.onMessage = [&](const net::Message& message) {
+        if (!sim) {
+            if (const auto* seats = std::get_if<net::Seats>(&message)) {
+                SimulationOptions options;
+                options.games = line.games;
+                players = seats->playerCount;
+                sim = std::make_unique<net::NetSimulation>(options, guest.machine(),
+                                                           net::Table(*seats), guest);
+            }
+            return;
+        }
+        sim->session().Receive(net::kHost, message);
+    };
+    guest.Connect(QString::fromStdString(line.address), line.port);
+    QElapsedTimer joining;
+    joining.start();
+    while (!sim && !closed && joining.elapsed() < kJoinWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (!sim) {
+        std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the games did not begin").c_str());
+        return kTableExit;
+    }
+    const int status = Play(*sim, [&] { return closed.has_value(); });
+    if (status != 0) {
+        std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the table failed").c_str());
+        return status;
+    }
+    PrintSummary(line, players, sim->summary());
+    std::fprintf(stderr, "turns %lld bytes sent %zu\n",
+                 static_cast<long long>(sim->session().tally().turns), guest.bytesSent());
+    return 0;
+}
+
+}  // namespace
+
+bool WantsTable(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--host" || flag == "--join") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int PlayAtTable(int argc, char** argv) {
+    const std::optional<TableLine> line = ParseTableLine(argc, argv);
+    if (!line) {
+        std::fputs(
+            "usage: tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N]\n"
+            "                 [--skill LIST] [--games N]\n"
+            "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--games N]\n"
+            "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
+            stderr);
+        return kUsageExit;
+    }
+    int qtArgc = 1;
+    QCoreApplication application(qtArgc, argv);
+    // The wake-up of a machine that waits: deadlines are looked at even when nothing arrives.
+    QTimer wakeUp;
+    wakeUp.start(200);
+    return line->host ? Host(*line) : Join(*line);
+}
+
+}  // namespace tarko::sim
