@@ -2,6 +2,7 @@
 #include "app/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -56,7 +57,8 @@ public:
                 return ButtonName(button->id());
             case QAccessible::Description:
                 if (button->dieFace() != 0) {
-                    return QStringLiteral("the die shows %1").arg(button->dieFace());
+                    return QCoreApplication::translate("Accessibility", "the die shows %1")
+                        .arg(button->dieFace());
                 }
                 return {};
             default:
@@ -177,7 +179,8 @@ public:
             return Text();
         }
         if (t == QAccessible::Description && index_ != kStatusLine) {
-            return QStringLiteral("seat %1").arg(index_ + 1);
+            return QCoreApplication::translate("Accessibility", "seat %1", "a seat's name label")
+                .arg(index_ + 1);
         }
         return {};
     }
@@ -211,7 +214,9 @@ public:
         if (t == QAccessible::Name) {
             return Text();
         }
-        return t == QAccessible::Description ? QStringLiteral("the last computer move") : QString();
+        return t == QAccessible::Description
+                   ? QCoreApplication::translate("Accessibility", "the last computer move")
+                   : QString();
     }
     QRect rect() const override {
         return isValid() ? OnScreen(*window_, CurrentLabels()[kStatusLine].textRect) : QRect();
@@ -265,11 +270,12 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return QStringLiteral("Board");
+            return QCoreApplication::translate("Accessibility", "Board", "the game board");
         }
         if (t == QAccessible::Description && isValid() && Game().awaitingPick == 1) {
-            return QStringLiteral(
-                "Left and Right offer the marbles that can move, Enter moves one");
+            return QCoreApplication::translate(
+                "Accessibility", "Left and Right offer the marbles that can move, Enter moves one",
+                "the arrow keys and the Enter key");
         }
         return {};
     }

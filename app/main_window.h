@@ -14,7 +14,9 @@
 #include "app/autosave.h"
 #include "app/board_surface.h"
 #include "app/game_window.h"
+#include "app/language.h"
 #include "app/sound_player.h"
+#include "app/translated_wording.h"
 #include "app/window_pacer.h"
 #include "game/game.h"
 #include "game/settings.h"
@@ -108,6 +110,8 @@ protected:
     /// The offer's ring shows whether the board has the focus.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    /// A new language: the status line is worded again and shown.
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateButtons();
@@ -127,12 +131,17 @@ private:
     SoundPlayer& Sounds();
     /// Says in a box that leaves the keyboard on the board that the game could not be saved.
     void ShowSaveFailure(const QString& reason);
+    /// Speaks the stored language choice (the desktop's language when none is stored).
+    void UseLanguage(const QString& choice);
 
     SettingsStore& store_;
     Autosave autosave_;  // before the game, which tells it of every turn boundary
     // Before the game too, which tells it of every move.
     MoveAnnouncer announcer_{*this};
     WindowPacer pacer_;
+    // Before the game, whose texts they word.
+    Translation translation_;
+    TranslatedWording wording_;
     Game game_;
     BoardSurface surface_;
     std::array<PictureButton*, 6> buttons_{};
