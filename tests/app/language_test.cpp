@@ -335,6 +335,33 @@ TEST_F(LanguageWindowTest, ANewLanguageRewordsTheStatusLineAndTheNamesAtOnce) {
     EXPECT_EQ(state().statusText, "Welcome to Tarko");
 }
 
+// Opens the options, picks the language with `code` (empty: the system's) and presses OK.
+void ChooseLanguage(CTarkoDlg& window, const QString& code) {
+    const auto pending = WhenModal([code](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* box = static_cast<QComboBox*>(dialog->control(kLanguageId));
+        box->setCurrentIndex(box->findData(code));
+        static_cast<QAbstractButton*>(dialog->control(kOkId))->click();
+    });
+    window.Command(kOptionsId);
+    QApplication::processEvents();  // the windows hear of the new language
+}
+
+TEST_F(LanguageWindowTest, TheOptionsLanguageAppliesAtOnceAndIsStoredWithTheOptions) {
+    Open("[tarko]\nlanguage=klingon\n");
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");  // a bad stored value: the system's
+    ChooseLanguage(window(), QStringLiteral("ja"));
+    EXPECT_EQ(state().statusText, "Tarkoへようこそ");
+    EXPECT_EQ(ButtonName(kRollDieId), QStringLiteral("サイコロを振る"));
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "ja");
+
+    ChooseLanguage(window(), QString());
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");
+    EXPECT_EQ(ButtonName(kRollDieId), QStringLiteral("Roll Die"));
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "");
+}
+
 TEST_F(LanguageWindowTest, TheStoredLanguageIsSpokenFromTheStartAndAPlayersNameNever) {
     Open("[tarko]\nlanguage=de\nname1=Hans\n");
     EXPECT_EQ(state().statusText, "Willkommen bei Tarko");
