@@ -10,6 +10,7 @@
 
 #include "app/game_window.h"
 #include "app/picture_button.h"
+#include "app/translated_wording.h"
 #include "game/marble_places.h"
 #include "ui/labels.h"
 
@@ -22,9 +23,11 @@ QString FromStd(const std::string& text) {
 
 /// Marble m as read: its place and, while the keyboard pick offers it, where its move ends.
 QString MarbleName(const GameState& state, int m) {
-    std::string text = DescribeMarble(state, m);
+    const PlaceWords* words = PlaceWordsInForce();
+    std::string text = DescribeMarble(state, m, words);
     if (state.pickHighlight == m && state.awaitingPick == 1) {
-        text += ", " + DescribeOffer(state, m, state.pickTargetHole);
+        text += (words != nullptr ? words->Say(Piece::Separator, {}) : std::string(", ")) +
+                DescribeOffer(state, m, state.pickTargetHole, words);
     }
     return FromStd(text);
 }
@@ -514,7 +517,8 @@ void MoveAnnouncer::Moved(int seat, int marble, int fromHole, int toHole) {
     }
     if (auto* accessible =
             dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_))) {
-        accessible->AnnounceMove(FromStd(DescribeMove(state, marble, fromHole, toHole)));
+        accessible->AnnounceMove(
+            FromStd(DescribeMove(state, marble, fromHole, toHole, PlaceWordsInForce())));
     }
 }
 

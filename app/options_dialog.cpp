@@ -19,6 +19,7 @@
 #include "app/dialog_units.h"
 #include "app/language.h"
 #include "app/screens.h"
+#include "app/translated_wording.h"
 #include "game/marble_places.h"
 #include "ui/buttons.h"
 
@@ -136,14 +137,7 @@ protected:
 
 // A marble colour's name for a screen reader, in the player's language.
 QString ColourWord(int colour) {
-    static constexpr const char* kWords[] = {
-        QT_TRANSLATE_NOOP("Colour", "red"),    QT_TRANSLATE_NOOP("Colour", "blue"),
-        QT_TRANSLATE_NOOP("Colour", "green"),  QT_TRANSLATE_NOOP("Colour", "yellow"),
-        QT_TRANSLATE_NOOP("Colour", "purple"), QT_TRANSLATE_NOOP("Colour", "black")};
-    if (colour < 0 || colour >= static_cast<int>(std::size(kWords))) {
-        return QString::fromUtf8(ColourName(colour).data());
-    }
-    return QCoreApplication::translate("Colour", kWords[colour]);
+    return QString::fromStdString(TranslatedPlaces().Colour(colour));
 }
 
 constexpr int kDialogWidth = 303;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace tarko {
 
@@ -38,7 +39,89 @@ constexpr Source kSources[] = {
 };
 static_assert(std::size(kSources) == static_cast<std::size_t>(Phrase::CannotMove) + 1);
 
+// In the order of Piece. %1, %2, %3, %4 are parts of the description, %n its number of holes.
+constexpr Source kPieces[] = {
+    QT_TRANSLATE_NOOP3("Places", ", ", "separates the parts of a marble's description"),
+    QT_TRANSLATE_NOOP3("Places", "%1, %2 marble %3",
+                       "screen reader: %1 the player's name, %2 a colour, %3 the marble 1 to 4"),
+    QT_TRANSLATE_NOOP3("Places", "%1's %2 marble %3",
+                       "screen reader, the marble captured: %1 its player's name, %2 its colour"),
+    QT_TRANSLATE_NOOP3("Places", "waiting in the start area", "screen reader: where a marble is"),
+    QT_TRANSLATE_NOOP3("Places", "in the center hole", "screen reader: where a marble is"),
+    QT_TRANSLATE_NOOP3("Places", "home, hole %1 of %2", "screen reader: where a marble is"),
+    QT_TRANSLATE_N_NOOP3("Places", "on the track, %n holes from home",
+                         "screen reader: where a marble is"),
+    QT_TRANSLATE_N_NOOP3("Places", "%n holes ahead of your nearest marble",
+                         "screen reader: where an opponent's marble is"),
+    QT_TRANSLATE_N_NOOP3("Places", "%n holes behind your nearest marble",
+                         "screen reader: where an opponent's marble is"),
+    QT_TRANSLATE_NOOP3("Places", "to the center hole", "screen reader: where a move ends"),
+    QT_TRANSLATE_NOOP3("Places", "home, to hole %1 of %2", "screen reader: where a move ends"),
+    QT_TRANSLATE_N_NOOP3("Places", "to the track, %n holes from home",
+                         "screen reader: where a move ends"),
+    QT_TRANSLATE_NOOP3("Places", "moves %1", "screen reader, the offered move: %1 where it ends"),
+    QT_TRANSLATE_NOOP3("Places", "or to the center hole", "screen reader, the offered move"),
+    QT_TRANSLATE_NOOP3("Places", "captures %1", "screen reader: %1 the marble captured"),
+    QT_TRANSLATE_N_NOOP3("Places", "%1 moves %2 marble %3 %n holes %4",
+                         "screen reader, a computer's move: %1 name, %2 colour, %3 the marble 1 to "
+                         "4, %n the die, %4 where it ends"),
+    QT_TRANSLATE_NOOP3("Places", "%1 moves %2 marble %3 out of the start area %4",
+                       "screen reader, a computer's move: %1 name, %2 colour, %3 the marble 1 to "
+                       "4, %4 where it ends"),
+};
+static_assert(std::size(kPieces) == static_cast<std::size_t>(Piece::MovesOut) + 1);
+
 }  // namespace
+
+std::string TranslatedPlaces::Say(Piece piece, std::initializer_list<std::string> parts,
+                                  int count) const {
+    const Source& source = kPieces[static_cast<std::size_t>(piece)];
+    // Only the pieces with %n have plural forms; the others are found without a number.
+    const bool plural = QLatin1String(source.source).contains(QLatin1String("%n"));
+    QString text =
+        QCoreApplication::translate("Places", source.source, source.comment, plural ? count : -1);
+    // Every part in one pass, so that a "%2" in a player's name is kept as it is.
+    QStringList values;
+    for (const std::string& part : parts) {
+        values.append(QString::fromStdString(part));
+    }
+    switch (values.size()) {
+        case 1:
+            text = text.arg(values[0]);
+            break;
+        case 2:
+            text = text.arg(values[0], values[1]);
+            break;
+        case 3:
+            text = text.arg(values[0], values[1], values[2]);
+            break;
+        case 4:
+            text = text.arg(values[0], values[1], values[2], values[3]);
+            break;
+        default:
+            break;
+    }
+    return text.toStdString();
+}
+
+std::string TranslatedPlaces::Colour(int colour) const {
+    static constexpr const char* kColours[] = {
+        QT_TRANSLATE_NOOP("Colour", "red"),    QT_TRANSLATE_NOOP("Colour", "blue"),
+        QT_TRANSLATE_NOOP("Colour", "green"),  QT_TRANSLATE_NOOP("Colour", "yellow"),
+        QT_TRANSLATE_NOOP("Colour", "purple"), QT_TRANSLATE_NOOP("Colour", "black")};
+    if (colour < 0 || colour >= static_cast<int>(std::size(kColours))) {
+        return std::string(ColourName(colour));
+    }
+    return QCoreApplication::translate("Colour", kColours[colour]).toStdString();
+}
+
+const PlaceWords* PlaceWordsInForce() {
+    static const TranslatedPlaces places;
+    const Source& probe = kPieces[static_cast<std::size_t>(Piece::MarbleOf)];
+    const bool translated = QCoreApplication::translate("Places", probe.source, probe.comment) !=
+                            QLatin1String(probe.source);
+    return translated ? &places : nullptr;
+}
 
 std::string TranslatedWording::Say(const Words& words) const {
     const Source& source = kSources[static_cast<std::size_t>(words.phrase)];

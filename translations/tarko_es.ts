@@ -395,4 +395,107 @@ Start a new game?</source>
         <translation>Página</translation>
     </message>
 </context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, canica %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>la canica %3 (%2) de %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>esperando en la zona de salida</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>en el agujero central</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>en casa, agujero %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>en la pista, a %n agujero de casa</numerusform>
+            <numerusform>en la pista, a %n agujeros de casa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n agujero por delante de tu canica más cercana</numerusform>
+            <numerusform>%n agujeros por delante de tu canica más cercana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n agujero por detrás de tu canica más cercana</numerusform>
+            <numerusform>%n agujeros por detrás de tu canica más cercana</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>al agujero central</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>a casa, al agujero %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>a la pista, a %n agujero de casa</numerusform>
+            <numerusform>a la pista, a %n agujeros de casa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>va %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>o al agujero central</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>captura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 mueve la canica %3 (%2) %n agujero, %4</numerusform>
+            <numerusform>%1 mueve la canica %3 (%2) %n agujeros, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 saca la canica %3 (%2) de la zona de salida, %4</translation>
+    </message>
+</context>
 </TS>

@@ -395,4 +395,107 @@ Iniziare una nuova partita?</translation>
         <translation>Pagina</translation>
     </message>
 </context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, biglia %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>la biglia %3 (%2) di %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>in attesa nella zona di partenza</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>nella buca centrale</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>a casa, buca %1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>sul percorso, a %n buca da casa</numerusform>
+            <numerusform>sul percorso, a %n buche da casa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n buca davanti alla tua biglia più vicina</numerusform>
+            <numerusform>%n buche davanti alla tua biglia più vicina</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n buca dietro alla tua biglia più vicina</numerusform>
+            <numerusform>%n buche dietro alla tua biglia più vicina</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>nella buca centrale</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>a casa, nella buca %1 di %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>sul percorso, a %n buca da casa</numerusform>
+            <numerusform>sul percorso, a %n buche da casa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>va %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>o nella buca centrale</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>cattura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 muove la biglia %3 (%2) di %n buca, %4</numerusform>
+            <numerusform>%1 muove la biglia %3 (%2) di %n buche, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 fa uscire la biglia %3 (%2) dalla zona di partenza, %4</translation>
+    </message>
+</context>
 </TS>

@@ -395,4 +395,112 @@ Rozpocząć nową grę?</translation>
         <translation>Strona</translation>
     </message>
 </context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, kulka %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>kulkę %3 (%2) gracza %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>czeka w polu startowym</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>w dołku środkowym</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>w domu, dołek %1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>na torze, %n dołek od domu</numerusform>
+            <numerusform>na torze, %n dołki od domu</numerusform>
+            <numerusform>na torze, %n dołków od domu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n dołek przed twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołki przed twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołków przed twoją najbliższą kulką</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n dołek za twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołki za twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołków za twoją najbliższą kulką</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>do dołka środkowego</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>do domu, do dołka %1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>na tor, %n dołek od domu</numerusform>
+            <numerusform>na tor, %n dołki od domu</numerusform>
+            <numerusform>na tor, %n dołków od domu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>idzie %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>lub do dołka środkowego</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>zbija %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 przesuwa kulkę %3 (%2) o %n dołek, %4</numerusform>
+            <numerusform>%1 przesuwa kulkę %3 (%2) o %n dołki, %4</numerusform>
+            <numerusform>%1 przesuwa kulkę %3 (%2) o %n dołków, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 wyprowadza kulkę %3 (%2) z pola startowego, %4</translation>
+    </message>
+</context>
 </TS>

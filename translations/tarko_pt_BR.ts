@@ -395,4 +395,107 @@ Começar um novo jogo?</translation>
         <translation>Página</translation>
     </message>
 </context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, bolinha %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>a bolinha %3 (%2) de %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>esperando na área de saída</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>no buraco central</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>em casa, buraco %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>na pista, a %n buraco de casa</numerusform>
+            <numerusform>na pista, a %n buracos de casa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n buraco à frente da sua bolinha mais próxima</numerusform>
+            <numerusform>%n buracos à frente da sua bolinha mais próxima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n buraco atrás da sua bolinha mais próxima</numerusform>
+            <numerusform>%n buracos atrás da sua bolinha mais próxima</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>para o buraco central</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>para casa, no buraco %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>para a pista, a %n buraco de casa</numerusform>
+            <numerusform>para a pista, a %n buracos de casa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>vai %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>ou para o buraco central</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>captura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 move a bolinha %3 (%2) %n buraco, %4</numerusform>
+            <numerusform>%1 move a bolinha %3 (%2) %n buracos, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 tira a bolinha %3 (%2) da área de saída, %4</translation>
+    </message>
+</context>
 </TS>

@@ -395,4 +395,112 @@ Start a new game?</source>
         <translation>Страница</translation>
     </message>
 </context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, шарик %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>шарик %3 (%2) игрока %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>ждёт в стартовой зоне</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>в центральной лунке</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>дома, лунка %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>на дорожке, %n лунка до дома</numerusform>
+            <numerusform>на дорожке, %n лунки до дома</numerusform>
+            <numerusform>на дорожке, %n лунок до дома</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>на %n лунку впереди вашего ближайшего шарика</numerusform>
+            <numerusform>на %n лунки впереди вашего ближайшего шарика</numerusform>
+            <numerusform>на %n лунок впереди вашего ближайшего шарика</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>на %n лунку позади вашего ближайшего шарика</numerusform>
+            <numerusform>на %n лунки позади вашего ближайшего шарика</numerusform>
+            <numerusform>на %n лунок позади вашего ближайшего шарика</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>в центральную лунку</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>домой, в лунку %1 из %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>на дорожку, %n лунка до дома</numerusform>
+            <numerusform>на дорожку, %n лунки до дома</numerusform>
+            <numerusform>на дорожку, %n лунок до дома</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>идёт %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>или в центральную лунку</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>сбивает %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 двигает шарик %3 (%2) на %n лунку, %4</numerusform>
+            <numerusform>%1 двигает шарик %3 (%2) на %n лунки, %4</numerusform>
+            <numerusform>%1 двигает шарик %3 (%2) на %n лунок, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 выводит шарик %3 (%2) из стартовой зоны, %4</translation>
+    </message>
+</context>
 </TS>

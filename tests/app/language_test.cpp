@@ -20,6 +20,7 @@
 #include "app/picture_button.h"
 #include "app/translated_wording.h"
 #include "app_fixture.h"
+#include "game/marble_places.h"
 #include "ui/labels.h"
 
 namespace tarko::testing {
@@ -163,6 +164,28 @@ TEST(Language, TheGamesTextsJoinNamesAsPlainTextInEveryLanguage) {
               "<b>Ozzo</b> gewinnt. Gutes Spiel!\nNoch ein Spiel?");
     const Translation japanese(QStringLiteral("ja"));
     EXPECT_EQ(wording.Say({Phrase::Turn, "Tavin", {}}), "Tavinの番です。");
+}
+
+TEST(Language, TheMarblesAreDescribedWithTheLanguagesPluralForms) {
+    EXPECT_EQ(PlaceWordsInForce(), nullptr);  // English: the game's own descriptions
+    const Translation russian(QStringLiteral("ru"));
+    const PlaceWords* words = PlaceWordsInForce();
+    ASSERT_NE(words, nullptr);
+    const struct {
+        int count;
+        const char* text;
+    } rows[] = {{1, "на дорожке, 1 лунка до дома"},   {3, "на дорожке, 3 лунки до дома"},
+                {5, "на дорожке, 5 лунок до дома"},   {11, "на дорожке, 11 лунок до дома"},
+                {21, "на дорожке, 21 лунка до дома"}, {24, "на дорожке, 24 лунки до дома"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(words->Say(Piece::OnTrack, {}, row.count), row.text) << row.count;
+    }
+    // A name is joined in as it is, never read as a placeholder.
+    EXPECT_EQ(words->Say(Piece::MarbleOf, {"%2 %n", words->Colour(0), "3"}),
+              "%2 %n, шарик 3 (красный)");
+    const Translation german(QStringLiteral("de"));
+    EXPECT_EQ(PlaceWordsInForce()->Say(Piece::MovesBy, {"Ozzo", "blau", "2", "ins Mittelloch"}, 1),
+              "Ozzo zieht Murmel 2 (blau) 1 Loch weit, ins Mittelloch");
 }
 
 // Turns every text into longer accented text that keeps its placeholders and accelerators, so
@@ -379,6 +402,11 @@ TEST_F(LanguageWindowTest, EveryTextGoesThroughTheTranslatorAndFitsInEveryLangua
         QCoreApplication::installTranslator(&pseudo);
         QApplication::processEvents();
         EXPECT_TRUE(QString::fromStdString(state().statusText).startsWith(QLatin1Char('[')));
+        // The marbles' descriptions too: no English word is left in them.
+        ASSERT_NE(PlaceWordsInForce(), nullptr);
+        const std::string marble = DescribeMarble(state(), 0, PlaceWordsInForce());
+        EXPECT_EQ(marble.find("marble"), std::string::npos) << marble;
+        EXPECT_EQ(marble.find("waiting"), std::string::npos) << marble;
         for (int id : kButtonIds) {
             EXPECT_TRUE(ButtonName(id).startsWith(QLatin1Char('['))) << id;
         }
