@@ -7,7 +7,8 @@ usage: check_catalogues.py LUPDATE SOURCE_DIR CODE...
   message waits to be brought in;
 - every catalogue is complete: no unfinished, vanished or obsolete message;
 - every translation keeps its source's placeholders (%1..%9, and %n with its plural forms);
-- a text with an accelerator ("&x") keeps one, and no two texts of one dialog share a letter.
+- a text with an accelerator ("&x") keeps one, and no two texts of one dialog share a letter;
+- the game's terms are the glossary's (translations/glossary/<code>.md) wherever a text uses them.
 """
 import os
 import re
@@ -22,6 +23,18 @@ SCANNED = ["app", "ui"]
 # Plural forms per language, as Qt's numerus rules count them.
 PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2, "pl": 3, "ru": 3,
                 "ja": 1, "zh_CN": 1}
+
+
+# The glossary's words for the terms most texts use, as a stem found in every inflected form.
+TERMS = {
+    "marble": {"de": "murmel", "fr": "bille", "es": "canica", "it": "bigli", "pt_BR": "bolinha",
+               "nl": "knikker", "pl": "kul", "ru": "шарик", "ja": "ビー玉", "zh_CN": "弹珠"},
+    "center hole": {"de": "mittelloch", "fr": "trou central", "es": "agujero central",
+                    "it": "buca centrale", "pt_BR": "buraco central", "nl": "middengat",
+                    "pl": "środkow", "ru": "центральн", "ja": "中央の穴", "zh_CN": "中心孔"},
+}
+# Sources where an English term means something else: the board of marble stone.
+NOT_TERMS = {"Marble Board"}
 
 
 def placeholders(text):
@@ -61,6 +74,10 @@ def check_messages(code, path, faults):
                     continue
                 if placeholders(form) != placeholders(source):
                     faults.append(f"{where}: placeholders {placeholders(form)} in {form!r}")
+                for term, words in TERMS.items():
+                    if term in source.lower() and source not in NOT_TERMS and \
+                            words[code] not in form.lower():
+                        faults.append(f"{where}: {term!r} is not the glossary's {words[code]!r}")
                 letter = accelerator(form)
                 if (letter is None) != (accelerator(source) is None):
                     faults.append(f"{where}: accelerator lost or added in {form!r}")
