@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +36,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("About Tarko"));
+    setWindowTitle(QCoreApplication::translate("CAboutDlg", "About Tarko"));
     const DialogUnits units(fontMetrics());
     setFixedSize(units.X(164), units.Y(69));
 
@@ -58,7 +59,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
         FitLabel(label, units.X(line.limit));
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CAboutDlg", "OK"), this);
     ok->setDefault(true);
     units.Place(ok, 125, 7, 32, 14);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

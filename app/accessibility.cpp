@@ -2,6 +2,7 @@
 #include "app/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "app/game_window.h"
 #include "app/picture_button.h"
+#include "app/translated_wording.h"
 #include "game/marble_places.h"
 #include "ui/labels.h"
 
@@ -21,9 +23,11 @@ QString FromStd(const std::string& text) {
 
 /// Marble m as read: its place and, while the keyboard pick offers it, where its move ends.
 QString MarbleName(const GameState& state, int m) {
-    std::string text = DescribeMarble(state, m);
+    const PlaceWords* words = PlaceWordsInForce();
+    std::string text = DescribeMarble(state, m, words);
     if (state.pickHighlight == m && state.awaitingPick == 1) {
-        text += ", " + DescribeOffer(state, m, state.pickTargetHole);
+        text += (words != nullptr ? words->Say(Piece::Separator, {}) : std::string(", ")) +
+                DescribeOffer(state, m, state.pickTargetHole, words);
     }
     return FromStd(text);
 }
@@ -56,7 +60,8 @@ public:
                 return ButtonName(button->id());
             case QAccessible::Description:
                 if (button->dieFace() != 0) {
-                    return QStringLiteral("the die shows %1").arg(button->dieFace());
+                    return QCoreApplication::translate("Accessibility", "the die shows %1")
+                        .arg(button->dieFace());
                 }
                 return {};
             default:
@@ -177,7 +182,8 @@ public:
             return Text();
         }
         if (t == QAccessible::Description && index_ != kStatusLine) {
-            return QStringLiteral("seat %1").arg(index_ + 1);
+            return QCoreApplication::translate("Accessibility", "seat %1", "a seat's name label")
+                .arg(index_ + 1);
         }
         return {};
     }
@@ -211,7 +217,9 @@ public:
         if (t == QAccessible::Name) {
             return Text();
         }
-        return t == QAccessible::Description ? QStringLiteral("the last computer move") : QString();
+        return t == QAccessible::Description
+                   ? QCoreApplication::translate("Accessibility", "the last computer move")
+                   : QString();
     }
     QRect rect() const override {
         return isValid() ? OnScreen(*window_, CurrentLabels()[kStatusLine].textRect) : QRect();
@@ -265,11 +273,12 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return QStringLiteral("Board");
+            return QCoreApplication::translate("Accessibility", "Board", "the game board");
         }
         if (t == QAccessible::Description && isValid() && Game().awaitingPick == 1) {
-            return QStringLiteral(
-                "Left and Right offer the marbles that can move, Enter moves one");
+            return QCoreApplication::translate(
+                "Accessibility", "Left and Right offer the marbles that can move, Enter moves one",
+                "the arrow keys and the Enter key");
         }
         return {};
     }
@@ -508,7 +517,8 @@ void MoveAnnouncer::Moved(int seat, int marble, int fromHole, int toHole) {
     }
     if (auto* accessible =
             dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_))) {
-        accessible->AnnounceMove(FromStd(DescribeMove(state, marble, fromHole, toHole)));
+        accessible->AnnounceMove(
+            FromStd(DescribeMove(state, marble, fromHole, toHole, PlaceWordsInForce())));
     }
 }
 

@@ -1,6 +1,7 @@
 // The shell's commands of the main window: applying the options, the help menu, the help file,
 // the about box, minimising, leaving and saving the game on the way out.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -27,11 +28,15 @@ void CTarkoDlg::ApplyOptions() {
     game_.PauseForOptions();
     CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
     dialog.LimitSizes(screen()->availableGeometry().size(), screen()->devicePixelRatio());
+    dialog.SetLanguage(ReadLanguage(store_));
     if (dialog.exec() != QDialog::Accepted) {
         game_.ResumeAfterOptions();
         RepaintAll();
         return;
     }
+    // The language is written with the options, which flush the store, and spoken at once.
+    WriteLanguage(store_, dialog.language());
+    UseLanguage(dialog.language());
     if (dialog.chosen().settings.soundOn == 1) {
         Sounds();  // loaded now, so that the first clip is not lost to loading
     }
@@ -40,10 +45,15 @@ void CTarkoDlg::ApplyOptions() {
 
 void CTarkoDlg::ShowHelpMenu() {
     QMenu menu(this);
-    QAction* contents = menu.addAction(QStringLiteral("Help contents\tF1"));
-    QAction* about = menu.addAction(QStringLiteral("&About\tCtrl+A"));
+    QAction* contents =
+        menu.addAction(QCoreApplication::translate("CTarkoDlg", "Help contents", "help menu") +
+                       QStringLiteral("\tF1"));
+    QAction* about =
+        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&About", "help menu") +
+                       QStringLiteral("\tCtrl+A"));
     QAction* statistics =
-        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Statistics\tCtrl+S"));
+        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Statistics", "help menu") +
+                       QStringLiteral("\tCtrl+S"));
     const QRect help = button(kHelpId)->geometry();
     QAction* chosen = menu.exec(mapToGlobal(QPoint(help.x() + help.width() + 5, help.y())));
     if (chosen == contents) {
@@ -61,7 +71,8 @@ void CTarkoDlg::ShowHelpContents() {
         help_ = std::make_unique<HelpViewer>(this);
     }
     if (!help_->ShowFile(path, this)) {
-        ShowBox("Failed to launch help.", MessageIcon::Warning, QMessageBox::Ok);
+        ShowBox(QCoreApplication::translate("CTarkoDlg", "Failed to launch help.").toStdString(),
+                MessageIcon::Warning, QMessageBox::Ok);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/help_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -34,8 +35,10 @@ std::vector<Picture> PicturesOf(const QTextDocument& document) {
                                     .toString();
             for (int i = 0; i < fragment.length(); ++i) {
                 pictures.push_back(
-                    {fragment.position() + i, alt.isEmpty() ? QStringLiteral("picture")
-                                                            : QStringLiteral("picture: ") + alt});
+                    {fragment.position() + i,
+                     alt.isEmpty()
+                         ? QCoreApplication::translate("HelpViewer", "picture")
+                         : QCoreApplication::translate("HelpViewer", "picture: %1").arg(alt)});
             }
         }
     }
@@ -51,7 +54,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString title = Browser()->documentTitle();
-            return title.isEmpty() ? QStringLiteral("Help page") : title;
+            return title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Help page") : title;
         }
         return QAccessibleWidget::text(t);
     }

@@ -1,6 +1,7 @@
 #include "app/help_viewer.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -89,21 +90,23 @@ HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new ChmBrowser),
       contents_(new QTreeWidget),
-      back_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"))),
+      back_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack),
+                            QCoreApplication::translate("HelpViewer", "Back"))),
       forward_(new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward),
-                               QStringLiteral("Forward"))) {
+                               QCoreApplication::translate("HelpViewer", "Forward"))) {
     InstallHelpAccessibility();
     MarkHelpPart(*this, HelpPart::Window);
     MarkHelpPart(*browser_, HelpPart::Page);
-    setWindowTitle(QStringLiteral("Tarko Help"));
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Tarko Help"));
     contents_->setHeaderHidden(true);
     contents_->setRootIsDecorated(false);
-    contents_->setAccessibleName(QStringLiteral("Contents"));
+    contents_->setAccessibleName(QCoreApplication::translate("HelpViewer", "Contents"));
     contents_->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; }"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    back_->setToolTip(QStringLiteral("Back to the page shown before (Alt+Left)"));
-    forward_->setToolTip(QStringLiteral("Forward again (Alt+Right)"));
+    back_->setToolTip(
+        QCoreApplication::translate("HelpViewer", "Back to the page shown before (Alt+Left)"));
+    forward_->setToolTip(QCoreApplication::translate("HelpViewer", "Forward again (Alt+Right)"));
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(4, 4, 4, 0);
@@ -112,7 +115,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     buttons->addStretch();
     auto* page = new QWidget;
     MarkHelpPart(*page, HelpPart::Pane);  // before anything asks for its accessible interface
-    page->setAccessibleName(QStringLiteral("Page"));
+    page->setAccessibleName(QCoreApplication::translate("HelpViewer", "Page"));
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(4);
@@ -155,7 +158,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     // The browser tells the new page before its history, and so source(), has caught up.
     QObject::connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& shown) {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Tarko Help") : title);
+        setWindowTitle(title.isEmpty() ? QCoreApplication::translate("HelpViewer", "Tarko Help")
+                                       : title);
         SelectPage(shown);
         if (QAccessible::isActive()) {
             QAccessibleEvent named(browser_, QAccessible::NameChanged);

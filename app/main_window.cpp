@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -38,7 +39,8 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath, const Q
                     [this](const QString& message) { ShowRecordMessage(message); }),
       autosave_(savedGamePath),
       pacer_([this](int id) { game_.OnTimer(id); }),
-      game_(GameRoles{pacer_, *this, pacer_.die(), this, this, this}, store),
+      translation_(EffectiveLanguage(ReadLanguage(store))),
+      game_(GameRoles{pacer_, *this, pacer_.die(), this, this, this, &wording_}, store),
       summary_(
           game_.state(), [] { return QDateTime::currentMSecsSinceEpoch(); },
           [this](const FinishedGame& game) { recordWriter_.Write(game); }),
@@ -228,6 +230,17 @@ void CTarkoDlg::DrawMarble(const Rect& hole, int colour) {
     surface_.DrawMarble(hole, colour);
 }
 
+void CTarkoDlg::UseLanguage(const QString& choice) {
+    translation_.Use(EffectiveLanguage(choice));
+}
+
+void CTarkoDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        game_.Reword();
+    }
+    GameWindow::changeEvent(event);
+}
+
 void CTarkoDlg::RestoreHole(const Rect& hole) {
     surface_.RestoreHole(hole);
 }
@@ -251,15 +264,18 @@ bool CTarkoDlg::AskYesNo(const std::string& text, MessageIcon icon) {
 
 void CTarkoDlg::Refused(const Input& input, Refusal reason) {
     if (std::holds_alternative<PickInput>(input) && reason == Refusal::CannotMove) {
-        ShowBox(std::string(kCannotMoveMarble), MessageIcon::Warning, QMessageBox::Ok);
+        ShowBox(wording_.Say({Phrase::CannotMoveMarble, {}, {}}), MessageIcon::Warning,
+                QMessageBox::Ok);
     }
 }
 
 void CTarkoDlg::ShowSaveFailure(const QString& reason) {
     const QString text =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "CTarkoDlg",
             "Your game could not be saved: %1 (%2).\n\nYou can play on, but unless a "
-            "later save succeeds, this game will not come back when Tarko starts again.")
+            "later save succeeds, this game will not come back when Tarko starts again.",
+            "%1 is the system's reason, %2 the file's path")
             .arg(reason, QDir::toNativeSeparators(autosave_.path()));
     if (saveFailureBox_ != nullptr) {
         static_cast<QMessageBox*>(saveFailureBox_.data())->setText(text);

@@ -15,7 +15,9 @@
 #include "app/board_surface.h"
 #include "app/game_window.h"
 #include "app/record_writer.h"
+#include "app/language.h"
 #include "app/sound_player.h"
+#include "app/translated_wording.h"
 #include "app/window_pacer.h"
 #include "game/game.h"
 #include "game/game_summary.h"
@@ -115,6 +117,8 @@ protected:
     /// The offer's ring shows whether the board has the focus.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    /// A new language: the status line is worded again and shown.
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateButtons();
@@ -136,6 +140,8 @@ private:
     void ShowSaveFailure(const QString& reason);
     /// Says in a box that leaves the keyboard on the board what became of the record of games.
     void ShowRecordMessage(const QString& message);
+    /// Speaks the stored language choice (the desktop's language when none is stored).
+    void UseLanguage(const QString& choice);
 
     SettingsStore& store_;
     // Games are written on the writer's own thread, once they have ended.
@@ -144,6 +150,9 @@ private:
     // Before the game too, which tells it of every move.
     MoveAnnouncer announcer_{*this};
     WindowPacer pacer_;
+    // Before the game, whose texts they word.
+    Translation translation_;
+    TranslatedWording wording_;
     Game game_;
     GameSummary summary_;
     BoardSurface surface_;

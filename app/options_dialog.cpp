@@ -11,11 +11,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <vector>
 
 #include "app/dialog_units.h"
+#include "app/language.h"
 #include "app/screens.h"
+#include "app/translated_wording.h"
 #include "game/marble_places.h"
 #include "ui/buttons.h"
 
@@ -35,7 +39,8 @@ enum class Kind {
     GroupLeft,
     CheckBox,
     SkillBox,
-    PaceBox
+    PaceBox,
+    LanguageBox
 };
 
 struct ControlRow {
@@ -51,44 +56,59 @@ constexpr int kPlayersGroupWidth = 269;
 
 // In tab and group order.
 constexpr ControlRow kControls[] = {
-    {kOkId, Kind::DefaultButton, "OK", 202, 227, 50, 14, false},
-    {kCancelId, Kind::Button, "Cancel", 202, 245, 50, 14, false},
-    {kTwoPlayersId, Kind::Radio, "2 Players", 33, 174, 45, 10, true},
-    {kThreePlayersId, Kind::Radio, "3 Players", 33, 187, 45, 10, false},
-    {kFourPlayersId, Kind::Radio, "4 Players", 33, 200, 45, 10, false},
-    {kWoodenBoardId, Kind::Radio, "Wooden Board", 118, 174, 64, 10, true},
-    {kMarbleBoardId, Kind::Radio, "Marble Board", 118, 187, 64, 10, false},
-    {kBlueBoardId, Kind::Radio, "Blue Board", 118, 200, 58, 10, false},
-    {kNoId, Kind::Static, "Player 1     Name:", 28, 26, 57, 8, true},
-    {kNoId, Kind::Static, "Player 2     Name:", 28, 57, 57, 8, true},
-    {kNoId, Kind::Static, "Player 3     Name:", 28, 88, 57, 8, true},
-    {kNoId, Kind::Static, "Player 4     Name:", 28, 119, 57, 8, true},
+    {kOkId, Kind::DefaultButton, QT_TRANSLATE_NOOP("CSetDlg", "OK"), 202, 227, 50, 14, false},
+    {kCancelId, Kind::Button, QT_TRANSLATE_NOOP("CSetDlg", "Cancel"), 202, 245, 50, 14, false},
+    {kTwoPlayersId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "2 Players"), 33, 174, 45, 10, true},
+    {kThreePlayersId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "3 Players"), 33, 187, 45, 10,
+     false},
+    {kFourPlayersId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "4 Players"), 33, 200, 45, 10,
+     false},
+    {kWoodenBoardId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Wooden Board"), 118, 174, 64, 10,
+     true},
+    {kMarbleBoardId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Marble Board"), 118, 187, 64, 10,
+     false},
+    {kBlueBoardId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Blue Board"), 118, 200, 58, 10,
+     false},
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Player 1     Name:"), 28, 26, 57, 8, true},
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Player 2     Name:"), 28, 57, 57, 8, true},
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Player 3     Name:"), 28, 88, 57, 8, true},
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Player 4     Name:"), 28, 119, 57, 8, true},
     {kFirstNameEditId, Kind::Edit, "", 87, 25, 58, 14, false},
     {kFirstNameEditId + 1, Kind::Edit, "", 87, 56, 58, 14, false},
     {kFirstNameEditId + 2, Kind::Edit, "", 87, 87, 58, 14, false},
     {kFirstNameEditId + 3, Kind::Edit, "", 87, 118, 58, 14, false},
-    {kFirstHumanId, Kind::Radio, "Human", 158, 22, 39, 10, true},
-    {kFirstHumanId + 1, Kind::Radio, "Computer", 158, 33, 46, 10, false},
-    {kFirstHumanId + 2, Kind::Radio, "Human", 158, 53, 39, 10, true},
-    {kFirstHumanId + 3, Kind::Radio, "Computer", 158, 64, 46, 10, false},
-    {kFirstHumanId + 4, Kind::Radio, "Human", 158, 84, 39, 10, true},
-    {kFirstHumanId + 5, Kind::Radio, "Computer", 158, 95, 46, 10, false},
-    {kFirstHumanId + 6, Kind::Radio, "Human", 158, 115, 39, 10, true},
-    {kFirstHumanId + 7, Kind::Radio, "Computer", 158, 126, 46, 10, false},
-    {kNoId, Kind::GroupCentred, "Players", 17, 11, kPlayersGroupWidth, 143, false},
-    {kNoId, Kind::GroupCentred, "Number of Players", 17, 161, 79, 56, false},
-    {kNoId, Kind::GroupCentred, "Board", 109, 161, 82, 56, false},
-    {kNoId, Kind::Static, "To change a player's marble colour, click the marble.", 88, 138, 162, 8,
-     true},
+    {kFirstHumanId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Human"), 158, 22, 39, 10, true},
+    {kFirstHumanId + 1, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Computer"), 158, 33, 46, 10,
+     false},
+    {kFirstHumanId + 2, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Human"), 158, 53, 39, 10, true},
+    {kFirstHumanId + 3, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Computer"), 158, 64, 46, 10,
+     false},
+    {kFirstHumanId + 4, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Human"), 158, 84, 39, 10, true},
+    {kFirstHumanId + 5, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Computer"), 158, 95, 46, 10,
+     false},
+    {kFirstHumanId + 6, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Human"), 158, 115, 39, 10, true},
+    {kFirstHumanId + 7, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "Computer"), 158, 126, 46, 10,
+     false},
+    {kNoId, Kind::GroupCentred, QT_TRANSLATE_NOOP("CSetDlg", "Players"), 17, 11, kPlayersGroupWidth,
+     143, false},
+    {kNoId, Kind::GroupCentred, QT_TRANSLATE_NOOP("CSetDlg", "Number of Players"), 17, 161, 79, 56,
+     false},
+    {kNoId, Kind::GroupCentred, QT_TRANSLATE_NOOP("CSetDlg", "Board"), 109, 161, 82, 56, false},
+    {kNoId, Kind::Static,
+     QT_TRANSLATE_NOOP("CSetDlg", "To change a player's marble colour, click the marble."), 88, 138,
+     162, 8, true},
     {kMarksId, Kind::CheckBox, QT_TRANSLATE_NOOP("CSetDlg", "Marks on marbles"), 123, 224, 70, 10,
      false},
-    {kSoundOnId, Kind::CheckBox, "Sound On", 123, 238, 48, 10, false},
-    {kNoId, Kind::Static, "Pace:", 123, 254, 20, 8, true},
+    {kSoundOnId, Kind::CheckBox, QT_TRANSLATE_NOOP("CSetDlg", "Sound On"), 123, 238, 48, 10, false},
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Pace:"), 123, 254, 20, 8, true},
     {kPaceId, Kind::PaceBox, "", 145, 252, 52, 40, false},
-    {kNoId, Kind::GroupLeft, "Board size", 17, 222, 79, 40, false},
-    {kSmallBoardId, Kind::Radio, "640 x 480", 33, 234, 47, 10, true},
-    {kLargeBoardId, Kind::Radio, "1280 x 960", 33, 246, 51, 10, false},
+    {kNoId, Kind::GroupLeft, QT_TRANSLATE_NOOP("CSetDlg", "Board size"), 17, 222, 79, 40, false},
+    {kSmallBoardId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "640 x 480"), 33, 234, 47, 10, true},
+    {kLargeBoardId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "1280 x 960"), 33, 246, 51, 10,
+     false},
     // Each seat's skill, beside its marble on the Computer button's row.
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Language:"), 200, 165, 80, 8, true},
+    {kLanguageId, Kind::LanguageBox, "", 200, 176, 90, 40, false},
     {kFirstSkillId, Kind::SkillBox, "", 232, 31, 46, 40, false},
     {kFirstSkillId + 1, Kind::SkillBox, "", 232, 62, 46, 40, false},
     {kFirstSkillId + 2, Kind::SkillBox, "", 232, 93, 46, 40, false},
@@ -103,7 +123,9 @@ public:
     ColourMarble(int seat, QWidget* parent) : QAbstractButton(parent) {
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QStringLiteral("Player %1 colour").arg(seat + 1));
+        setAccessibleName(
+            QCoreApplication::translate("CSetDlg", "Player %1 colour", "screen reader's name")
+                .arg(seat + 1));
     }
 
 protected:
@@ -115,12 +137,18 @@ protected:
     }
 };
 
+// A marble colour's name for a screen reader, in the player's language.
+QString ColourWord(int colour) {
+    return QString::fromStdString(TranslatedPlaces().Colour(colour));
+}
+
 constexpr int kDialogWidth = 303;
 constexpr int kDialogHeight = 277;
 
 // The control of `row`, made on `dialog`; radios join `group`, a new one where a group starts.
 QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& group) {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text =
+        *row.text == '\0' ? QString() : QCoreApplication::translate("CSetDlg", row.text);
     QWidget* widget = nullptr;
     switch (row.kind) {
         case Kind::DefaultButton:
@@ -142,10 +170,14 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             if (row.id >= kFirstHumanId && row.id < kFirstHumanId + 2 * kSeatCount) {
                 // Four Human and four Computer buttons: the screen reader says whose each is.
                 const int offset = row.id - kFirstHumanId;
-                radio->setAccessibleName(QStringLiteral("Player %1 is a %2")
-                                             .arg(offset / 2 + 1)
-                                             .arg(offset % 2 == 0 ? QStringLiteral("person")
-                                                                  : QStringLiteral("computer")));
+                radio->setAccessibleName(
+                    offset % 2 == 0
+                        ? QCoreApplication::translate("CSetDlg", "Player %1 is a person",
+                                                      "screen reader's name of a Human button")
+                              .arg(offset / 2 + 1)
+                        : QCoreApplication::translate("CSetDlg", "Player %1 is a computer",
+                                                      "screen reader's name of a Computer button")
+                              .arg(offset / 2 + 1));
             }
             widget = radio;
             break;
@@ -173,9 +205,12 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             break;
         case Kind::SkillBox: {
             auto* box = new QComboBox(dialog);
-            box->addItems(
-                {QStringLiteral("Easy"), QStringLiteral("Classic"), QStringLiteral("Strong")});
-            const QString name = QStringLiteral("Player %1 skill").arg(row.id - kFirstSkillId + 1);
+            box->addItems({QCoreApplication::translate("CSetDlg", "Easy", "computer skill"),
+                           QCoreApplication::translate("CSetDlg", "Classic", "computer skill"),
+                           QCoreApplication::translate("CSetDlg", "Strong", "computer skill")});
+            const QString name =
+                QCoreApplication::translate("CSetDlg", "Player %1 skill", "screen reader's name")
+                    .arg(row.id - kFirstSkillId + 1);
             box->setAccessibleName(name);
             // Here a screen reader names a combo box by the label it is labelled by, not by its
             // accessible name: an unseen label says whose box it is.
@@ -188,7 +223,20 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
         }
         case Kind::PaceBox: {
             auto* box = new QComboBox(dialog);
-            box->addItems({QStringLiteral("As designed"), QStringLiteral("Quick")});
+            box->addItems({QCoreApplication::translate("CSetDlg", "As designed", "pace"),
+                           QCoreApplication::translate("CSetDlg", "Quick", "pace")});
+            widget = box;
+            break;
+        }
+        case Kind::LanguageBox: {
+            auto* box = new QComboBox(dialog);
+            box->addItem(
+                QCoreApplication::translate("CSetDlg", "System language", "the desktop's language"),
+                QString());
+            // Each language by its own name, so that a player finds theirs in any language.
+            for (const LanguageName& language : kLanguages) {
+                box->addItem(QString::fromUtf8(language.ownName), QLatin1String(language.code));
+            }
             widget = box;
             break;
         }
@@ -199,11 +247,34 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
     return widget;
 }
 
+// The width `box` needs to show its longest item whole beside its arrow.
+int ComboWidthFor(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    const int room =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    int longest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    }
+    return longest + box->width() - room;
+}
+
 // Places the control of `row` from its dialog units, wide enough for its text.
 void PlaceControl(const DialogUnits& units, const ControlRow& row, QWidget* widget) {
     units.Place(widget, row.x, row.y, row.width, row.height);
-    if (row.kind == Kind::SkillBox || row.kind == Kind::PaceBox) {
+    if (row.kind == Kind::SkillBox || row.kind == Kind::PaceBox || row.kind == Kind::LanguageBox) {
         widget->resize(widget->width(), widget->sizeHint().height());
+    }
+    if (row.kind == Kind::SkillBox) {
+        // A translated skill longer than the box widens it, as far as the Players frame.
+        auto* box = static_cast<QComboBox*>(widget);
+        const int limit = units.X(17 + kPlayersGroupWidth - 4 - row.x);
+        box->resize(std::clamp(ComboWidthFor(box), box->width(), std::max(limit, box->width())),
+                    box->height());
     }
     if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
         // This style's check marks are wider than the template's: keep every text whole.
@@ -219,6 +290,16 @@ void PlaceControl(const DialogUnits& units, const ControlRow& row, QWidget* widg
     }
 }
 
+// A label longer than the room before its box (a translated one) reaches left instead of under
+// the box.
+void KeepLeftOf(QLabel* label, const QWidget* box) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+    const int right = box->x() - 2;
+    if (label->x() + needed > right) {
+        label->setGeometry(right - needed, label->y(), needed, label->height());
+    }
+}
+
 }  // namespace
 
 CSetDlg::CSetDlg(const Options& current, const Pictures& pictures, QWidget* parent)
@@ -226,7 +307,7 @@ CSetDlg::CSetDlg(const Options& current, const Pictures& pictures, QWidget* pare
                           Qt::WindowCloseButtonHint),
       chosen_(current),
       pictures_(pictures) {
-    setWindowTitle(QStringLiteral("Tarko Options"));
+    setWindowTitle(QCoreApplication::translate("CSetDlg", "Tarko Options"));
     setModal(true);
     CreateControls();
     OnInitDialog();
@@ -243,16 +324,20 @@ void CSetDlg::CreateControls() {
         if (row.id != kNoId) {
             controls_[row.id] = widget;
         }
+        if ((row.kind == Kind::PaceBox || row.kind == Kind::LanguageBox) && !labels.empty()) {
+            labels.back()->setBuddy(widget);  // the label just before names the box
+            if (row.kind == Kind::PaceBox) {
+                KeepLeftOf(labels.back(), widget);  // it stands beside its box
+            }
+        }
         if (row.kind == Kind::Static) {
             labels.push_back(static_cast<QLabel*>(widget));
         }
     }
-    // The first four texts are the "Player n     Name:" labels of the name boxes; the last one
-    // names the pace box.
+    // The first four texts are the "Player n     Name:" labels of the name boxes.
     for (int s = 0; s < kSeatCount; ++s) {
         labels[static_cast<std::size_t>(s)]->setBuddy(control(kFirstNameEditId + s));
     }
-    labels.back()->setBuddy(control(kPaceId));
 }
 
 QWidget* CSetDlg::control(int id) const {
@@ -283,7 +368,10 @@ void CSetDlg::OnInitDialog() {
         const auto seat = static_cast<std::size_t>(s);
         // A 25 x 25 square 20 pixels right of the Human button, roughly level with it.
         const QRect human = control(kFirstHumanId + 2 * s)->geometry();
-        const int left = human.x() + human.width() + 20;
+        // Clear of the Computer button's text, however long its translation is.
+        const QWidget* computer = control(kFirstHumanId + 2 * s + 1);
+        const int reach = computer->x() + computer->sizeHint().width();
+        const int left = std::max(human.x() + human.width() + 20, reach + 4);
         const int h = human.height() / 2;
         hitSquares_[seat] = QRect(left, human.y() - h + 12, kMarbleEdge, kMarbleEdge);
         auto* marble = new ColourMarble(s, this);
@@ -312,6 +400,15 @@ void CSetDlg::OnInitDialog() {
     static_cast<QComboBox*>(control(kPaceId))->setCurrentIndex(settings.pace);
     static_cast<QCheckBox*>(control(kMarksId))->setChecked(settings.marks != 0);
     control(kOkId)->setFocus();
+}
+
+void CSetDlg::SetLanguage(const QString& choice) {
+    auto* box = static_cast<QComboBox*>(control(kLanguageId));
+    box->setCurrentIndex(std::max(0, box->findData(IsKnownLanguage(choice) ? choice : QString())));
+}
+
+QString CSetDlg::language() const {
+    return static_cast<const QComboBox*>(control(kLanguageId))->currentData().toString();
 }
 
 void CSetDlg::LimitSizes(const QSize& available, double ratio) {
@@ -349,9 +446,7 @@ void CSetDlg::AdvanceColour(int seat) {
 void CSetDlg::DescribeColour(int seat) {
     const auto index = static_cast<std::size_t>(seat);
     if (colourMarbles_[index] != nullptr) {
-        colourMarbles_[index]->setAccessibleDescription(
-            QString::fromUtf8(ColourName(colours_[index]).data(),
-                              static_cast<qsizetype>(ColourName(colours_[index]).size())));
+        colourMarbles_[index]->setAccessibleDescription(ColourWord(colours_[index]));
     }
 }
 

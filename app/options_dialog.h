@@ -32,6 +32,7 @@ inline constexpr int kSoundOnId = 1031;
 inline constexpr int kFirstSkillId = 1032;  // seat s: 1032 + s (Easy, Classic, Strong)
 inline constexpr int kPaceId = 1036;        // As designed, Quick
 inline constexpr int kMarksId = 1037;       // Marks on marbles
+inline constexpr int kLanguageId = 1038;    // the desktop's language, then each by its own name
 
 class CSetDlg : public QDialog {
 public:
@@ -52,6 +53,11 @@ public:
 
     /// What OK chose, valid once the dialog was accepted.
     const Options& chosen() const { return chosen_; }
+
+    /// Shows the stored language choice (a code, or empty for the desktop's language).
+    void SetLanguage(const QString& choice);
+    /// The language chosen: a known code, or empty for the desktop's language.
+    QString language() const;
 
     /// Disables each board size whose window does not fit a screen with `available` free (in
     /// logical pixels, `ratio` device pixels each), with a tooltip that says why. A disabled size

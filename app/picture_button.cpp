@@ -1,5 +1,6 @@
 #include "app/picture_button.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,13 +67,18 @@ QString ButtonName(int id) {
     if (place == nullptr) {
         return {};
     }
+    // The buttons' captions as a screen reader says them.
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("Buttons", "New Game"), QT_TRANSLATE_NOOP("Buttons", "Options"),
+        QT_TRANSLATE_NOOP("Buttons", "Help"),     QT_TRANSLATE_NOOP("Buttons", "Exit"),
+        QT_TRANSLATE_NOOP("Buttons", "Roll Die"), QT_TRANSLATE_NOOP("Buttons", "Minimise")};
     if (place->caption[0] == '\0') {
-        return QStringLiteral("Minimise");
+        return QCoreApplication::translate("Buttons", kNames[5]);
     }
     QString name = QString::fromLatin1(place->caption);
     name.remove(QLatin1Char('&'));
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return name;
+    return QCoreApplication::translate("Buttons", name.toLatin1().constData());
 }
 
 }  // namespace tarko

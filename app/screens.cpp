@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include <QCoreApplication>
+
 #include "rules/board.h"
 
 namespace tarko {
@@ -14,17 +16,21 @@ QString SizeMisfit(int scale, const QSize& available, double ratio) {
         return {};
     }
     if (ratio == 1.0) {
-        return QStringLiteral(
-                   "The %1 x %2 window does not fit on this screen, which has %3 x %4 free.")
+        return QCoreApplication::translate(
+                   "CSetDlg",
+                   "The %1 x %2 window does not fit on this screen, which has %3 x %4 free.",
+                   "tooltip of a board size that does not fit; sizes in pixels")
             .arg(window.width())
             .arg(window.height())
             .arg(available.width())
             .arg(available.height());
     }
     // On a scaled screen both sizes are told in the screen's own pixels.
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CSetDlg",
                "The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has "
-               "%6 x %7 free.")
+               "%6 x %7 free.",
+               "tooltip of a board size that does not fit; sizes in pixels, %5 a percentage")
         .arg(window.width())
         .arg(window.height())
         .arg(qRound(window.width() * ratio))

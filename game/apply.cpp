@@ -21,7 +21,8 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 bool PersonHere::TakesCenterHole(int /*marble*/) {
-    return questions_.AskYesNo(std::string(kCenterHoleQuestion), MessageIcon::Question);
+    return questions_.AskYesNo(wording_.Say({Phrase::CenterHoleQuestion, {}, {}}),
+                               MessageIcon::Question);
 }
 
 std::optional<Refusal> Game::RefusalOf(const Input& input) const {

@@ -41,7 +41,8 @@ void Game::RollTick() {
     Tell(&GameEvents::Passed, seat);
     state_.extraRoll = 0;
     AdvanceSeat();
-    SetStatus(CannotMoveText(seat, state_.currentSeat));
+    SetStatus({Phrase::CannotMove, state_.settings.playerName[seat],
+               state_.settings.playerName[state_.currentSeat]});
     StartNextTurn(state_.currentSeat);
     ReachTurnBoundary();
 }

@@ -11,12 +11,12 @@ bool Game::CheckGameOver(int seat) {
     }
     state_.gameInProgress = 0;
     Tell(&GameEvents::Won, seat);
-    std::string message = state_.settings.playerName[seat];
-    message += IsHuman(seat) ? kPersonWins : kComputerWins;
-    if (questions_.AskYesNo(message, MessageIcon::Question)) {
+    const Phrase won = IsHuman(seat) ? Phrase::PersonWins : Phrase::ComputerWins;
+    if (questions_.AskYesNo(Say({won, state_.settings.playerName[seat], {}}),
+                            MessageIcon::Question)) {
         Apply(NewGameInput{NewGameOptions()});
     } else {
-        SetStatus(kGameOverText);
+        SetStatus({Phrase::GameOver, {}, {}});
     }
     return true;
 }

@@ -10,12 +10,13 @@ namespace tarko {
 Game::Game(const GameRoles& roles, SettingsStore& store)
     : pacing_(roles.pacing),
       questions_(roles.questions),
+      wording_(roles.wording != nullptr ? *roles.wording : EnglishWording()),
       die_(roles.die),
       view_(roles.view),
       sounds_(roles.sounds),
       window_(roles.window),
       store_(store),
-      personHere_(roles.questions) {
+      personHere_(roles.questions, wording_) {
     controllers_.fill(&personHere_);
     ReadStartSettings(store_, state_.settings);
     ReadSkills(store_, state_.settings);
@@ -26,7 +27,7 @@ Game::Game(const GameRoles& roles, SettingsStore& store)
 
 void Game::OnCreate() {
     ReadNames(store_, state_.settings);
-    state_.statusText = kWelcomeText;
+    WordStatus({Phrase::Welcome, {}, {}});
 }
 
 void Game::SetUpBoard(const std::array<int, kSeatCount>& colours) {
@@ -97,7 +98,7 @@ void Game::ApplyChosenOptions(const OptionsInput& input) {
     if (state_.settings.playerCount != old.playerCount && state_.gameInProgress == 1 &&
         !taken.startNewGame) {
         taken.startNewGame =
-            questions_.AskYesNo(std::string(kPlayerCountQuestion), MessageIcon::Warning);
+            questions_.AskYesNo(Say({Phrase::PlayerCountQuestion, {}, {}}), MessageIcon::Warning);
     }
     Tell(&GameEvents::InputTaken, Input{taken});
     if (state_.settings.playerCount == old.playerCount ||
@@ -142,25 +143,34 @@ void Game::ResumeAfterOptions() {
     }
 }
 
+Words Game::TurnWords(int seat) const {
+    return {Phrase::Turn, state_.settings.playerName[seat], {}};
+}
+
 std::string Game::TurnText(int seat) const {
-    const std::string& name = state_.settings.playerName[seat];
-    std::string text = name;
-    text += PossessiveSuffix(name);
-    text += " turn.";
-    return text;
+    return Say(TurnWords(seat));
 }
 
 std::string Game::CannotMoveText(int oldSeat, int newSeat) const {
-    std::string text = state_.settings.playerName[oldSeat];
-    text += " can't move. ";
-    text += TurnText(newSeat);
-    return text;
+    return Say({Phrase::CannotMove, state_.settings.playerName[oldSeat],
+                state_.settings.playerName[newSeat]});
 }
 
-void Game::SetStatus(std::string_view text) {
-    state_.statusText = text;
+void Game::WordStatus(const Words& words) {
+    statusWords_ = words;
+    state_.statusText = Say(words);
+}
+
+void Game::SetStatus(const Words& words) {
+    WordStatus(words);
     Show(&BoardView::ShowStatusText, state_.statusText);
     Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
+}
+
+void Game::Reword() {
+    if (statusWords_) {
+        SetStatus(*statusWords_);
+    }
 }
 
 void Game::EnableRollDie(bool enabled) {

@@ -22,6 +22,7 @@
 #include "game/settings.h"
 #include "game/sound_out.h"
 #include "game/window_place.h"
+#include "game/wording.h"
 #include "rules/board.h"
 #include "rules/skills.h"
 
@@ -57,20 +58,6 @@ struct GameState : TurnFields {
     std::int32_t pickTargetHole = 0;
 };
 
-// The game's messages. A player's name is never part of a format: it is joined in as plain text.
-inline constexpr std::string_view kWelcomeText = "Welcome to Tarko";
-inline constexpr std::string_view kGoodLuckText = "Good Luck!";
-inline constexpr std::string_view kGameOverText = "Game Over";
-inline constexpr std::string_view kQuitQuestion = "Quit this game?";
-inline constexpr std::string_view kCannotMoveMarble = "You can't move that marble!";
-inline constexpr std::string_view kCenterHoleQuestion =
-    "This marble can go to the center hole.\nGo to the center hole?";
-inline constexpr std::string_view kPersonWins = " wins!! Great game!!!\nPlay another game?";
-inline constexpr std::string_view kComputerWins = " wins. Good game!\nPlay another game?";
-inline constexpr std::string_view kPlayerCountQuestion =
-    "Changing the number of players requires starting a new game.\nStart a new game?";
-inline constexpr std::string_view kSavedGameUnreadable = "The saved game could not be read.";
-
 /// What a game needs around it, each role by itself. The pacing, the questions and the die are
 /// always there; a game without a board view, sounds or a window (tarko-sim) shows, plays and
 /// moves nothing.
@@ -81,6 +68,7 @@ struct GameRoles {
     BoardView* view = nullptr;
     SoundOut* sounds = nullptr;
     WindowPlace* window = nullptr;
+    const Wording* wording = nullptr;  // English when none is given
 };
 
 class Game {
@@ -163,6 +151,8 @@ public:
     std::string TurnText(int seat) const;
     /// The text of a passed turn: "<old name> can't move. <new name><suffix> turn."
     std::string CannotMoveText(int oldSeat, int newSeat) const;
+    /// Words the status line again in the wording's language (after it changed) and shows it.
+    void Reword();
 
     /// Adds a listener told of every step of the play; it must outlive the game or be removed.
     void AddListener(GameEvents& events);
@@ -226,8 +216,11 @@ private:
     void CarryMarble(int m, const Rect& destination, bool captured);
     void Glide(int m, const Rect& destination);
     bool StepAlong(int m);
-    void SetStatus(std::string_view text);  // stores and draws at once
-    void StartNextTurn(int seat);           // Roll Die for a person, the turn timer for a computer
+    void SetStatus(const Words& words);   // stores and draws at once
+    void WordStatus(const Words& words);  // stores only
+    Words TurnWords(int seat) const;
+    std::string Say(const Words& words) const { return wording_.Say(words); }
+    void StartNextTurn(int seat);  // Roll Die for a person, the turn timer for a computer
     /// The game as it stands, as a saved game.
     SavedGame Snapshot() const;
     /// Keeps the game as it stands as the resume point and tells the listeners.
@@ -253,6 +246,8 @@ private:
 
     Pacing& pacing_;
     Questions& questions_;
+    const Wording& wording_;
+    std::optional<Words> statusWords_;
     DieSource& die_;
     BoardView* view_;
     SoundOut* sounds_;

@@ -2,6 +2,7 @@
 #include "game/marble_places.h"
 
 #include <array>
+#include <optional>
 
 #include "rules/moves.h"
 
@@ -89,12 +90,17 @@ int ReaderSeat(const GameState& state) {
     return -1;
 }
 
-/// Where track hole n stands from the reader's nearest marble on the track, counted along the
-/// track in the direction of play; empty when the reader has none there.
-std::string FromReader(const GameState& state, int seat, int n) {
+struct Distance {
+    int holes;
+    bool ahead;
+};
+
+/// How far track hole n stands from the reader's nearest marble on the track, counted along the
+/// track in the direction of play; none when the reader has none there.
+std::optional<Distance> FromReaderDistance(const GameState& state, int seat, int n) {
     const int reader = ReaderSeat(state);
     if (reader < 0 || reader == seat) {
-        return {};
+        return std::nullopt;
     }
     int nearest = kTrackLength;
     bool ahead = true;
@@ -115,9 +121,19 @@ std::string FromReader(const GameState& state, int seat, int n) {
         }
     }
     if (nearest == kTrackLength) {
+        return std::nullopt;
+    }
+    return Distance{nearest, ahead};
+}
+
+/// Where track hole n stands from the reader's nearest marble, in words; empty when nowhere.
+std::string FromReader(const GameState& state, int seat, int n) {
+    const std::optional<Distance> distance = FromReaderDistance(state, seat, n);
+    if (!distance) {
         return {};
     }
-    return ", " + Holes(nearest) + (ahead ? " ahead of" : " behind") + " your nearest marble";
+    return ", " + Holes(distance->holes) + (distance->ahead ? " ahead of" : " behind") +
+           " your nearest marble";
 }
 
 }  // namespace
@@ -150,7 +166,65 @@ int HolesFromHome(int seat, int n) {
     return steps;
 }
 
-std::string DescribeMarble(const GameState& state, int m) {
+namespace {
+
+// The same descriptions in another language, piece by piece.
+std::string Worded(const PlaceWords& words, const GameState& state, int m, bool possessive) {
+    const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
+    return words.Say(possessive ? Piece::MarbleOwned : Piece::MarbleOf,
+                     {state.settings.playerName[marble.seat], words.Colour(marble.colour),
+                      std::to_string(m % kMarblesPerSeat + 1)});
+}
+
+std::string WordedDestination(const PlaceWords& words, int seat, int n) {
+    if (n == kCenterHole) {
+        return words.Say(Piece::ToCenter, {});
+    }
+    if (n >= kFirstHomeHole) {
+        return words.Say(Piece::ToHome, {std::to_string(n - LandmarksOf(seat).firstHomeHole + 1),
+                                         std::to_string(kMarblesPerSeat)});
+    }
+    return words.Say(Piece::ToTrack, {}, HolesFromHome(seat, n));
+}
+
+std::string WordedCaptures(const PlaceWords& words, const GameState& state, int m, int n) {
+    const int victim = OpponentOn(state, m, n);
+    return victim == kNoMarble
+               ? std::string()
+               : words.Say(Piece::Separator, {}) +
+                     words.Say(Piece::Captures, {Worded(words, state, victim, true)});
+}
+
+std::string WordedMarble(const PlaceWords& words, const GameState& state, int m) {
+    const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
+    const int n = HoleNumberOf(state.board.layout, marble.hole);
+    const std::string separator = words.Say(Piece::Separator, {});
+    std::string text = Worded(words, state, m, false) + separator;
+    if (n < kStartHoleCount) {
+        return text + words.Say(Piece::Waiting, {});
+    }
+    if (n == kCenterHole) {
+        return text + words.Say(Piece::InCenter, {});
+    }
+    if (n >= kFirstHomeHole) {
+        const int place = n - LandmarksOf(marble.seat).firstHomeHole + 1;
+        return text +
+               words.Say(Piece::HomeAt, {std::to_string(place), std::to_string(kMarblesPerSeat)});
+    }
+    text += words.Say(Piece::OnTrack, {}, HolesFromHome(marble.seat, n));
+    if (const std::optional<Distance> distance = FromReaderDistance(state, marble.seat, n)) {
+        text += separator +
+                words.Say(distance->ahead ? Piece::Ahead : Piece::Behind, {}, distance->holes);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string DescribeMarble(const GameState& state, int m, const PlaceWords* words) {
+    if (words != nullptr) {
+        return WordedMarble(*words, state, m);
+    }
     const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
     const int n = HoleNumberOf(state.board.layout, marble.hole);
     std::string text = MarbleWords(state, m, false);
@@ -170,9 +244,22 @@ std::string DescribeMarble(const GameState& state, int m) {
     return text;
 }
 
-std::string DescribeOffer(const GameState& state, int m, int toHole) {
+std::string DescribeOffer(const GameState& state, int m, int toHole, const PlaceWords* words) {
     const Board& board = state.board;
     const int seat = board.marbles[static_cast<std::size_t>(m)].seat;
+    if (words != nullptr) {
+        const auto moves = [&](int to) {
+            return words->Say(Piece::Moves, {WordedDestination(*words, seat, to)});
+        };
+        if (OffersCenter(board, m, state.dieValue)) {
+            if (SeatHasMarbleOn(board, seat, board.layout.holes[LandmarksOf(seat).pastGate])) {
+                return moves(kCenterHole) + WordedCaptures(*words, state, m, kCenterHole);
+            }
+            return moves(toHole) + words->Say(Piece::Separator, {}) +
+                   words->Say(Piece::OrToCenter, {}) + WordedCaptures(*words, state, m, toHole);
+        }
+        return moves(toHole) + WordedCaptures(*words, state, m, toHole);
+    }
     if (OffersCenter(board, m, state.dieValue)) {
         // With an own marble past the gate, the last step can only go into the center hole.
         if (SeatHasMarbleOn(board, seat, board.layout.holes[LandmarksOf(seat).pastGate])) {
@@ -184,8 +271,19 @@ std::string DescribeOffer(const GameState& state, int m, int toHole) {
     return "moves " + Destination(seat, toHole) + Captures(state, m, toHole);
 }
 
-std::string DescribeMove(const GameState& state, int m, int fromHole, int toHole) {
+std::string DescribeMove(const GameState& state, int m, int fromHole, int toHole,
+                         const PlaceWords* words) {
     const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
+    if (words != nullptr) {
+        const std::initializer_list<std::string> parts{
+            state.settings.playerName[marble.seat], words->Colour(marble.colour),
+            std::to_string(m % kMarblesPerSeat + 1),
+            WordedDestination(*words, marble.seat, toHole)};
+        const std::string move = fromHole < kStartHoleCount
+                                     ? words->Say(Piece::MovesOut, parts)
+                                     : words->Say(Piece::MovesBy, parts, state.dieValue);
+        return move + WordedCaptures(*words, state, m, toHole);
+    }
     std::string text = state.settings.playerName[marble.seat] + " moves ";
     text += ColourName(marble.colour);
     text += " marble " + std::to_string(m % kMarblesPerSeat + 1) + " ";

@@ -52,7 +52,7 @@ void Game::Resume(const SavedGame& saved) {
     pacing_.StopTimer(TimerId::Welcome);
     static_cast<TurnFields&>(state_) = saved;
     state_.gameInProgress = 1;
-    state_.statusText = TurnText(state_.currentSeat);
+    WordStatus(TurnWords(state_.currentSeat));
     lastBoundary_ = Snapshot();
     Show(&BoardView::RepaintAll);
     Show(&BoardView::RepaintRollDie);
@@ -66,7 +66,7 @@ void Game::Resume(const SavedGame& saved) {
 }
 
 void Game::ReportUnreadableSavedGame() {
-    state_.statusText = kSavedGameUnreadable;
+    WordStatus({Phrase::SavedGameUnreadable, {}, {}});
 }
 
 }  // namespace tarko

@@ -6,6 +6,7 @@
 namespace tarko {
 
 class Questions;
+class Wording;
 
 class SeatController {
 public:
@@ -21,11 +22,13 @@ public:
 /// The person at this machine, asked with a question box.
 class PersonHere final : public SeatController {
 public:
-    explicit PersonHere(Questions& questions) : questions_(questions) {}
+    PersonHere(Questions& questions, const Wording& wording)
+        : questions_(questions), wording_(wording) {}
     bool TakesCenterHole(int marble) override;
 
 private:
     Questions& questions_;
+    const Wording& wording_;
 };
 
 }  // namespace tarko

@@ -9,7 +9,7 @@ namespace tarko {
 
 void Game::OnNewGame() {
     if (state_.gameInProgress == 1 &&
-        !questions_.AskYesNo(std::string(kQuitQuestion), MessageIcon::Warning)) {
+        !questions_.AskYesNo(Say({Phrase::QuitQuestion, {}, {}}), MessageIcon::Warning)) {
         return;
     }
     Apply(NewGameInput{NewGameOptions()});
@@ -58,7 +58,7 @@ void Game::StartNewGame(const Options& options) {
                           : NextSeat(state_.firstSeat, state_.settings.playerCount);
     state_.firstSeat = first;
     state_.currentSeat = first;
-    state_.statusText = TurnText(first);
+    WordStatus(TurnWords(first));
     Show(&BoardView::RepaintAll);
     Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
 
@@ -94,17 +94,16 @@ void Game::OnTimer(int id) {
 }
 
 void Game::WelcomeTick() {
-    state_.statusText = kGoodLuckText;
+    WordStatus({Phrase::GoodLuck, {}, {}});
     state_.welcomeShown = 0;
     Show(&BoardView::RepaintAll);
     Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
 }
 
 void Game::TurnTick() {
-    const std::string text = TurnText(state_.currentSeat);
     state_.dieShown = 0;
     Show(&BoardView::RepaintRollDie);
-    SetStatus(text);
+    SetStatus(TurnWords(state_.currentSeat));
     pacing_.StartTimer(TimerId::Roll, kComputerRollMs);
 }
 
@@ -141,7 +140,7 @@ void Game::FinishMove(int seat) {
     }
     state_.extraRoll = 0;
     AdvanceSeat();
-    SetStatus(TurnText(state_.currentSeat));
+    SetStatus(TurnWords(state_.currentSeat));
     StartNextTurn(state_.currentSeat);
     ReachTurnBoundary();
 }

@@ -17,6 +17,8 @@ dpkg-deb -f "$deb" Depends | tee "$work/depends"
 grep -q libqt6widgets6 "$work/depends"
 grep -q fonts-dejavu-core "$work/depends"
 grep -q libqt6sql6-sqlite "$work/depends"
+grep -q fonts-noto-cjk "$work/depends"
+grep -q qt6-translations-l10n "$work/depends"
 
 # Debian's package checker, when installed: no error and no warning.
 if command -v lintian >/dev/null; then

@@ -1,0 +1,445 @@
+// The player's language: which one the desktop asks for, the stored choice, the game's texts in
+// it, the window worded again at once, and every text of the window and the options dialog
+// translated and fitting its place, in each language and in a pseudo-language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTranslator>
+#include <optional>
+
+#include "app/language.h"
+#include "app/options_dialog.h"
+#include "app/picture_button.h"
+#include "app/translated_wording.h"
+#include "app_fixture.h"
+#include "game/marble_places.h"
+#include "ui/labels.h"
+
+namespace tarko::testing {
+namespace {
+
+// Sets the locale variables for one test and puts them back after it.
+class Environment {
+public:
+    Environment(const char* language, const char* all, const char* messages, const char* lang) {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            saved_[i] = qEnvironmentVariableIsSet(kNames[i])
+                            ? std::optional<QByteArray>(qgetenv(kNames[i]))
+                            : std::nullopt;
+        }
+        Set(kNames[0], language);
+        Set(kNames[1], all);
+        Set(kNames[2], messages);
+        Set(kNames[3], lang);
+    }
+    ~Environment() {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            Set(kNames[i], saved_[i] ? saved_[i]->constData() : nullptr);
+        }
+    }
+
+private:
+    static void Set(const char* name, const char* value) {
+        if (value == nullptr) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    static constexpr std::array<const char*, 4> kNames{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<QByteArray>, 4> saved_;
+};
+
+TEST(Language, LocaleNamesMapToTheLanguagesSpoken) {
+    const struct {
+        const char* locale;
+        const char* code;
+    } rows[] = {
+        {"de_DE.UTF-8", "de"},
+        {"de_AT", "de"},
+        {"fr_CA.UTF-8@euro", "fr"},
+        {"es-MX", "es"},
+        {"it", "it"},
+        {"pt_BR.UTF-8", "pt_BR"},
+        {"pt_PT", "pt_BR"},
+        {"nl_BE", "nl"},
+        {"pl_PL.ISO-8859-2", "pl"},
+        {"ru_RU.UTF-8", "ru"},
+        {"ja_JP.eucJP", "ja"},
+        {"zh_CN.UTF-8", "zh_CN"},
+        {"zh_SG", "zh_CN"},
+        {"zh", "zh_CN"},
+        {"zh_TW.UTF-8", ""},
+        {"en_US.UTF-8", ""},
+        {"en_GB", ""},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"sv_SE.UTF-8", ""},
+        {"", ""},
+        {"de_DE;rm", "de"},
+        {"xx", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(LanguageOfLocale(QString::fromUtf8(row.locale)), QString::fromUtf8(row.code))
+            << row.locale;
+    }
+}
+
+TEST(Language, TheDesktopsLanguageFollowsTheEnvironmentInItsOrder) {
+    const struct {
+        const char *language, *all, *messages, *lang, *code;
+    } rows[] = {
+        {nullptr, nullptr, nullptr, nullptr, ""},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "fr"},
+        {nullptr, "ja_JP.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "ja"},
+        {"ru:de", nullptr, nullptr, "de_DE.UTF-8", "ru"},
+        {"sv:nl:de", nullptr, nullptr, "sv_SE.UTF-8", "nl"},
+        {"en_GB:de", nullptr, nullptr, "de_DE.UTF-8", ""},  // English first
+        {"de", nullptr, nullptr, "C", ""},                  // the C locale is English
+        {"de", "C.UTF-8", nullptr, "de_DE.UTF-8", ""},
+        {nullptr, "en_US.UTF-8", nullptr, "de_DE.UTF-8", ""},
+        {"", nullptr, nullptr, "pl_PL.UTF-8", "pl"},
+        {nullptr, nullptr, nullptr, "zh_TW.UTF-8", ""},
+    };
+    for (const auto& row : rows) {
+        const Environment environment(row.language, row.all, row.messages, row.lang);
+        EXPECT_EQ(DesktopLanguage(), QString::fromUtf8(row.code))
+            << (row.language ? row.language : "-") << " " << (row.all ? row.all : "-") << " "
+            << (row.messages ? row.messages : "-") << " " << (row.lang ? row.lang : "-");
+    }
+}
+
+TEST(Language, AStoredChoiceOutsideTheKnownCodesIsTheDesktopsLanguage) {
+    const struct {
+        const char* stored;
+        const char* read;
+    } rows[] = {{"de", "de"}, {"zh_CN", "zh_CN"}, {"", ""},   {"DE", ""},
+                {"xx", ""},   {"de ", ""},        {"pt", ""}, {"../../etc/passwd", ""},
+                {"en", ""},   {"%1", ""}};
+    for (const auto& row : rows) {
+        MemoryStore store;
+        store.WriteProfileString(kSettingsSection, kLanguageKey, row.stored);
+        EXPECT_EQ(ReadLanguage(store), QString::fromUtf8(row.read)) << row.stored;
+        WriteLanguage(store, QString::fromUtf8(row.stored));
+        EXPECT_EQ(store.GetProfileString(kSettingsSection, kLanguageKey, "?"), row.read);
+    }
+}
+
+TEST(Language, EveryLanguageHasItsCatalogueAndQtsOwn) {
+    for (const LanguageName& language : kLanguages) {
+        const QString code = QString::fromLatin1(language.code);
+        QTranslator game;
+        EXPECT_TRUE(game.load(QStringLiteral(":/i18n/tarko_") + code)) << language.code;
+        EXPECT_FALSE(game.isEmpty()) << language.code;
+        Translation translation(code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"),
+                  true)
+            << "Qt's own texts in " << language.code;
+    }
+}
+
+TEST(Language, TheGamesTextsJoinNamesAsPlainTextInEveryLanguage) {
+    const TranslatedWording wording;
+    // English: the game's own texts, its possessive rule included.
+    for (const Words& words :
+         {Words{Phrase::Turn, "James", {}}, Words{Phrase::CannotMove, "Ann", "Chris"},
+          Words{Phrase::PersonWins, "%1 & <b>", {}}, Words{Phrase::Welcome, {}, {}}}) {
+        EXPECT_EQ(wording.Say(words), SayInEnglish(words));
+    }
+    const Translation german(QStringLiteral("de"));
+    EXPECT_EQ(wording.Say({Phrase::Turn, "James", {}}), "James ist am Zug.");
+    EXPECT_EQ(wording.Say({Phrase::CannotMove, "%2", "%1"}),
+              "%2 kann nicht ziehen. %1 ist am Zug.");
+    EXPECT_EQ(wording.Say({Phrase::ComputerWins, "<b>Ozzo</b>", {}}),
+              "<b>Ozzo</b> gewinnt. Gutes Spiel!\nNoch ein Spiel?");
+    const Translation japanese(QStringLiteral("ja"));
+    EXPECT_EQ(wording.Say({Phrase::Turn, "Tavin", {}}), "Tavinの番です。");
+}
+
+TEST(Language, TheMarblesAreDescribedWithTheLanguagesPluralForms) {
+    EXPECT_EQ(PlaceWordsInForce(), nullptr);  // English: the game's own descriptions
+    const Translation russian(QStringLiteral("ru"));
+    const PlaceWords* words = PlaceWordsInForce();
+    ASSERT_NE(words, nullptr);
+    const struct {
+        int count;
+        const char* text;
+    } rows[] = {{1, "на дорожке, 1 лунка до дома"},   {3, "на дорожке, 3 лунки до дома"},
+                {5, "на дорожке, 5 лунок до дома"},   {11, "на дорожке, 11 лунок до дома"},
+                {21, "на дорожке, 21 лунка до дома"}, {24, "на дорожке, 24 лунки до дома"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(words->Say(Piece::OnTrack, {}, row.count), row.text) << row.count;
+    }
+    // A name is joined in as it is, never read as a placeholder.
+    EXPECT_EQ(words->Say(Piece::MarbleOf, {"%2 %n", words->Colour(0), "3"}),
+              "%2 %n, шарик 3 (красный)");
+    const Translation german(QStringLiteral("de"));
+    EXPECT_EQ(PlaceWordsInForce()->Say(Piece::MovesBy, {"Ozzo", "blau", "2", "ins Mittelloch"}, 1),
+              "Ozzo zieht Murmel 2 (blau) 1 Loch weit, ins Mittelloch");
+}
+
+// Turns every text into longer accented text that keeps its placeholders and accelerators, so
+// that a text that never went through a translator shows at once, and one too long for its place
+// does too.
+class PseudoTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        static const QString plain = QStringLiteral("aeiouycnAEIOUYCN");
+        static const QString accented = QStringLiteral("åéîöüýçñÅÉÎÖÜÝÇÑ");
+        QString text = QString::fromUtf8(source);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype at = plain.indexOf(text[i]);
+            if (at >= 0 && (i == 0 || text[i - 1] != QLatin1Char('%'))) {
+                text[i] = accented[at];
+            }
+        }
+        return QStringLiteral("[") + text + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Every text of the dialog's controls fits its widget, inside the dialog, and no text runs into
+// another control or a colour marble. The pseudo-language's brackets mark its texts; the accented
+// text between them is what has to fit.
+// The pace box is as wide as it has always been, and English already fills it: a translation may
+// take as much of it as the English text does.
+int PaceAllowance(CSetDlg& dialog) {
+    const auto* pace = static_cast<QComboBox*>(dialog.control(kPaceId));
+    const int english =
+        std::max(pace->fontMetrics().horizontalAdvance(QStringLiteral("As designed")),
+                 pace->fontMetrics().horizontalAdvance(QStringLiteral("Quick")));
+    QStyleOptionComboBox option;
+    option.initFrom(pace);
+    option.rect = pace->rect();
+    const int room =
+        pace->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pace)
+            .width();
+    return std::max(0, english - room);
+}
+
+void ExpectDialogFits(CSetDlg& dialog, const char* language, bool pseudo) {
+    const QRect inside = dialog.rect();
+    const auto groups = dialog.findChildren<QGroupBox*>();
+    const int marks = pseudo ? dialog.fontMetrics().horizontalAdvance(QStringLiteral("[]")) : 0;
+    std::vector<std::pair<QRect, QString>> footprints;
+    for (int s = 0; s < kSeatCount; ++s) {
+        footprints.emplace_back(dialog.hitSquare(s), QStringLiteral("marble %1").arg(s + 1));
+    }
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog)) {
+            continue;
+        }
+        QString text;
+        int needed = 0;
+        int used = widget->width();  // how far the widget's text reaches
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            needed = label->fontMetrics().horizontalAdvance(text) + 1;
+            used = std::min(used, needed);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            text = box->title();
+            needed = box->fontMetrics().horizontalAdvance(text) + 16;
+        } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            text = push->text();
+            needed = push->fontMetrics().horizontalAdvance(text) + 6;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            needed = text.isEmpty() ? 0 : button->sizeHint().width();
+            used = std::min(used, needed);
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // The room for the text beside the arrow, as the style draws it.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.rect = combo->rect();
+            const int room = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            for (int i = 0; i < combo->count(); ++i) {
+                needed =
+                    std::max(needed, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) +
+                                         combo->width() - room);
+                if (pseudo && !IsKnownLanguage(combo->itemData(i).toString())) {
+                    EXPECT_TRUE(combo->itemText(i).startsWith(QLatin1Char('[')))
+                        << "untranslated: " << combo->itemText(i).toStdString();
+                }
+            }
+            text = combo->currentText();
+            if (combo == dialog.control(kPaceId)) {
+                needed -= PaceAllowance(dialog);
+            }
+        } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+            footprints.emplace_back(widget->geometry(), QStringLiteral("name box"));
+            continue;
+        } else {
+            continue;
+        }
+        if (text.isEmpty()) {
+            continue;
+        }
+        if (pseudo && qobject_cast<QComboBox*>(widget) == nullptr) {
+            EXPECT_TRUE(text.startsWith(QLatin1Char('[')))
+                << "untranslated: " << text.toStdString();
+        }
+        EXPECT_LE(needed - marks, widget->width()) << language << ": " << text.toStdString();
+        EXPECT_TRUE(inside.contains(widget->geometry()))
+            << language << ": " << text.toStdString() << " leaves the dialog";
+        for (const QGroupBox* group : groups) {
+            QRect footprint = widget->geometry();
+            footprint.setWidth(std::min(footprint.width(), needed - marks));
+            if (group != widget && group->geometry().contains(widget->geometry().topLeft())) {
+                EXPECT_TRUE(group->geometry().contains(footprint))
+                    << language << ": " << text.toStdString() << " leaves its frame";
+            }
+        }
+        if (qobject_cast<QGroupBox*>(widget) == nullptr) {
+            QRect footprint = widget->geometry();
+            footprint.setWidth(used - marks);
+            footprints.emplace_back(footprint, text);
+        }
+    }
+    for (std::size_t i = 0; i < footprints.size(); ++i) {
+        for (std::size_t j = i + 1; j < footprints.size(); ++j) {
+            EXPECT_FALSE(footprints[i].first.intersects(footprints[j].first))
+                << language << ": " << footprints[i].second.toStdString() << " runs into "
+                << footprints[j].second.toStdString();
+        }
+    }
+}
+
+// The status line's texts with the default names, each within the status plate at `scale`.
+void ExpectStatusFits(const TranslatedWording& wording, const char* language, int scale) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(14 * scale);
+    const QFontMetrics metrics(font);
+    const std::string a(kDefaultNames[0]);
+    const std::string b(kDefaultNames[3]);
+    const Labels labels = MakeLabels(scale, {a, a, a, b}, "");
+    const int width = labels[kStatusLine].textRect.right - labels[kStatusLine].textRect.left;
+    for (const Words& words :
+         {Words{Phrase::Welcome, {}, {}}, Words{Phrase::GoodLuck, {}, {}},
+          Words{Phrase::GameOver, {}, {}}, Words{Phrase::SavedGameUnreadable, {}, {}},
+          Words{Phrase::Turn, b, {}}, Words{Phrase::CannotMove, a, b}}) {
+        const QString text = QString::fromStdString(wording.Say(words));
+        EXPECT_LE(metrics.horizontalAdvance(text), width)
+            << language << " at " << scale << "x: " << text.toStdString();
+    }
+}
+
+class LanguageWindowTest : public AppTest {};
+
+TEST_F(LanguageWindowTest, ANewLanguageRewordsTheStatusLineAndTheNamesAtOnce) {
+    Open();
+    ASSERT_EQ(state().statusText, "Welcome to Tarko");
+    ASSERT_EQ(ButtonName(kNewGameId), QStringLiteral("New Game"));
+    {
+        const Translation russian(QStringLiteral("ru"));
+        QApplication::processEvents();
+        EXPECT_EQ(state().statusText, "Добро пожаловать в Tarko");
+        EXPECT_EQ(ButtonName(kNewGameId), QStringLiteral("Новая игра"));
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");
+}
+
+// Opens the options, picks the language with `code` (empty: the system's) and presses OK.
+void ChooseLanguage(CTarkoDlg& window, const QString& code) {
+    const auto pending = WhenModal([code](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* box = static_cast<QComboBox*>(dialog->control(kLanguageId));
+        box->setCurrentIndex(box->findData(code));
+        static_cast<QAbstractButton*>(dialog->control(kOkId))->click();
+    });
+    window.Command(kOptionsId);
+    QApplication::processEvents();  // the windows hear of the new language
+}
+
+TEST_F(LanguageWindowTest, TheOptionsLanguageAppliesAtOnceAndIsStoredWithTheOptions) {
+    Open("[tarko]\nlanguage=klingon\n");
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");  // a bad stored value: the system's
+    ChooseLanguage(window(), QStringLiteral("ja"));
+    EXPECT_EQ(state().statusText, "Tarkoへようこそ");
+    EXPECT_EQ(ButtonName(kRollDieId), QStringLiteral("サイコロを振る"));
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "ja");
+
+    ChooseLanguage(window(), QString());
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");
+    EXPECT_EQ(ButtonName(kRollDieId), QStringLiteral("Roll Die"));
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "");
+}
+
+TEST_F(LanguageWindowTest, TheStoredLanguageIsSpokenFromTheStartAndAPlayersNameNever) {
+    Open("[tarko]\nlanguage=de\nname1=Hans\n");
+    EXPECT_EQ(state().statusText, "Willkommen bei Tarko");
+    CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+    dialog.SetLanguage(ReadLanguage(*store_));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tarko-Optionen"));
+    EXPECT_EQ(dialog.language(), QStringLiteral("de"));
+    EXPECT_EQ(static_cast<QLineEdit*>(dialog.control(kFirstNameEditId))->text(), "Hans");
+}
+
+TEST_F(LanguageWindowTest, EveryTextGoesThroughTheTranslatorAndFitsInEveryLanguage) {
+    Open();
+    {
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        QApplication::processEvents();
+        EXPECT_TRUE(QString::fromStdString(state().statusText).startsWith(QLatin1Char('[')));
+        // The marbles' descriptions too: no English word is left in them.
+        ASSERT_NE(PlaceWordsInForce(), nullptr);
+        const std::string marble = DescribeMarble(state(), 0, PlaceWordsInForce());
+        EXPECT_EQ(marble.find("marble"), std::string::npos) << marble;
+        EXPECT_EQ(marble.find("waiting"), std::string::npos) << marble;
+        for (int id : kButtonIds) {
+            EXPECT_TRUE(ButtonName(id).startsWith(QLatin1Char('['))) << id;
+        }
+        CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+        EXPECT_TRUE(dialog.windowTitle().startsWith(QLatin1Char('[')));
+        ExpectDialogFits(dialog, "pseudo", true);
+        if (qEnvironmentVariableIsSet("TARKO_SHOTS")) {
+            dialog.grab().save(qEnvironmentVariable("TARKO_SHOTS") + "pseudo.png");
+        }
+        const TranslatedWording wording;
+        for (int scale : {1, 2}) {
+            ExpectStatusFits(wording, "pseudo", scale);
+        }
+        QCoreApplication::removeTranslator(&pseudo);
+    }
+    {
+        CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+        ExpectDialogFits(dialog, "en", false);
+    }
+    for (const LanguageName& language : kLanguages) {
+        const Translation translation(QString::fromLatin1(language.code));
+        CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+        ExpectDialogFits(dialog, language.code, false);
+        if (qEnvironmentVariableIsSet("TARKO_SHOTS")) {
+            dialog.grab().save(qEnvironmentVariable("TARKO_SHOTS") + QLatin1String(language.code) +
+                               ".png");
+        }
+        const TranslatedWording wording;
+        for (int scale : {1, 2}) {
+            ExpectStatusFits(wording, language.code, scale);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarko::testing

@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>the die shows %1</source>
+        <translation>el dado muestra %1</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <comment>a seat&apos;s name label</comment>
+        <translation>puesto %1</translation>
+    </message>
+    <message>
+        <source>the last computer move</source>
+        <translation>la última jugada del ordenador</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the game board</comment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Left and Right offer the marbles that can move, Enter moves one</source>
+        <comment>the arrow keys and the Enter key</comment>
+        <translation>Izquierda y Derecha ofrecen las canicas que pueden moverse, Intro mueve una</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Roll Die</source>
+        <translation>Tirar el dado</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tarko</source>
+        <translation>Acerca de Tarko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 jugadores</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translation>3 jugadores</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translation>4 jugadores</translation>
+    </message>
+    <message>
+        <source>Wooden Board</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>Marble Board</source>
+        <translation>Mármol</translation>
+    </message>
+    <message>
+        <source>Blue Board</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Player 1     Name:</source>
+        <translation>Jugador 1  Nombre:</translation>
+    </message>
+    <message>
+        <source>Player 2     Name:</source>
+        <translation>Jugador 2  Nombre:</translation>
+    </message>
+    <message>
+        <source>Player 3     Name:</source>
+        <translation>Jugador 3  Nombre:</translation>
+    </message>
+    <message>
+        <source>Player 4     Name:</source>
+        <translation>Jugador 4  Nombre:</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>N.º de jugadores</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <translation>Haz clic en la canica para cambiar su color.</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Ritmo:</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Tamaño del tablero</translation>
+    </message>
+    <message>
+        <source>640 x 480</source>
+        <translation>640 × 480</translation>
+    </message>
+    <message>
+        <source>1280 x 960</source>
+        <translation>1280 × 960</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Color del jugador %1</translation>
+    </message>
+    <message>
+        <source>Player %1 is a person</source>
+        <comment>screen reader&apos;s name of a Human button</comment>
+        <translation>El jugador %1 es humano</translation>
+    </message>
+    <message>
+        <source>Player %1 is a computer</source>
+        <comment>screen reader&apos;s name of a Computer button</comment>
+        <translation>El jugador %1 es el ordenador</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>computer skill</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>computer skill</comment>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <comment>computer skill</comment>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Player %1 skill</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Nivel del jugador %1</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <comment>pace</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>pace</comment>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <comment>the desktop&apos;s language</comment>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Tarko Options</source>
+        <translation>Opciones de Tarko</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window does not fit on this screen, which has %3 x %4 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels</comment>
+        <translation>La ventana de %1 × %2 no cabe en esta pantalla, que tiene %3 × %4 libres.</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
+        <translation>La ventana de %1 × %2 ocupa %3 × %4 píxeles en esta pantalla escalada al %5 %, que tiene %6 × %7 libres.</translation>
+    </message>
+</context>
+<context>
+    <name>CTarkoDlg</name>
+    <message>
+        <source>Help contents</source>
+        <comment>help menu</comment>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>help menu</comment>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>No se pudo abrir la ayuda.</translation>
+    </message>
+    <message>
+        <source>Your game could not be saved: %1 (%2).
+
+You can play on, but unless a later save succeeds, this game will not come back when Tarko starts again.</source>
+        <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
+        <translation>No se pudo guardar la partida: %1 (%2).
+
+Puedes seguir jugando, pero si no se logra guardar más adelante, esta partida no volverá cuando Tarko se inicie de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarilla</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morada</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negra</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Welcome to Tarko</source>
+        <comment>status line, before the first game</comment>
+        <translation>Bienvenido a Tarko</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <comment>status line as a new game begins</comment>
+        <translation>¡Buena suerte!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <comment>status line when no new game follows a win</comment>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <comment>question on New Game during a game</comment>
+        <translation>¿Abandonar esta partida?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t move that marble!</source>
+        <comment>warning when a player clicks a marble that cannot move</comment>
+        <translation>¡No puedes mover esa canica!</translation>
+    </message>
+    <message>
+        <source>This marble can go to the center hole.
+Go to the center hole?</source>
+        <comment>question when a marble ends its move on its gate</comment>
+        <translation>Esta canica puede ir al agujero central.
+¿Ir al agujero central?</translation>
+    </message>
+    <message>
+        <source>%1 wins!! Great game!!!
+Play another game?</source>
+        <comment>a person has won; %1 is the player&apos;s name</comment>
+        <translation>¡¡%1 gana!! ¡¡¡Gran partida!!!
+¿Jugar otra partida?</translation>
+    </message>
+    <message>
+        <source>%1 wins. Good game!
+Play another game?</source>
+        <comment>a computer seat has won; %1 is the player&apos;s name</comment>
+        <translation>%1 gana. ¡Buena partida!
+¿Jugar otra partida?</translation>
+    </message>
+    <message>
+        <source>Changing the number of players requires starting a new game.
+Start a new game?</source>
+        <comment>question when the options change the number of players during a game</comment>
+        <translation>Cambiar el número de jugadores requiere empezar una partida nueva.
+¿Empezar una partida nueva?</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <comment>status line when the game kept from last time is damaged</comment>
+        <translation>No se pudo leer la partida guardada.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <comment>status line; %1 is the player&apos;s name</comment>
+        <translation>Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t move. %2&apos;s turn.</source>
+        <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
+        <translation>%1 no puede mover. Turno de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>picture</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>picture: %1</source>
+        <translation>imagen: %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Tarko Help</source>
+        <translation>Ayuda de Tarko</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Back to the page shown before (Alt+Left)</source>
+        <translation>Volver a la página anterior (Alt+Izquierda)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Avanzar de nuevo (Alt+Derecha)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, canica %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>la canica %3 (%2) de %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>esperando en la zona de salida</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>en el agujero central</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>en casa, agujero %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>en la pista, a %n agujero de casa</numerusform>
+            <numerusform>en la pista, a %n agujeros de casa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n agujero por delante de tu canica más cercana</numerusform>
+            <numerusform>%n agujeros por delante de tu canica más cercana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n agujero por detrás de tu canica más cercana</numerusform>
+            <numerusform>%n agujeros por detrás de tu canica más cercana</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>al agujero central</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>a casa, al agujero %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>a la pista, a %n agujero de casa</numerusform>
+            <numerusform>a la pista, a %n agujeros de casa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>va %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>o al agujero central</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>captura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 mueve la canica %3 (%2) %n agujero, %4</numerusform>
+            <numerusform>%1 mueve la canica %3 (%2) %n agujeros, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 saca la canica %3 (%2) de la zona de salida, %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>the die shows %1</source>
+        <translation>le dé indique %1</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <comment>a seat&apos;s name label</comment>
+        <translation>place %1</translation>
+    </message>
+    <message>
+        <source>the last computer move</source>
+        <translation>le dernier coup de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the game board</comment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Left and Right offer the marbles that can move, Enter moves one</source>
+        <comment>the arrow keys and the Enter key</comment>
+        <translation>Gauche et Droite proposent les billes jouables, Entrée en déplace une</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Roll Die</source>
+        <translation>Lancer le dé</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tarko</source>
+        <translation>À propos de Tarko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 joueurs</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translation>3 joueurs</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translation>4 joueurs</translation>
+    </message>
+    <message>
+        <source>Wooden Board</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Marble Board</source>
+        <translation>Marbre</translation>
+    </message>
+    <message>
+        <source>Blue Board</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Player 1     Name:</source>
+        <translation>Joueur 1  Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player 2     Name:</source>
+        <translation>Joueur 2  Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player 3     Name:</source>
+        <translation>Joueur 3  Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player 4     Name:</source>
+        <translation>Joueur 4  Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <translation>Cliquez sur une bille pour changer sa couleur.</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Rythme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Taille du plateau</translation>
+    </message>
+    <message>
+        <source>640 x 480</source>
+        <translation>640 × 480</translation>
+    </message>
+    <message>
+        <source>1280 x 960</source>
+        <translation>1280 × 960</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Couleur du joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 is a person</source>
+        <comment>screen reader&apos;s name of a Human button</comment>
+        <translation>Le joueur %1 est humain</translation>
+    </message>
+    <message>
+        <source>Player %1 is a computer</source>
+        <comment>screen reader&apos;s name of a Computer button</comment>
+        <translation>Le joueur %1 est l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>computer skill</comment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>computer skill</comment>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <comment>computer skill</comment>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Player %1 skill</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Niveau du joueur %1</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <comment>pace</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>pace</comment>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <comment>the desktop&apos;s language</comment>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Tarko Options</source>
+        <translation>Options de Tarko</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window does not fit on this screen, which has %3 x %4 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels</comment>
+        <translation>La fenêtre de %1 × %2 ne tient pas sur cet écran, qui a %3 × %4 de libre.</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
+        <translation>La fenêtre de %1 × %2 occupe %3 × %4 pixels sur cet écran mis à l&apos;échelle à %5 %, qui a %6 × %7 de libre.</translation>
+    </message>
+</context>
+<context>
+    <name>CTarkoDlg</name>
+    <message>
+        <source>Help contents</source>
+        <comment>help menu</comment>
+        <translation>Sommaire de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>help menu</comment>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Your game could not be saved: %1 (%2).
+
+You can play on, but unless a later save succeeds, this game will not come back when Tarko starts again.</source>
+        <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
+        <translation>Votre partie n&apos;a pas pu être enregistrée&#xa0;: %1 (%2).
+
+Vous pouvez continuer à jouer, mais si aucun enregistrement ultérieur ne réussit, cette partie ne sera pas reprise au prochain lancement de Tarko.</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violette</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noire</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Welcome to Tarko</source>
+        <comment>status line, before the first game</comment>
+        <translation>Bienvenue dans Tarko</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <comment>status line as a new game begins</comment>
+        <translation>Bonne chance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <comment>status line when no new game follows a win</comment>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <comment>question on New Game during a game</comment>
+        <translation>Abandonner cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t move that marble!</source>
+        <comment>warning when a player clicks a marble that cannot move</comment>
+        <translation>Vous ne pouvez pas déplacer cette bille&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This marble can go to the center hole.
+Go to the center hole?</source>
+        <comment>question when a marble ends its move on its gate</comment>
+        <translation>Cette bille peut aller dans le trou central.
+Aller dans le trou central&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 wins!! Great game!!!
+Play another game?</source>
+        <comment>a person has won; %1 is the player&apos;s name</comment>
+        <translation>%1 gagne&#xa0;!! Superbe partie&#xa0;!!!
+Rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 wins. Good game!
+Play another game?</source>
+        <comment>a computer seat has won; %1 is the player&apos;s name</comment>
+        <translation>%1 gagne. Belle partie&#xa0;!
+Rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Changing the number of players requires starting a new game.
+Start a new game?</source>
+        <comment>question when the options change the number of players during a game</comment>
+        <translation>Changer le nombre de joueurs impose une nouvelle partie.
+Commencer une nouvelle partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <comment>status line when the game kept from last time is damaged</comment>
+        <translation>La partie enregistrée n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <comment>status line; %1 is the player&apos;s name</comment>
+        <translation>Au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t move. %2&apos;s turn.</source>
+        <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
+        <translation>%1 ne peut pas jouer. Au tour de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>picture</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>picture: %1</source>
+        <translation>image&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Tarko Help</source>
+        <translation>Aide de Tarko</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Back to the page shown before (Alt+Left)</source>
+        <translation>Revenir à la page précédente (Alt+Gauche)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Avancer de nouveau (Alt+Droite)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, bille %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>la bille %3 (%2) de %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>attend dans la zone de départ</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>dans le trou central</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>à la maison, trou %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>sur la piste, à %n trou de la maison</numerusform>
+            <numerusform>sur la piste, à %n trous de la maison</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n trou devant votre bille la plus proche</numerusform>
+            <numerusform>%n trous devant votre bille la plus proche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n trou derrière votre bille la plus proche</numerusform>
+            <numerusform>%n trous derrière votre bille la plus proche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>dans le trou central</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>à la maison, au trou %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>sur la piste, à %n trou de la maison</numerusform>
+            <numerusform>sur la piste, à %n trous de la maison</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>va %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>ou dans le trou central</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>capture %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 avance la bille %3 (%2) de %n trou, %4</numerusform>
+            <numerusform>%1 avance la bille %3 (%2) de %n trous, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 sort la bille %3 (%2) de la zone de départ, %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,506 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>the die shows %1</source>
+        <translation>kostka pokazuje %1</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <comment>a seat&apos;s name label</comment>
+        <translation>miejsce %1</translation>
+    </message>
+    <message>
+        <source>the last computer move</source>
+        <translation>ostatni ruch komputera</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the game board</comment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Left and Right offer the marbles that can move, Enter moves one</source>
+        <comment>the arrow keys and the Enter key</comment>
+        <translation>Lewo i Prawo wskazują kulki, które mogą się ruszyć, Enter przesuwa jedną</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Roll Die</source>
+        <translation>Rzuć kostką</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimalizuj</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tarko</source>
+        <translation>O grze Tarko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 graczy</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translation>3 graczy</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translation>4 graczy</translation>
+    </message>
+    <message>
+        <source>Wooden Board</source>
+        <translation>Drewniana</translation>
+    </message>
+    <message>
+        <source>Marble Board</source>
+        <translation>Marmurowa</translation>
+    </message>
+    <message>
+        <source>Blue Board</source>
+        <translation>Niebieska</translation>
+    </message>
+    <message>
+        <source>Player 1     Name:</source>
+        <translation>Gracz 1  Imię:</translation>
+    </message>
+    <message>
+        <source>Player 2     Name:</source>
+        <translation>Gracz 2  Imię:</translation>
+    </message>
+    <message>
+        <source>Player 3     Name:</source>
+        <translation>Gracz 3  Imię:</translation>
+    </message>
+    <message>
+        <source>Player 4     Name:</source>
+        <translation>Gracz 4  Imię:</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Człowiek</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Liczba graczy</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <translation>Kliknij kulkę, aby zmienić jej kolor.</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Rozmiar planszy</translation>
+    </message>
+    <message>
+        <source>640 x 480</source>
+        <translation>640 × 480</translation>
+    </message>
+    <message>
+        <source>1280 x 960</source>
+        <translation>1280 × 960</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Kolor gracza %1</translation>
+    </message>
+    <message>
+        <source>Player %1 is a person</source>
+        <comment>screen reader&apos;s name of a Human button</comment>
+        <translation>Gracz %1 to człowiek</translation>
+    </message>
+    <message>
+        <source>Player %1 is a computer</source>
+        <comment>screen reader&apos;s name of a Computer button</comment>
+        <translation>Gracz %1 to komputer</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>computer skill</comment>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>computer skill</comment>
+        <translation>Klasyczny</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <comment>computer skill</comment>
+        <translation>Mocny</translation>
+    </message>
+    <message>
+        <source>Player %1 skill</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Poziom gracza %1</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <comment>pace</comment>
+        <translation>Normalne</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>pace</comment>
+        <translation>Szybkie</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <comment>the desktop&apos;s language</comment>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>Tarko Options</source>
+        <translation>Opcje gry Tarko</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window does not fit on this screen, which has %3 x %4 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels</comment>
+        <translation>Okno %1 × %2 nie mieści się na tym ekranie, który ma wolne %3 × %4.</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
+        <translation>Okno %1 × %2 zajmuje %3 × %4 pikseli na tym ekranie skalowanym do %5 %, który ma wolne %6 × %7.</translation>
+    </message>
+</context>
+<context>
+    <name>CTarkoDlg</name>
+    <message>
+        <source>Help contents</source>
+        <comment>help menu</comment>
+        <translation>Spis treści pomocy</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>help menu</comment>
+        <translation>&amp;O grze</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Nie udało się otworzyć pomocy.</translation>
+    </message>
+    <message>
+        <source>Your game could not be saved: %1 (%2).
+
+You can play on, but unless a later save succeeds, this game will not come back when Tarko starts again.</source>
+        <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
+        <translation>Nie udało się zapisać gry: %1 (%2).
+
+Możesz grać dalej, ale jeśli późniejszy zapis się nie powiedzie, ta gra nie wróci przy następnym uruchomieniu Tarko.</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>czerwona</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieska</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielona</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowa</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarna</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Welcome to Tarko</source>
+        <comment>status line, before the first game</comment>
+        <translation>Witaj w grze Tarko</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <comment>status line as a new game begins</comment>
+        <translation>Powodzenia!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <comment>status line when no new game follows a win</comment>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <comment>question on New Game during a game</comment>
+        <translation>Przerwać tę grę?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t move that marble!</source>
+        <comment>warning when a player clicks a marble that cannot move</comment>
+        <translation>Nie możesz ruszyć tej kulki!</translation>
+    </message>
+    <message>
+        <source>This marble can go to the center hole.
+Go to the center hole?</source>
+        <comment>question when a marble ends its move on its gate</comment>
+        <translation>Ta kulka może wejść do dołka środkowego.
+Wejść do dołka środkowego?</translation>
+    </message>
+    <message>
+        <source>%1 wins!! Great game!!!
+Play another game?</source>
+        <comment>a person has won; %1 is the player&apos;s name</comment>
+        <translation>%1 wygrywa!! Świetna gra!!!
+Zagrać jeszcze raz?</translation>
+    </message>
+    <message>
+        <source>%1 wins. Good game!
+Play another game?</source>
+        <comment>a computer seat has won; %1 is the player&apos;s name</comment>
+        <translation>%1 wygrywa. Dobra gra!
+Zagrać jeszcze raz?</translation>
+    </message>
+    <message>
+        <source>Changing the number of players requires starting a new game.
+Start a new game?</source>
+        <comment>question when the options change the number of players during a game</comment>
+        <translation>Zmiana liczby graczy wymaga rozpoczęcia nowej gry.
+Rozpocząć nową grę?</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <comment>status line when the game kept from last time is damaged</comment>
+        <translation>Nie udało się odczytać zapisanej gry.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <comment>status line; %1 is the player&apos;s name</comment>
+        <translation>Ruch gracza %1.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t move. %2&apos;s turn.</source>
+        <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
+        <translation>%1 nie ma ruchu. Ruch gracza %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>picture</source>
+        <translation>obraz</translation>
+    </message>
+    <message>
+        <source>picture: %1</source>
+        <translation>obraz: %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Strona pomocy</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Tarko Help</source>
+        <translation>Pomoc gry Tarko</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Back to the page shown before (Alt+Left)</source>
+        <translation>Wróć do poprzedniej strony (Alt+Lewo)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Ponownie dalej (Alt+Prawo)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, kulka %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>kulkę %3 (%2) gracza %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>czeka w polu startowym</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>w dołku środkowym</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>w domu, dołek %1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>na torze, %n dołek od domu</numerusform>
+            <numerusform>na torze, %n dołki od domu</numerusform>
+            <numerusform>na torze, %n dołków od domu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n dołek przed twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołki przed twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołków przed twoją najbliższą kulką</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n dołek za twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołki za twoją najbliższą kulką</numerusform>
+            <numerusform>%n dołków za twoją najbliższą kulką</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>do dołka środkowego</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>do domu, do dołka %1 z %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>na tor, %n dołek od domu</numerusform>
+            <numerusform>na tor, %n dołki od domu</numerusform>
+            <numerusform>na tor, %n dołków od domu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>idzie %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>lub do dołka środkowego</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>zbija %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 przesuwa kulkę %3 (%2) o %n dołek, %4</numerusform>
+            <numerusform>%1 przesuwa kulkę %3 (%2) o %n dołki, %4</numerusform>
+            <numerusform>%1 przesuwa kulkę %3 (%2) o %n dołków, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 wyprowadza kulkę %3 (%2) z pola startowego, %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>the die shows %1</source>
+        <translation>o dado mostra %1</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <comment>a seat&apos;s name label</comment>
+        <translation>lugar %1</translation>
+    </message>
+    <message>
+        <source>the last computer move</source>
+        <translation>a última jogada do computador</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the game board</comment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Left and Right offer the marbles that can move, Enter moves one</source>
+        <comment>the arrow keys and the Enter key</comment>
+        <translation>Esquerda e Direita oferecem as bolinhas que podem se mover, Enter move uma</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Roll Die</source>
+        <translation>Rolar o dado</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tarko</source>
+        <translation>Sobre o Tarko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 jogadores</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translation>3 jogadores</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translation>4 jogadores</translation>
+    </message>
+    <message>
+        <source>Wooden Board</source>
+        <translation>Madeira</translation>
+    </message>
+    <message>
+        <source>Marble Board</source>
+        <translation>Mármore</translation>
+    </message>
+    <message>
+        <source>Blue Board</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Player 1     Name:</source>
+        <translation>Jogador 1  Nome:</translation>
+    </message>
+    <message>
+        <source>Player 2     Name:</source>
+        <translation>Jogador 2  Nome:</translation>
+    </message>
+    <message>
+        <source>Player 3     Name:</source>
+        <translation>Jogador 3  Nome:</translation>
+    </message>
+    <message>
+        <source>Player 4     Name:</source>
+        <translation>Jogador 4  Nome:</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Nº de jogadores</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <translation>Clique na bolinha para mudar a cor.</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Som ligado</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>Ritmo:</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>640 x 480</source>
+        <translation>640 × 480</translation>
+    </message>
+    <message>
+        <source>1280 x 960</source>
+        <translation>1280 × 960</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Cor do jogador %1</translation>
+    </message>
+    <message>
+        <source>Player %1 is a person</source>
+        <comment>screen reader&apos;s name of a Human button</comment>
+        <translation>O jogador %1 é humano</translation>
+    </message>
+    <message>
+        <source>Player %1 is a computer</source>
+        <comment>screen reader&apos;s name of a Computer button</comment>
+        <translation>O jogador %1 é o computador</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>computer skill</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>computer skill</comment>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <comment>computer skill</comment>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Player %1 skill</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>Nível do jogador %1</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <comment>pace</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>pace</comment>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <comment>the desktop&apos;s language</comment>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Tarko Options</source>
+        <translation>Opções do Tarko</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window does not fit on this screen, which has %3 x %4 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels</comment>
+        <translation>A janela de %1 × %2 não cabe nesta tela, que tem %3 × %4 livres.</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
+        <translation>A janela de %1 × %2 ocupa %3 × %4 pixels nesta tela com escala de %5 %, que tem %6 × %7 livres.</translation>
+    </message>
+</context>
+<context>
+    <name>CTarkoDlg</name>
+    <message>
+        <source>Help contents</source>
+        <comment>help menu</comment>
+        <translation>Conteúdo da ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>help menu</comment>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Não foi possível abrir a ajuda.</translation>
+    </message>
+    <message>
+        <source>Your game could not be saved: %1 (%2).
+
+You can play on, but unless a later save succeeds, this game will not come back when Tarko starts again.</source>
+        <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
+        <translation>Não foi possível salvar seu jogo: %1 (%2).
+
+Você pode continuar jogando, mas, se nenhum salvamento posterior der certo, este jogo não voltará quando o Tarko for aberto novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxa</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preta</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Welcome to Tarko</source>
+        <comment>status line, before the first game</comment>
+        <translation>Bem-vindo ao Tarko</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <comment>status line as a new game begins</comment>
+        <translation>Boa sorte!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <comment>status line when no new game follows a win</comment>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <comment>question on New Game during a game</comment>
+        <translation>Abandonar este jogo?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t move that marble!</source>
+        <comment>warning when a player clicks a marble that cannot move</comment>
+        <translation>Você não pode mover essa bolinha!</translation>
+    </message>
+    <message>
+        <source>This marble can go to the center hole.
+Go to the center hole?</source>
+        <comment>question when a marble ends its move on its gate</comment>
+        <translation>Esta bolinha pode ir para o buraco central.
+Ir para o buraco central?</translation>
+    </message>
+    <message>
+        <source>%1 wins!! Great game!!!
+Play another game?</source>
+        <comment>a person has won; %1 is the player&apos;s name</comment>
+        <translation>%1 venceu!! Ótimo jogo!!!
+Jogar outra vez?</translation>
+    </message>
+    <message>
+        <source>%1 wins. Good game!
+Play another game?</source>
+        <comment>a computer seat has won; %1 is the player&apos;s name</comment>
+        <translation>%1 venceu. Bom jogo!
+Jogar outra vez?</translation>
+    </message>
+    <message>
+        <source>Changing the number of players requires starting a new game.
+Start a new game?</source>
+        <comment>question when the options change the number of players during a game</comment>
+        <translation>Mudar o número de jogadores exige começar um novo jogo.
+Começar um novo jogo?</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <comment>status line when the game kept from last time is damaged</comment>
+        <translation>Não foi possível ler o jogo salvo.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <comment>status line; %1 is the player&apos;s name</comment>
+        <translation>Vez de %1.</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t move. %2&apos;s turn.</source>
+        <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
+        <translation>%1 não pode mover. Vez de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>picture</source>
+        <translation>imagem</translation>
+    </message>
+    <message>
+        <source>picture: %1</source>
+        <translation>imagem: %1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ajuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Tarko Help</source>
+        <translation>Ajuda do Tarko</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Back to the page shown before (Alt+Left)</source>
+        <translation>Voltar à página anterior (Alt+Esquerda)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>Avançar de novo (Alt+Direita)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1, bolinha %3 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>a bolinha %3 (%2) de %1</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>esperando na área de saída</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>no buraco central</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>em casa, buraco %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>na pista, a %n buraco de casa</numerusform>
+            <numerusform>na pista, a %n buracos de casa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n buraco à frente da sua bolinha mais próxima</numerusform>
+            <numerusform>%n buracos à frente da sua bolinha mais próxima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>%n buraco atrás da sua bolinha mais próxima</numerusform>
+            <numerusform>%n buracos atrás da sua bolinha mais próxima</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>para o buraco central</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>para casa, no buraco %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>para a pista, a %n buraco de casa</numerusform>
+            <numerusform>para a pista, a %n buracos de casa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>vai %1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>ou para o buraco central</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>captura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1 move a bolinha %3 (%2) %n buraco, %4</numerusform>
+            <numerusform>%1 move a bolinha %3 (%2) %n buracos, %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1 tira a bolinha %3 (%2) da área de saída, %4</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>the die shows %1</source>
+        <translation>骰子点数为%1</translation>
+    </message>
+    <message>
+        <source>seat %1</source>
+        <comment>a seat&apos;s name label</comment>
+        <translation>座位%1</translation>
+    </message>
+    <message>
+        <source>the last computer move</source>
+        <translation>电脑的上一步</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <comment>the game board</comment>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Left and Right offer the marbles that can move, Enter moves one</source>
+        <comment>the arrow keys and the Enter key</comment>
+        <translation>左右键选择可移动的弹珠，回车键移动它</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Roll Die</source>
+        <translation>掷骰子</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Tarko</source>
+        <translation>关于 Tarko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CSetDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>2 Players</source>
+        <translation>2 人</translation>
+    </message>
+    <message>
+        <source>3 Players</source>
+        <translation>3 人</translation>
+    </message>
+    <message>
+        <source>4 Players</source>
+        <translation>4 人</translation>
+    </message>
+    <message>
+        <source>Wooden Board</source>
+        <translation>木质棋盘</translation>
+    </message>
+    <message>
+        <source>Marble Board</source>
+        <translation>大理石棋盘</translation>
+    </message>
+    <message>
+        <source>Blue Board</source>
+        <translation>蓝色棋盘</translation>
+    </message>
+    <message>
+        <source>Player 1     Name:</source>
+        <translation>玩家1  名字:</translation>
+    </message>
+    <message>
+        <source>Player 2     Name:</source>
+        <translation>玩家2  名字:</translation>
+    </message>
+    <message>
+        <source>Player 3     Name:</source>
+        <translation>玩家3  名字:</translation>
+    </message>
+    <message>
+        <source>Player 4     Name:</source>
+        <translation>玩家4  名字:</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>真人</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>玩家人数</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <translation>点击弹珠可更改其颜色。</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Pace:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>Board size</source>
+        <translation>棋盘大小</translation>
+    </message>
+    <message>
+        <source>640 x 480</source>
+        <translation>640 × 480</translation>
+    </message>
+    <message>
+        <source>1280 x 960</source>
+        <translation>1280 × 960</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言:</translation>
+    </message>
+    <message>
+        <source>Player %1 colour</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>玩家%1的颜色</translation>
+    </message>
+    <message>
+        <source>Player %1 is a person</source>
+        <comment>screen reader&apos;s name of a Human button</comment>
+        <translation>玩家%1是真人</translation>
+    </message>
+    <message>
+        <source>Player %1 is a computer</source>
+        <comment>screen reader&apos;s name of a Computer button</comment>
+        <translation>玩家%1是电脑</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>computer skill</comment>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>computer skill</comment>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <comment>computer skill</comment>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>Player %1 skill</source>
+        <comment>screen reader&apos;s name</comment>
+        <translation>玩家%1的水平</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <comment>pace</comment>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <comment>pace</comment>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <comment>the desktop&apos;s language</comment>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Tarko Options</source>
+        <translation>Tarko 选项</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window does not fit on this screen, which has %3 x %4 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels</comment>
+        <translation>%1 × %2 的窗口放不进此屏幕（可用空间为 %3 × %4）。</translation>
+    </message>
+    <message>
+        <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
+        <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
+        <translation>%1 × %2 的窗口在缩放为 %5 % 的此屏幕上占 %3 × %4 像素（可用空间为 %6 × %7）。</translation>
+    </message>
+</context>
+<context>
+    <name>CTarkoDlg</name>
+    <message>
+        <source>Help contents</source>
+        <comment>help menu</comment>
+        <translation>帮助目录</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>help menu</comment>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>无法打开帮助。</translation>
+    </message>
+    <message>
+        <source>Your game could not be saved: %1 (%2).
+
+You can play on, but unless a later save succeeds, this game will not come back when Tarko starts again.</source>
+        <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
+        <translation>无法保存游戏：%1（%2）。
+
+你可以继续玩，但如果之后的保存也不成功，下次启动 Tarko 时这局游戏将不会恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Welcome to Tarko</source>
+        <comment>status line, before the first game</comment>
+        <translation>欢迎来到 Tarko</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <comment>status line as a new game begins</comment>
+        <translation>祝你好运！</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <comment>status line when no new game follows a win</comment>
+        <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>Quit this game?</source>
+        <comment>question on New Game during a game</comment>
+        <translation>放弃这局游戏吗？</translation>
+    </message>
+    <message>
+        <source>You can&apos;t move that marble!</source>
+        <comment>warning when a player clicks a marble that cannot move</comment>
+        <translation>这颗弹珠不能移动！</translation>
+    </message>
+    <message>
+        <source>This marble can go to the center hole.
+Go to the center hole?</source>
+        <comment>question when a marble ends its move on its gate</comment>
+        <translation>这颗弹珠可以进入中心孔。
+进入中心孔吗？</translation>
+    </message>
+    <message>
+        <source>%1 wins!! Great game!!!
+Play another game?</source>
+        <comment>a person has won; %1 is the player&apos;s name</comment>
+        <translation>%1获胜！！精彩的比赛！！！
+再玩一局吗？</translation>
+    </message>
+    <message>
+        <source>%1 wins. Good game!
+Play another game?</source>
+        <comment>a computer seat has won; %1 is the player&apos;s name</comment>
+        <translation>%1获胜。打得不错！
+再玩一局吗？</translation>
+    </message>
+    <message>
+        <source>Changing the number of players requires starting a new game.
+Start a new game?</source>
+        <comment>question when the options change the number of players during a game</comment>
+        <translation>更改玩家人数需要开始新游戏。
+开始新游戏吗？</translation>
+    </message>
+    <message>
+        <source>The saved game could not be read.</source>
+        <comment>status line when the game kept from last time is damaged</comment>
+        <translation>无法读取已保存的游戏。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <comment>status line; %1 is the player&apos;s name</comment>
+        <translation>轮到%1。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t move. %2&apos;s turn.</source>
+        <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
+        <translation>%1无法移动。轮到%2。</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>picture: %1</source>
+        <translation>图片：%1</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>帮助页面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Tarko Help</source>
+        <translation>Tarko 帮助</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Back to the page shown before (Alt+Left)</source>
+        <translation>返回上一页 (Alt+左)</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Right)</source>
+        <translation>再次前进 (Alt+右)</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>, </source>
+        <comment>separates the parts of a marble&apos;s description</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1, %2 marble %3</source>
+        <comment>screen reader: %1 the player&apos;s name, %2 a colour, %3 the marble 1 to 4</comment>
+        <translation>%1，%2弹珠%3</translation>
+    </message>
+    <message>
+        <source>%1&apos;s %2 marble %3</source>
+        <comment>screen reader, the marble captured: %1 its player&apos;s name, %2 its colour</comment>
+        <translation>%1的%2弹珠%3</translation>
+    </message>
+    <message>
+        <source>waiting in the start area</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>在起点区等待</translation>
+    </message>
+    <message>
+        <source>in the center hole</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>在中心孔</translation>
+    </message>
+    <message>
+        <source>home, hole %1 of %2</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>已到家，第%1孔（共%2孔）</translation>
+    </message>
+    <message numerus="yes">
+        <source>on the track, %n holes from home</source>
+        <comment>screen reader: where a marble is</comment>
+        <translation>
+            <numerusform>在跑道上，离家%n孔</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes ahead of your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>在你最近的弹珠前方%n孔</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n holes behind your nearest marble</source>
+        <comment>screen reader: where an opponent&apos;s marble is</comment>
+        <translation>
+            <numerusform>在你最近的弹珠后方%n孔</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>to the center hole</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>进入中心孔</translation>
+    </message>
+    <message>
+        <source>home, to hole %1 of %2</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>回家，进入第%1孔（共%2孔）</translation>
+    </message>
+    <message numerus="yes">
+        <source>to the track, %n holes from home</source>
+        <comment>screen reader: where a move ends</comment>
+        <translation>
+            <numerusform>进入跑道，离家%n孔</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>moves %1</source>
+        <comment>screen reader, the offered move: %1 where it ends</comment>
+        <translation>移动：%1</translation>
+    </message>
+    <message>
+        <source>or to the center hole</source>
+        <comment>screen reader, the offered move</comment>
+        <translation>或进入中心孔</translation>
+    </message>
+    <message>
+        <source>captures %1</source>
+        <comment>screen reader: %1 the marble captured</comment>
+        <translation>吃掉%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves %2 marble %3 %n holes %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %n the die, %4 where it ends</comment>
+        <translation>
+            <numerusform>%1将%2弹珠%3移动%n孔，%4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moves %2 marble %3 out of the start area %4</source>
+        <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
+        <translation>%1将%2弹珠%3移出起点区，%4</translation>
+    </message>
+</context>
+</TS>
