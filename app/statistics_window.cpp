@@ -1,4 +1,5 @@
-// The Statistics window, read from the record of games; the charts are drawn with QPainter.
+// The Statistics window, read from the record of games. The charts are drawn with QPainter: Qt
+// Charts is offered under the GPL only, not the LGPL, which a program under our licence cannot use.
 #include "app/statistics_window.h"
 
 #include <QAccessible>
