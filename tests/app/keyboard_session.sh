@@ -100,6 +100,18 @@ xs_key_to "$options" Escape
 xs_wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Tarko Options$'" ||
     fail "Escape did not close the options"
 
+# --- The Statistics window read, then closed with Escape --------------------------------------
+key ctrl+s
+xs_wait_for 20 reads '\| dialog \| Tarko Statistics \|' || fail "the Statistics window is not read"
+cp "$shots/tree.txt" "$shots/statistics-tree.txt"
+for name in Players 'Computer skills' 'Player shown in the chart' Charts 'Reset...' Close; do
+    grep -qF "| $name |" "$shots/tree.txt" || fail "the Statistics window has nothing named $name"
+done
+statistics=$(xdotool search --onlyvisible --name '^Tarko Statistics$' | head -1)
+xs_key_to "$statistics" Escape
+xs_wait_for 20 sh -c "! xdotool search --onlyvisible --name '^Tarko Statistics$'" ||
+    fail "Escape did not close the Statistics window"
+
 # --- New Game by Tab and Space: the ring, then the game -------------------------------------
 xs_shot before-tab
 key Tab
