@@ -5,7 +5,11 @@
 //
 //   tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N] [--skill LIST]
 //             [--games N]
-//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N]
+//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N] [--keep FILE]
+//
+// When the host leaves in the middle of a game, a joining machine given --keep writes the game as
+// it stood at its last turn boundary to FILE, in the saved-game format, says so and exits with
+// status 4; the game can go on from that file with every seat played by the computer.
 //
 // The code may also come from the environment variable TARKO_JOIN_CODE; a host without one makes
 // one and shows it on standard error.
@@ -25,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/saved_game.h"
 #include "net/join_code.h"
 #include "net/net_simulation.h"
 #include "net/tcp_carrier.h"
@@ -35,6 +40,7 @@ namespace {
 
 constexpr int kUsageExit = 2;
 constexpr int kTableExit = 3;  // the table could not be played to its end
+constexpr int kKeptExit = 4;   // the host left; the game under way is kept in the --keep file
 constexpr int kJoinWaitMs = 60000;
 constexpr int kFinishWaitMs = 10000;
 
@@ -48,6 +54,7 @@ struct TableLine {
     std::array<int, kSeatCount> skills{1, 1, 1, 1};
     std::string name = "Guest";
     std::int64_t games = 1000;
+    std::string keep;  // a joining machine: where the game goes when the host leaves
 };
 
 std::optional<long long> Number(std::string_view text, long long min, long long max) {
@@ -124,6 +131,9 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
         } else if (flag == "--name") {
             line.name = std::string(value.substr(0, kMaxNameLength));
             ok = !line.name.empty();
+        } else if (flag == "--keep") {
+            line.keep = std::string(value);
+            ok = !line.keep.empty();
         } else if (flag == "--games") {
             const auto games = Number(value, 1, INT64_MAX / 2);
             ok = games.has_value();
@@ -146,7 +156,8 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
     if (line.guests < 0) {
         line.guests = line.players - 1;
     }
-    if ((!line.host && line.code.empty()) || line.guests > line.players - 1) {
+    if ((!line.host && line.code.empty()) || line.guests > line.players - 1 ||
+        (line.host && !line.keep.empty())) {
         return std::nullopt;
     }
     return line;
@@ -263,6 +274,22 @@ int Host(const TableLine& line) {
     return status != 0 ? status : (tally.mismatches == 0 ? 0 : 1);
 }
 
+/// Writes `game` to `path` whole or not at all: into a file beside it, then renamed over it.
+bool KeepGame(const SavedGame& game, const std::string& path) {
+    const std::string text = SaveGameJson(game);
+    const std::string partial = path + ".partial";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written || std::rename(partial.c_str(), path.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
 int Join(const TableLine& line) {
     net::Hello hello;
     hello.code = line.code;
@@ -299,6 +326,19 @@ int Join(const TableLine& line) {
     const int status = Play(*sim, [&] { return closed.has_value(); });
     if (status != 0) {
         std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the table failed").c_str());
+        if (closed && !line.keep.empty()) {
+            const std::optional<SavedGame> game = sim->CaptureGame();
+            if (!game) {
+                std::fprintf(stderr, "tarko-sim: no game was under way to keep\n");
+            } else if (KeepGame(*game, line.keep)) {
+                std::fprintf(stderr, "tarko-sim: the game under way is kept in %s\n",
+                             line.keep.c_str());
+                return kKeptExit;
+            } else {
+                std::fprintf(stderr, "tarko-sim: the game could not be written to %s\n",
+                             line.keep.c_str());
+            }
+        }
         return status;
     }
     PrintSummary(line, players, sim->summary());
@@ -326,6 +366,7 @@ int PlayAtTable(int argc, char** argv) {
             "usage: tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N]\n"
             "                 [--skill LIST] [--games N]\n"
             "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--games N]\n"
+            "                 [--keep FILE]\n"
             "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
             stderr);
         return kUsageExit;
