@@ -26,8 +26,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/saved_game.h"
 #include "net/join_code.h"
@@ -172,10 +174,39 @@ void PrintSummary(const TableLine& line, int players, const SimulationSummary& s
     std::fflush(stdout);
 }
 
+/// The name `machine` plays under at `table`: its first seat's.
+std::string NameOf(const net::Table& table, net::MachineId machine) {
+    for (const net::SeatInfo& seat : table.seats().seats) {
+        if (seat.machine == machine) {
+            return seat.name;
+        }
+    }
+    return "machine " + std::to_string(machine);
+}
+
+/// Says on standard error whom a roll has waited for over a second, and how many seconds it will
+/// still wait; once for each second, not for every wake-up.
+void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds) {
+    const qint64 left = (static_cast<qint64>(net::kRevealDeadlineMs) - waitedMs + 999) / 1000;
+    if (waitedMs < 1000 || left == shownSeconds) {
+        return;
+    }
+    shownSeconds = left;
+    std::string names;
+    for (const net::MachineId machine : sim.session().WaitingFor()) {
+        names += (names.empty() ? "" : ", ") + NameOf(sim.session().table(), machine);
+    }
+    if (!names.empty()) {
+        std::fprintf(stderr, "Waiting for %s... %lld s\n", names.c_str(),
+                     static_cast<long long>(left));
+    }
+}
+
 /// Runs the games until they end or the table fails; the carrier works meanwhile.
 int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
     QElapsedTimer waiting;
     bool isWaiting = false;
+    qint64 shownSeconds = -1;
     for (;;) {
         if (broken()) {
             return kTableExit;
@@ -191,8 +222,12 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
         if (step == net::NetSimulation::Step::Waiting) {
             if (!isWaiting || steps > 0) {
                 isWaiting = true;
+                shownSeconds = -1;
                 waiting.start();
-            } else if (waiting.elapsed() > static_cast<qint64>(net::kRevealDeadlineMs)) {
+            } else {
+                ShowWaiting(sim, waiting.elapsed(), shownSeconds);
+            }
+            if (waiting.elapsed() > static_cast<qint64>(net::kRevealDeadlineMs)) {
                 std::fprintf(stderr, "tarko-sim: the die round waited too long for a machine\n");
                 return kTableExit;
             }
@@ -220,11 +255,11 @@ int Host(const TableLine& line) {
         std::fprintf(stderr, "tarko-sim: %s\n", text.c_str());
     };
     int present = 0;
-    bool left = false;
+    std::set<net::MachineId> gone;
     host.onJoined = [&](net::MachineId) { ++present; };
     host.onLeft = [&](net::MachineId machine) {
         --present;
-        left = true;
+        gone.insert(machine);
         std::fprintf(stderr, "tarko-sim: machine %d has left\n", machine);
     };
     if (!host.Open(QHostAddress(QString::fromStdString(line.address)), line.port)) {
@@ -245,7 +280,7 @@ int Host(const TableLine& line) {
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    left = false;
+    gone.clear();
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
     host.Send(net::kEveryone, host.seats());
@@ -256,7 +291,13 @@ int Host(const TableLine& line) {
     host.onMessage = [&](net::MachineId from, const net::Message& message) {
         sim.session().Receive(from, message);
     };
-    const int status = Play(sim, [&] { return left; });
+    // A machine that has played its last roll may go while this one ends its last game: the table
+    // fails only when a roll waits for a machine that has gone.
+    const int status = Play(sim, [&] {
+        const std::vector<net::MachineId> waiting = sim.session().WaitingFor();
+        return std::any_of(waiting.begin(), waiting.end(),
+                           [&](net::MachineId machine) { return gone.count(machine) > 0; });
+    });
     if (status == 0) {
         // The last reveals reach everybody before the table closes.
         QElapsedTimer finishing;
