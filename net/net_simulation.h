@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/die_source.h"
 #include "game/game.h"
@@ -29,6 +30,9 @@ public:
     Step Advance();
 
     Session& session() { return *session_; }
+    /// The game under way as it stood at its last turn boundary, to be kept when the table ends
+    /// before it; nothing between games.
+    std::optional<SavedGame> CaptureGame() const { return game_->CaptureGame(); }
     const SimulationSummary& summary() const { return summary_; }
 
 private:

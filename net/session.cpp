@@ -105,7 +105,7 @@ void Session::TakeCommit(MachineId from, const Commit& commit) {
             RefuseTo(from, NetRefusal::NotInRound);
             return;
         }
-        link_.Send(kEveryone, commit);
+        link_.SendToOthers(from, commit);
     }
     RevealWhenDue();
     FinishRoundWhenDue();
@@ -130,7 +130,7 @@ void Session::TakeReveal(MachineId from, const Reveal& reveal) {
             RefuseTo(from, NetRefusal::NotInRound);
             return;
         }
-        link_.Send(kEveryone, reveal);
+        link_.SendToOthers(from, reveal);
     } else if (verdict == RoundVerdict::Mismatch) {
         ++tally_.mismatches;  // the host passed on what it should have refused
     }

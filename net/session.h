@@ -28,6 +28,13 @@ public:
     /// Sends `message` to machine `to`: a guest sends only to the host, the host to one guest or
     /// to every guest (kEveryone).
     virtual void Send(MachineId to, const Message& message) = 0;
+    /// The host passes `message` on to every guest but `except`, its sender, which has it
+    /// already. A carrier that cannot leave one out sends it to every guest: a guest takes its
+    /// own commitment or reveal back as already had and ignores it.
+    virtual void SendToOthers(MachineId except, const Message& message) {
+        static_cast<void>(except);
+        Send(kEveryone, message);
+    }
 };
 
 /// What a session counts, for the summary and the tests.

@@ -183,6 +183,14 @@ void TcpHost::Send(MachineId to, const Message& message) {
     }
 }
 
+void TcpHost::SendToOthers(MachineId except, const Message& message) {
+    for (auto& [socket, connection] : connections_) {
+        if (connection->machine != kNoMachine && connection->machine != except) {
+            SendTo(*connection, message);
+        }
+    }
+}
+
 void TcpHost::Drop(QTcpSocket* socket, const std::string& reason) {
     const auto found = connections_.find(socket);
     if (found == connections_.end()) {

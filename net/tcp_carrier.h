@@ -43,6 +43,7 @@ public:
     bool Full() const;
 
     void Send(MachineId to, const Message& message) override;
+    void SendToOthers(MachineId except, const Message& message) override;
     std::size_t bytesSent() const { return bytesSent_; }
 
     /// A machine's message after its handshake.

@@ -30,6 +30,15 @@ public:
                 hub_.queue.push_back({self_ == kHost ? to : kHost, self_, text});
             }
         }
+        void SendToOthers(MachineId except, const Message& message) override {
+            const std::string text = EncodeMessage(message);
+            for (MachineId guest = 1; guest < hub_.machines; ++guest) {
+                if (guest != except) {
+                    hub_.bytes += text.size() + 4;
+                    hub_.queue.push_back({guest, self_, text});
+                }
+            }
+        }
 
     private:
         Hub& hub_;
@@ -46,6 +55,7 @@ public:
     int machines;
     std::deque<Letter> queue;
     std::size_t bytes = 0;
+    int echoes = 0;  // commitments and reveals the host passed back to the machine that sent them
 };
 
 Table FourMachines(const std::array<Skill, kSeatCount>& skills) {
@@ -83,6 +93,11 @@ struct Machines {
                 const std::optional<Message> message = DecodeMessage(letter.text);
                 EXPECT_TRUE(message.has_value()) << letter.text;
                 if (message) {
+                    if (const auto* commit = std::get_if<Commit>(&*message)) {
+                        hub.echoes += commit->machine == letter.to ? 1 : 0;
+                    } else if (const auto* reveal = std::get_if<Reveal>(&*message)) {
+                        hub.echoes += reveal->machine == letter.to ? 1 : 0;
+                    }
                     sims[letter.to]->session().Receive(letter.from, *message);
                 }
                 anyMoved = true;
@@ -118,6 +133,7 @@ TEST(NetSimulationTest, FourMachinesPlayTheSameGames) {
         EXPECT_EQ(sim->session().tally().mismatches, 0);
         EXPECT_EQ(sim->session().tally().refusalsSent, 0);
     }
+    EXPECT_EQ(machines.hub.echoes, 0);
     std::printf("bytes sent per game at a table of four: %zu\n", machines.hub.bytes / 10);
 }
 

@@ -2,12 +2,15 @@
 # A table of four tarko-sim processes on 127.0.0.1: a host and three joining machines, one
 # computer seat each at mixed skills, play many games; every process prints the same summary
 # line, and the host saw no machine's state digest differ from its own (it exits 1 if one did).
-# usage: table_processes.sh <tarko-sim> <games> <work folder>
+# With "stall", the first joining machine stops for three seconds in the middle of the games: the
+# others say whom they wait for, once a second, and the games end the same.
+# usage: table_processes.sh <tarko-sim> <games> <work folder> [stall]
 set -u
 
 sim=$1
 games=$2
 work=$3
+stall=${4:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -51,6 +54,14 @@ for guest in 1 2 3; do
     pids+=("$!")
 done
 
+if [ "$stall" = stall ]; then
+    stalled=${pids[1]}
+    sleep 2
+    kill -STOP "$stalled"
+    sleep 3
+    kill -CONT "$stalled"
+fi
+
 status=0
 for pid in "${pids[@]}"; do
     wait "$pid" || { [ "$pid" = "$host_pid" ] && status=$?; }
@@ -68,4 +79,11 @@ for guest in 1 2 3; do
         fail "guest $guest printed '$(cat "$work/guest$guest.out")', the host '$expected'"
 done
 grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
+if [ "$stall" = stall ]; then
+    grep -q '^Waiting for Guest1\.\.\. [0-9]* s$' "$work/host.err" ||
+        fail "the host did not say it was waiting for Guest1"
+    # Once a second at most while it waits, not at every wake-up.
+    [ "$(grep -c '^Waiting for ' "$work/host.err")" -le 10 ] ||
+        fail "the host said it was waiting too often"
+fi
 echo "$expected"

@@ -5,7 +5,11 @@
 //
 //   tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N] [--skill LIST]
 //             [--games N]
-//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N]
+//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N] [--keep FILE]
+//
+// When the host leaves in the middle of a game, a joining machine given --keep writes the game as
+// it stood at its last turn boundary to FILE, in the saved-game format, says so and exits with
+// status 4; the game can go on from that file with every seat played by the computer.
 //
 // The code may also come from the environment variable TARKO_JOIN_CODE; a host without one makes
 // one and shows it on standard error.
@@ -22,9 +26,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/saved_game.h"
 #include "net/join_code.h"
 #include "net/net_simulation.h"
 #include "net/tcp_carrier.h"
@@ -35,6 +42,7 @@ namespace {
 
 constexpr int kUsageExit = 2;
 constexpr int kTableExit = 3;  // the table could not be played to its end
+constexpr int kKeptExit = 4;   // the host left; the game under way is kept in the --keep file
 constexpr int kJoinWaitMs = 60000;
 constexpr int kFinishWaitMs = 10000;
 
@@ -48,6 +56,7 @@ struct TableLine {
     std::array<int, kSeatCount> skills{1, 1, 1, 1};
     std::string name = "Guest";
     std::int64_t games = 1000;
+    std::string keep;  // a joining machine: where the game goes when the host leaves
 };
 
 std::optional<long long> Number(std::string_view text, long long min, long long max) {
@@ -124,6 +133,9 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
         } else if (flag == "--name") {
             line.name = std::string(value.substr(0, kMaxNameLength));
             ok = !line.name.empty();
+        } else if (flag == "--keep") {
+            line.keep = std::string(value);
+            ok = !line.keep.empty();
         } else if (flag == "--games") {
             const auto games = Number(value, 1, INT64_MAX / 2);
             ok = games.has_value();
@@ -146,7 +158,8 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
     if (line.guests < 0) {
         line.guests = line.players - 1;
     }
-    if ((!line.host && line.code.empty()) || line.guests > line.players - 1) {
+    if ((!line.host && line.code.empty()) || line.guests > line.players - 1 ||
+        (line.host && !line.keep.empty())) {
         return std::nullopt;
     }
     return line;
@@ -161,10 +174,39 @@ void PrintSummary(const TableLine& line, int players, const SimulationSummary& s
     std::fflush(stdout);
 }
 
+/// The name `machine` plays under at `table`: its first seat's.
+std::string NameOf(const net::Table& table, net::MachineId machine) {
+    for (const net::SeatInfo& seat : table.seats().seats) {
+        if (seat.machine == machine) {
+            return seat.name;
+        }
+    }
+    return "machine " + std::to_string(machine);
+}
+
+/// Says on standard error whom a roll has waited for over a second, and how many seconds it will
+/// still wait; once for each second, not for every wake-up.
+void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds) {
+    const qint64 left = (static_cast<qint64>(net::kRevealDeadlineMs) - waitedMs + 999) / 1000;
+    if (waitedMs < 1000 || left == shownSeconds) {
+        return;
+    }
+    shownSeconds = left;
+    std::string names;
+    for (const net::MachineId machine : sim.session().WaitingFor()) {
+        names += (names.empty() ? "" : ", ") + NameOf(sim.session().table(), machine);
+    }
+    if (!names.empty()) {
+        std::fprintf(stderr, "Waiting for %s... %lld s\n", names.c_str(),
+                     static_cast<long long>(left));
+    }
+}
+
 /// Runs the games until they end or the table fails; the carrier works meanwhile.
 int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
     QElapsedTimer waiting;
     bool isWaiting = false;
+    qint64 shownSeconds = -1;
     for (;;) {
         if (broken()) {
             return kTableExit;
@@ -180,8 +222,12 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
         if (step == net::NetSimulation::Step::Waiting) {
             if (!isWaiting || steps > 0) {
                 isWaiting = true;
+                shownSeconds = -1;
                 waiting.start();
-            } else if (waiting.elapsed() > static_cast<qint64>(net::kRevealDeadlineMs)) {
+            } else {
+                ShowWaiting(sim, waiting.elapsed(), shownSeconds);
+            }
+            if (waiting.elapsed() > static_cast<qint64>(net::kRevealDeadlineMs)) {
                 std::fprintf(stderr, "tarko-sim: the die round waited too long for a machine\n");
                 return kTableExit;
             }
@@ -209,11 +255,11 @@ int Host(const TableLine& line) {
         std::fprintf(stderr, "tarko-sim: %s\n", text.c_str());
     };
     int present = 0;
-    bool left = false;
+    std::set<net::MachineId> gone;
     host.onJoined = [&](net::MachineId) { ++present; };
     host.onLeft = [&](net::MachineId machine) {
         --present;
-        left = true;
+        gone.insert(machine);
         std::fprintf(stderr, "tarko-sim: machine %d has left\n", machine);
     };
     if (!host.Open(QHostAddress(QString::fromStdString(line.address)), line.port)) {
@@ -234,7 +280,7 @@ int Host(const TableLine& line) {
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    left = false;
+    gone.clear();
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
     host.Send(net::kEveryone, host.seats());
@@ -245,7 +291,13 @@ int Host(const TableLine& line) {
     host.onMessage = [&](net::MachineId from, const net::Message& message) {
         sim.session().Receive(from, message);
     };
-    const int status = Play(sim, [&] { return left; });
+    // A machine that has played its last roll may go while this one ends its last game: the table
+    // fails only when a roll waits for a machine that has gone.
+    const int status = Play(sim, [&] {
+        const std::vector<net::MachineId> waiting = sim.session().WaitingFor();
+        return std::any_of(waiting.begin(), waiting.end(),
+                           [&](net::MachineId machine) { return gone.count(machine) > 0; });
+    });
     if (status == 0) {
         // The last reveals reach everybody before the table closes.
         QElapsedTimer finishing;
@@ -261,6 +313,22 @@ int Host(const TableLine& line) {
                  static_cast<long long>(tally.turns), static_cast<long long>(tally.mismatches),
                  static_cast<long long>(tally.refusalsSent), host.bytesSent());
     return status != 0 ? status : (tally.mismatches == 0 ? 0 : 1);
+}
+
+/// Writes `game` to `path` whole or not at all: into a file beside it, then renamed over it.
+bool KeepGame(const SavedGame& game, const std::string& path) {
+    const std::string text = SaveGameJson(game);
+    const std::string partial = path + ".partial";
+    std::FILE* file = std::fopen(partial.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written || std::rename(partial.c_str(), path.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
 }
 
 int Join(const TableLine& line) {
@@ -299,6 +367,19 @@ int Join(const TableLine& line) {
     const int status = Play(*sim, [&] { return closed.has_value(); });
     if (status != 0) {
         std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the table failed").c_str());
+        if (closed && !line.keep.empty()) {
+            const std::optional<SavedGame> game = sim->CaptureGame();
+            if (!game) {
+                std::fprintf(stderr, "tarko-sim: no game was under way to keep\n");
+            } else if (KeepGame(*game, line.keep)) {
+                std::fprintf(stderr, "tarko-sim: the game under way is kept in %s\n",
+                             line.keep.c_str());
+                return kKeptExit;
+            } else {
+                std::fprintf(stderr, "tarko-sim: the game could not be written to %s\n",
+                             line.keep.c_str());
+            }
+        }
         return status;
     }
     PrintSummary(line, players, sim->summary());
@@ -326,6 +407,7 @@ int PlayAtTable(int argc, char** argv) {
             "usage: tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N]\n"
             "                 [--skill LIST] [--games N]\n"
             "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--games N]\n"
+            "                 [--keep FILE]\n"
             "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
             stderr);
         return kUsageExit;
