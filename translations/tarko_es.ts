@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Haz clic en la canica para cambiar su color.</translation>
+        <translation>Haz clic en la canica para cambiar el color del jugador.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>La ventana de %1 × %2 ocupa %3 × %4 píxeles en esta pantalla escalada al %5 %, que tiene %6 × %7 libres.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Canicas marcadas</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>No se pudo guardar la partida: %1 (%2).
 
 Puedes seguir jugando, pero si no se logra guardar más adelante, esta partida no volverá cuando Tarko se inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -286,7 +295,7 @@ Puedes seguir jugando, pero si no se logra guardar más adelante, esta partida n
     <message>
         <source>Welcome to Tarko</source>
         <comment>status line, before the first game</comment>
-        <translation>Bienvenido a Tarko</translation>
+        <translation>Te damos la bienvenida a Tarko</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -496,6 +505,36 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 saca la canica %3 (%2) de la zona de salida, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>No se pudo leer el registro de partidas. Se ha movido a %1 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>No se pueden registrar partidas en %1: %2. La partida continúa.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>No se pudo registrar una partida: %1. La partida continúa.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
     </message>
 </context>
 </TS>

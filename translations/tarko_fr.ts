@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Cliquez sur une bille pour changer sa couleur.</translation>
+        <translation>Cliquez sur la bille pour changer la couleur du joueur.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>D&apos;origine</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -225,7 +225,11 @@
     <message>
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
-        <translation>La fenêtre de %1 × %2 occupe %3 × %4 pixels sur cet écran mis à l&apos;échelle à %5 %, qui a %6 × %7 de libre.</translation>
+        <translation>La fenêtre de %1 × %2 occupe %3 × %4 pixels sur cet écran mis à l&apos;échelle à %5&#x202f;%, qui a %6 × %7 de libre.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Billes marquées</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>Votre partie n&apos;a pas pu être enregistrée&#xa0;: %1 (%2).
 
 Vous pouvez continuer à jouer, mais si aucun enregistrement ultérieur ne réussit, cette partie ne sera pas reprise au prochain lancement de Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistiques</translation>
     </message>
 </context>
 <context>
@@ -496,6 +505,36 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 sort la bille %3 (%2) de la zone de départ, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>L&apos;historique des parties n&apos;a pas pu être lu. Il a été déplacé vers %1 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Impossible d&apos;enregistrer les parties dans %1&#xa0;: %2. La partie continue.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Une partie n&apos;a pas pu être enregistrée&#xa0;: %1. La partie continue.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Fai clic sulla biglia per cambiarne il colore.</translation>
+        <translation>Fai clic sulla biglia per cambiare il colore del giocatore.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normale</translation>
+        <translation>Originale</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>La finestra di %1 × %2 occupa %3 × %4 pixel su questo schermo scalato al %5 %, che ha %6 × %7 liberi.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Biglie con simboli</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Impossibile salvare la partita: %1 (%2).
 
-Puoi continuare a giocare, ma se un salvataggio successivo non riesce, questa partita non tornerà al prossimo avvio di Tarko.</translation>
+Puoi continuare a giocare, ma se nessun salvataggio successivo riesce, questa partita non tornerà al prossimo avvio di Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistiche</translation>
     </message>
 </context>
 <context>
@@ -496,6 +505,36 @@ Iniziare una nuova partita?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 fa uscire la biglia %3 (%2) dalla zona di partenza, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Impossibile leggere il registro delle partite. È stato spostato in %1 ed è stato iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Impossibile registrare le partite in %1: %2. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Impossibile registrare una partita: %1. Il gioco continua.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forte</translation>
     </message>
 </context>
 </TS>

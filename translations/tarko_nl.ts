@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Klik op de knikker om de kleur te wijzigen.</translation>
+        <translation>Klik op de knikker om de kleur van de speler te wijzigen.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normaal</translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>Het venster van %1 × %2 neemt %3 × %4 pixels in op dit scherm, geschaald naar %5 %, dat %6 × %7 vrij heeft.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Tekens op knikkers</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Je spel kon niet worden opgeslagen: %1 (%2).
 
-Je kunt doorspelen, maar als een latere opslag niet lukt, komt dit spel niet terug wanneer Tarko opnieuw start.</translation>
+Je kunt doorspelen, maar als geen enkele latere opslag lukt, komt dit spel niet terug wanneer Tarko opnieuw start.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistieken</translation>
     </message>
 </context>
 <context>
@@ -306,7 +315,7 @@ Je kunt doorspelen, maar als een latere opslag niet lukt, komt dit spel niet ter
     <message>
         <source>You can&apos;t move that marble!</source>
         <comment>warning when a player clicks a marble that cannot move</comment>
-        <translation>Die knikker kun je niet zetten!</translation>
+        <translation>Die knikker kun je niet verzetten!</translation>
     </message>
     <message>
         <source>This marble can go to the center hole.
@@ -496,6 +505,36 @@ Een nieuw spel starten?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 haalt knikker %3 (%2) uit het startvak, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Het spelregister kon niet worden gelezen. Het is verplaatst naar %1 en er is een nieuw register begonnen.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Spellen kunnen niet worden vastgelegd in %1: %2. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Een spel kon niet worden vastgelegd: %1. Het spel gaat door.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Sterk</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Clique na bolinha para mudar a cor.</translation>
+        <translation>Clique na bolinha para mudar a cor do jogador.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>A janela de %1 × %2 ocupa %3 × %4 pixels nesta tela com escala de %5 %, que tem %6 × %7 livres.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Bolinhas marcadas</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>Não foi possível salvar seu jogo: %1 (%2).
 
 Você pode continuar jogando, mas, se nenhum salvamento posterior der certo, este jogo não voltará quando o Tarko for aberto novamente.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Estatísticas</translation>
     </message>
 </context>
 <context>
@@ -286,7 +295,7 @@ Você pode continuar jogando, mas, se nenhum salvamento posterior der certo, est
     <message>
         <source>Welcome to Tarko</source>
         <comment>status line, before the first game</comment>
-        <translation>Bem-vindo ao Tarko</translation>
+        <translation>Boas-vindas ao Tarko</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -349,7 +358,7 @@ Começar um novo jogo?</translation>
     <message>
         <source>%1 can&apos;t move. %2&apos;s turn.</source>
         <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
-        <translation>%1 não pode mover. Vez de %2.</translation>
+        <translation>%1 não pode jogar. Vez de %2.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +505,36 @@ Começar um novo jogo?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 tira a bolinha %3 (%2) da área de saída, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Não foi possível ler o registro de partidas. Ele foi movido para %1 e um novo registro foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Não é possível registrar partidas em %1: %2. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Não foi possível registrar uma partida: %1. O jogo continua.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forte</translation>
     </message>
 </context>
 </TS>

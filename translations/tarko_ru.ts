@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Щёлкните по шарику, чтобы сменить цвет.</translation>
+        <translation>Щелчок по шарику меняет цвет шариков игрока.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Обычный</translation>
+        <translation>Исходный</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>Окно %1 × %2 занимает %3 × %4 пикселей на этом экране с масштабом %5 %, где свободно %6 × %7.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Знаки на шариках</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Не удалось сохранить игру: %1 (%2).
 
-Можно играть дальше, но если следующее сохранение не удастся, эта игра не вернётся при следующем запуске Tarko.</translation>
+Можно играть дальше, но если ни одно из следующих сохранений не удастся, эта игра не вернётся при следующем запуске Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Статистика</translation>
     </message>
 </context>
 <context>
@@ -306,14 +315,14 @@ You can play on, but unless a later save succeeds, this game will not come back 
     <message>
         <source>You can&apos;t move that marble!</source>
         <comment>warning when a player clicks a marble that cannot move</comment>
-        <translation>Этот шарик ходить не может!</translation>
+        <translation>Этим шариком ходить нельзя!</translation>
     </message>
     <message>
         <source>This marble can go to the center hole.
 Go to the center hole?</source>
         <comment>question when a marble ends its move on its gate</comment>
         <translation>Этот шарик может пойти в центральную лунку.
-Идти в центральную лунку?</translation>
+Пойти в центральную лунку?</translation>
     </message>
     <message>
         <source>%1 wins!! Great game!!!
@@ -501,6 +510,36 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 выводит шарик %3 (%2) из стартовой зоны, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Не удалось прочитать журнал партий. Он перемещён в %1, начат новый журнал.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Не удаётся записывать партии в %1: %2. Игра продолжается.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Не удалось записать партию: %1. Игра продолжается.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Сильный</translation>
     </message>
 </context>
 </TS>

@@ -101,19 +101,19 @@
     </message>
     <message>
         <source>Player 1     Name:</source>
-        <translation>玩家1  名字:</translation>
+        <translation>玩家1  名字：</translation>
     </message>
     <message>
         <source>Player 2     Name:</source>
-        <translation>玩家2  名字:</translation>
+        <translation>玩家2  名字：</translation>
     </message>
     <message>
         <source>Player 3     Name:</source>
-        <translation>玩家3  名字:</translation>
+        <translation>玩家3  名字：</translation>
     </message>
     <message>
         <source>Player 4     Name:</source>
-        <translation>玩家4  名字:</translation>
+        <translation>玩家4  名字：</translation>
     </message>
     <message>
         <source>Human</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>点击弹珠可更改其颜色。</translation>
+        <translation>点击弹珠可更改该玩家的弹珠颜色。</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Pace:</source>
-        <translation>速度:</translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Board size</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>语言:</translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>Player %1 colour</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>标准</translation>
+        <translation>原版</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>%1 × %2 的窗口在缩放为 %5 % 的此屏幕上占 %3 × %4 像素（可用空间为 %6 × %7）。</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>弹珠标记</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>无法保存游戏：%1（%2）。
 
 你可以继续玩，但如果之后的保存也不成功，下次启动 Tarko 时这局游戏将不会恢复。</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>统计(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -319,7 +328,7 @@ Go to the center hole?</source>
         <source>%1 wins!! Great game!!!
 Play another game?</source>
         <comment>a person has won; %1 is the player&apos;s name</comment>
-        <translation>%1获胜！！精彩的比赛！！！
+        <translation>%1获胜！！这局太精彩了！！！
 再玩一局吗？</translation>
     </message>
     <message>
@@ -384,11 +393,11 @@ Start a new game?</source>
     </message>
     <message>
         <source>Back to the page shown before (Alt+Left)</source>
-        <translation>返回上一页 (Alt+左)</translation>
+        <translation>返回上一页（Alt+左）</translation>
     </message>
     <message>
         <source>Forward again (Alt+Right)</source>
-        <translation>再次前进 (Alt+右)</translation>
+        <translation>再次前进（Alt+右）</translation>
     </message>
     <message>
         <source>Page</source>
@@ -491,6 +500,36 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1将%2弹珠%3移出起点区，%4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>无法读取对局记录。已将其移至 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>无法在 %1 中记录对局：%2。游戏继续进行。</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>无法记录一局游戏：%1。游戏继续进行。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
     </message>
 </context>
 </TS>
