@@ -536,5 +536,139 @@ Neues Spiel starten?</translation>
         <source>Strong</source>
         <translation>Stark</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Siegquote von %1 im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Keine Spiele</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Spiele nach Dauer</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Keine Spiele aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %4 Tagen.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>Die meisten Spiele dauerten %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko-Statistik</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Gegen %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Computerstärke</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Gespielte Plätze</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Computerstärken</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Computerstärken:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Im Diagramm gezeigter Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Diagramm für:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Die Spielaufzeichnung war nicht lesbar. Sie wurde nach %1 verschoben und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Die Spielaufzeichnung ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Beendete Spiele: %1, abgebrochene: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, am %2, gewonnen von %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Längstes Spiel: %1.
+Kürzestes Spiel: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Alle Spiele aus der Aufzeichnung löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 </TS>

@@ -536,5 +536,139 @@ Start a new game?</source>
         <source>Strong</source>
         <translation>Fuerte</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Porcentaje de victorias de %1 a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Sin partidas</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Partidas por duración</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>No hay partidas registradas.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %4 días.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>La mayoría de las partidas duraron de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Estadísticas de Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contra %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Jugadores:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Nivel del ordenador</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Puestos jugados</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Niveles del ordenador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Niveles del ordenador:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Jugador que muestra el gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Gráfico de:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Restablecer...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>No se pudo leer el registro de partidas. Se ha movido a %1 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>No se puede leer el registro de partidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Partidas terminadas: %1; abandonadas: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, el %2, ganada por %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partida más larga: %1.
+Partida más corta: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aún no hay partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>¿Quitar todas las partidas del registro? No se puede deshacer.</translation>
+    </message>
 </context>
 </TS>

@@ -536,5 +536,139 @@ Iniziare una nuova partita?</translation>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 su %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Percentuale di vittorie di %1 nel tempo</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Nessuna partita</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Partite per durata</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Nessuna partita registrata.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 ha vinto il %2 delle partite del primo giorno e il %3 di tutte le partite in %4 giorni.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>La maggior parte delle partite è durata da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Statistiche di Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contro %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Giocatori:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Livello del computer</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Posti giocati</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Livelli del computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Livelli del computer:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Giocatore mostrato nel grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>Gra&amp;fico di:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Azzera...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Impossibile leggere il registro delle partite. È stato spostato in %1 ed è stato iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Impossibile leggere il registro delle partite: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Partite finite: %1, abbandonate: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, il %2, vinta da %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partita più lunga: %1.
+Partita più breve: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ancora nessuna partita finita.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Togliere tutte le partite dal registro? L&apos;operazione non si può annullare.</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,139 @@ Start a new game?</source>
         <source>Strong</source>
         <translation>つよい</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 / %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>%1 の勝率の推移</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>対戦なし</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>対戦時間の分布</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>記録された対戦はありません。</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 の勝率は、初日の対戦で %2、全 %4 日間の全対戦で %3 です。</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>ほとんどの対戦は %1 から %2 でした。</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko の統計</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>対戦数</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>勝率</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>対 CPU（%1）</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>プレイヤー(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>CPU の強さ</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>プレイした席</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>CPU の強さ</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>CPU の強さ(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>グラフに表示するプレイヤー</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>グラフ(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>リセット(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>対戦記録を読み込めませんでした。%1 に移動し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>対戦記録を読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>終了した対戦 %1、中断 %2。</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1、%2、勝者 %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>最長の対戦：%1。
+最短の対戦：%2。</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>終了した対戦はまだありません。</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>記録からすべての対戦を削除しますか？元に戻すことはできません。</translation>
+    </message>
 </context>
 </TS>

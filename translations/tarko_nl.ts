@@ -536,5 +536,139 @@ Een nieuw spel starten?</translation>
         <source>Strong</source>
         <translation>Sterk</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 van %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafieken</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Winstpercentage van %1 door de tijd</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Geen spellen</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Spellen naar duur</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Geen spellen vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %4 dagen.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>De meeste spellen duurden %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko-statistieken</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Winstpercentage</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Tegen %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Spelers:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Niveau van de computer</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Gespeelde plaatsen</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Niveaus van de computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Niveaus van de computer:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Speler in de grafiek</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Grafiek van:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Leegmaken...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Het spelregister kon niet worden gelezen. Het is verplaatst naar %1 en er is een nieuw register begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Het spelregister kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Uitgespeeld: %1, afgebroken: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, op %2, gewonnen door %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Langste spel: %1.
+Kortste spel: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Nog geen uitgespeelde spellen.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Alle spellen uit het register verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
 </context>
 </TS>

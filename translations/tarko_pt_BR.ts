@@ -536,5 +536,139 @@ Começar um novo jogo?</translation>
         <source>Strong</source>
         <translation>Forte</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Porcentagem de vitórias de %1 ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Nenhuma partida</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Partidas por duração</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Nenhuma partida registrada.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %4 dias.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>A maioria das partidas durou de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Estatísticas do Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Porcentagem de vitórias</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contra %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Jogadores:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Nível do computador</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Lugares jogados</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Níveis do computador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Níveis do computador:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Jogador mostrado no gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Gráfico de:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Redefinir...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Não foi possível ler o registro de partidas. Ele foi movido para %1 e um novo registro foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Não é possível ler o registro de partidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Partidas terminadas: %1; abandonadas: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, em %2, vencida por %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partida mais longa: %1.
+Partida mais curta: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ainda não há partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Remover todas as partidas do registro? Isso não pode ser desfeito.</translation>
+    </message>
 </context>
 </TS>

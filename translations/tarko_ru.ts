@@ -541,5 +541,139 @@ Start a new game?</source>
         <source>Strong</source>
         <translation>Сильный</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 из %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Доля побед игрока %1 со временем</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Нет партий</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Партии по длительности</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Записанных партий нет.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях (дней: %4).</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>Большинство партий длилось от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Статистика Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Партии</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Победы</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Доля побед</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Против: %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Игроки:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Уровень компьютера</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Сыграно мест</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Уровни компьютера</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Уровни компьютера:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Игрок на графике</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;График для:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Сбросить...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Не удалось прочитать журнал партий. Он перемещён в %1, начат новый журнал.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Не удаётся прочитать журнал партий: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Завершено партий: %1, прервано: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, %2, победитель: %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Самая длинная партия: %1.
+Самая короткая партия: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Завершённых партий пока нет.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Удалить все партии из журнала? Это действие нельзя отменить.</translation>
+    </message>
 </context>
 </TS>

@@ -531,5 +531,139 @@ Start a new game?</source>
         <source>Strong</source>
         <translation>强</translation>
     </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 / %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>%1 的胜率变化</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>没有对局</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>按时长统计对局</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>没有记录的对局。</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 在第一天的对局中胜率为 %2，在 %4 天的全部对局中胜率为 %3。</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>大多数对局持续 %1 到 %2。</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko 统计</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>胜局</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>胜率</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>对阵电脑（%1）</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>玩家(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>电脑难度</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>参与座位</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>电脑难度</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>电脑难度(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>图表中显示的玩家</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>图表(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>重置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>无法读取对局记录。已将其移至 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>无法读取对局记录：%1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>已完成 %1 局，中途放弃 %2 局。</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1，%2，胜者：%3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>最长对局：%1。
+最短对局：%2。</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>还没有完成的对局。</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>要从记录中删除所有对局吗？此操作无法撤销。</translation>
+    </message>
 </context>
 </TS>
