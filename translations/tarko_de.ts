@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Marks on marbles</source>
-        <translation>Zeichen auf Murmeln</translation>
+        <translation>Murmelzeichen</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ Neues Spiel starten?</translation>
     <message>
         <source>The saved game could not be read.</source>
         <comment>status line when the game kept from last time is damaged</comment>
-        <translation>Das gespeicherte Spiel konnte nicht gelesen werden.</translation>
+        <translation>Das gespeicherte Spiel ist unlesbar.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Marks on marbles</source>
-        <translation>Знаки на шариках</translation>
+        <translation>Знаки шариков</translation>
     </message>
 </context>
 <context>
