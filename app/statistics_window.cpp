@@ -24,6 +24,8 @@ namespace tarko {
 
 namespace {
 
+// A text named by one of the tables below (the literal texts are translated where they stand,
+// where lupdate finds them).
 QString Tr(const char* text) {
     return QCoreApplication::translate("StatisticsWindow", text);
 }
@@ -46,7 +48,10 @@ QString WinsOf(std::int64_t wins, std::int64_t games) {
     if (games <= 0) {
         return QStringLiteral("-");
     }
-    return Tr("%1 of %2 (%3)").arg(wins).arg(games).arg(Share(wins, games));
+    return QCoreApplication::translate("StatisticsWindow", "%1 of %2 (%3)")
+        .arg(wins)
+        .arg(games)
+        .arg(Share(wins, games));
 }
 
 QTableWidgetItem* Cell(const QString& text, bool number) {
@@ -76,12 +81,16 @@ QString GameLengthText(std::int64_t ms) {
     const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
     const auto two = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
     if (seconds >= 3600) {
-        return Tr("%1 h %2 min").arg(seconds / 3600).arg(two(seconds / 60 % 60));
+        return QCoreApplication::translate("StatisticsWindow", "%1 h %2 min")
+            .arg(seconds / 3600)
+            .arg(two(seconds / 60 % 60));
     }
     if (seconds >= 60) {
-        return Tr("%1 min %2 s").arg(seconds / 60).arg(two(seconds % 60));
+        return QCoreApplication::translate("StatisticsWindow", "%1 min %2 s")
+            .arg(seconds / 60)
+            .arg(two(seconds % 60));
     }
-    return Tr("%1 s").arg(seconds);
+    return QCoreApplication::translate("StatisticsWindow", "%1 s").arg(seconds);
 }
 
 std::int64_t LengthBucketMs(std::int64_t longestMs) {
@@ -99,7 +108,7 @@ public:
     explicit StatisticsChart(QWidget* parent) : QWidget(parent) {
         setMinimumSize(560, 200);
         setFocusPolicy(Qt::TabFocus);  // a screen reader reaches the chart's description
-        setAccessibleName(Tr("Charts"));
+        setAccessibleName(QCoreApplication::translate("StatisticsWindow", "Charts"));
     }
 
     void SetCharts(const std::optional<RecordCharts>& charts, const QString& player) {
@@ -134,8 +143,10 @@ private:
     void DrawShares(QPainter& painter, const QRect& box) const {
         const QFontMetrics metrics(font());
         painter.setPen(palette().text().color());
-        painter.drawText(box, Qt::AlignTop | Qt::AlignHCenter,
-                         Tr("Share of wins of %1, over time").arg(player_));
+        painter.drawText(
+            box, Qt::AlignTop | Qt::AlignHCenter,
+            QCoreApplication::translate("StatisticsWindow", "Share of wins of %1, over time")
+                .arg(player_));
         const QRect plot = PlotArea(box, metrics);
         painter.drawRect(plot);
         for (int p : {0, 50, 100}) {
@@ -145,7 +156,8 @@ private:
                              Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(p));
         }
         if (!charts_ || charts_->days.empty()) {
-            painter.drawText(plot, Qt::AlignCenter, Tr("No games"));
+            painter.drawText(plot, Qt::AlignCenter,
+                             QCoreApplication::translate("StatisticsWindow", "No games"));
             return;
         }
         const auto& days = charts_->days;
@@ -184,11 +196,13 @@ private:
     void DrawLengths(QPainter& painter, const QRect& box) const {
         const QFontMetrics metrics(font());
         painter.setPen(palette().text().color());
-        painter.drawText(box, Qt::AlignTop | Qt::AlignHCenter, Tr("Games by length"));
+        painter.drawText(box, Qt::AlignTop | Qt::AlignHCenter,
+                         QCoreApplication::translate("StatisticsWindow", "Games by length"));
         const QRect plot = PlotArea(box, metrics);
         painter.drawRect(plot);
         if (!charts_ || charts_->lengths.empty()) {
-            painter.drawText(plot, Qt::AlignCenter, Tr("No games"));
+            painter.drawText(plot, Qt::AlignCenter,
+                             QCoreApplication::translate("StatisticsWindow", "No games"));
             return;
         }
         const auto& lengths = charts_->lengths;
@@ -217,7 +231,7 @@ private:
     // The charts in words, for a screen reader.
     QString Describe() const {
         if (!charts_) {
-            return Tr("No games recorded.");
+            return QCoreApplication::translate("StatisticsWindow", "No games recorded.");
         }
         QString text;
         if (!charts_->days.empty()) {
@@ -228,7 +242,9 @@ private:
                 wins += day.wins;
             }
             const auto& first = charts_->days.front();
-            text += Tr("%1 won %2 of the games of the first day and %3 of all games over %4 days.")
+            text += QCoreApplication::translate(
+                        "StatisticsWindow",
+                        "%1 won %2 of the games of the first day and %3 of all games over %4 days.")
                         .arg(player_, Share(first.wins, first.games), Share(wins, games))
                         .arg(charts_->days.size());
         }
@@ -236,9 +252,10 @@ private:
         if (!lengths.empty()) {
             const auto most = std::max_element(lengths.begin(), lengths.end());
             const std::int64_t from = charts_->bucketMs * (most - lengths.begin());
-            text += QLatin1Char(' ') +
-                    Tr("Most games lasted from %1 to %2.")
-                        .arg(GameLengthText(from), GameLengthText(from + charts_->bucketMs));
+            text +=
+                QLatin1Char(' ') +
+                QCoreApplication::translate("StatisticsWindow", "Most games lasted from %1 to %2.")
+                    .arg(GameLengthText(from), GameLengthText(from + charts_->bucketMs));
         }
         return text.trimmed();
     }
@@ -251,28 +268,38 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       record_(path) {
-    setWindowTitle(Tr("Tarko Statistics"));
+    setWindowTitle(QCoreApplication::translate("StatisticsWindow", "Tarko Statistics"));
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
     summary_->setTextFormat(Qt::PlainText);
     layout->addWidget(summary_);
 
-    QStringList playerHeaders{Tr("Player"), Tr("Games"), Tr("Wins"), Tr("Share of wins")};
+    QStringList playerHeaders{QCoreApplication::translate("StatisticsWindow", "Player"),
+                              QCoreApplication::translate("StatisticsWindow", "Games"),
+                              QCoreApplication::translate("StatisticsWindow", "Wins"),
+                              QCoreApplication::translate("StatisticsWindow", "Share of wins")};
     for (const char* skill : kSkillNames) {
-        playerHeaders << Tr("Against %1").arg(Tr(skill));
+        playerHeaders
+            << QCoreApplication::translate("StatisticsWindow", "Against %1").arg(Tr(skill));
     }
-    players_ = MakeTable(playerHeaders, Tr("Players"), this);
-    auto* playersLabel = new QLabel(Tr("&Players:"), this);
+    players_ =
+        MakeTable(playerHeaders, QCoreApplication::translate("StatisticsWindow", "Players"), this);
+    auto* playersLabel =
+        new QLabel(QCoreApplication::translate("StatisticsWindow", "&Players:"), this);
     playersLabel->setBuddy(players_);
     layout->addWidget(playersLabel);
     layout->addWidget(players_, 2);
 
-    skills_ = MakeTable({Tr("Computer skill"), Tr("Seats played"), Tr("Wins"), Tr("Share of wins")},
-                        Tr("Computer skills"), this);
+    skills_ = MakeTable({QCoreApplication::translate("StatisticsWindow", "Computer skill"),
+                         QCoreApplication::translate("StatisticsWindow", "Seats played"),
+                         QCoreApplication::translate("StatisticsWindow", "Wins"),
+                         QCoreApplication::translate("StatisticsWindow", "Share of wins")},
+                        QCoreApplication::translate("StatisticsWindow", "Computer skills"), this);
     skills_->setRowCount(3);
     skills_->setMaximumHeight(skills_->horizontalHeader()->sizeHint().height() +
                               3 * skills_->verticalHeader()->defaultSectionSize() + 4);
-    auto* skillsLabel = new QLabel(Tr("Computer &skills:"), this);
+    auto* skillsLabel =
+        new QLabel(QCoreApplication::translate("StatisticsWindow", "Computer &skills:"), this);
     skillsLabel->setBuddy(skills_);
     layout->addWidget(skillsLabel);
     layout->addWidget(skills_);
@@ -285,8 +312,10 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
 
     auto* chooser = new QHBoxLayout;
     chartPlayer_ = new QComboBox(this);
-    chartPlayer_->setAccessibleName(Tr("Player shown in the chart"));
-    auto* chooserLabel = new QLabel(Tr("&Chart of:"), this);
+    chartPlayer_->setAccessibleName(
+        QCoreApplication::translate("StatisticsWindow", "Player shown in the chart"));
+    auto* chooserLabel =
+        new QLabel(QCoreApplication::translate("StatisticsWindow", "&Chart of:"), this);
     chooserLabel->setBuddy(chartPlayer_);
     chooser->addWidget(chooserLabel);
     chooser->addWidget(chartPlayer_, 1);
@@ -295,7 +324,8 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
     layout->addWidget(chart_, 3);
 
     auto* buttons = new QDialogButtonBox(this);
-    reset_ = buttons->addButton(Tr("&Reset..."), QDialogButtonBox::ResetRole);
+    reset_ = buttons->addButton(QCoreApplication::translate("StatisticsWindow", "&Reset..."),
+                                QDialogButtonBox::ResetRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);
     connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::AskReset);
@@ -308,8 +338,10 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
         openError_ = opened.error;
     }
     if (!opened.setAside.isEmpty()) {
-        openNote_ = Tr("The record of games could not be read. It has been moved to %1 and a new "
-                       "record begun.")
+        openNote_ = QCoreApplication::translate(
+                        "StatisticsWindow",
+                        "The record of games could not be read. It has been moved to %1 and a new "
+                        "record begun.")
                         .arg(opened.setAside);
     }
     Reload();
@@ -323,7 +355,9 @@ void StatisticsWindow::Reload() {
     statistics_ = record_.Statistics();
     reset_->setEnabled(statistics_.has_value());
     if (!statistics_) {
-        summary_->setText(Tr("The record of games cannot be read: %1").arg(openError_));
+        summary_->setText(QCoreApplication::translate("StatisticsWindow",
+                                                      "The record of games cannot be read: %1")
+                              .arg(openError_));
         players_->setRowCount(0);
         chartPlayer_->clear();
         ShowCharts();
@@ -332,7 +366,9 @@ void StatisticsWindow::Reload() {
     const RecordStatistics& stats = *statistics_;
     summary_->setText(
         (openNote_.isEmpty() ? QString() : openNote_ + QLatin1Char('\n')) +
-        Tr("%1 games finished, %2 abandoned.").arg(stats.finished).arg(stats.abandoned));
+        QCoreApplication::translate("StatisticsWindow", "%1 games finished, %2 abandoned.")
+            .arg(stats.finished)
+            .arg(stats.abandoned));
     players_->setRowCount(static_cast<int>(stats.players.size()));
     for (int row = 0; row < players_->rowCount(); ++row) {
         const auto& p = stats.players[static_cast<std::size_t>(row)];
@@ -355,14 +391,16 @@ void StatisticsWindow::Reload() {
     skills_->resizeColumnsToContents();
     const QLocale locale;
     const auto describe = [&locale](const RecordStatistics::Game& g) {
-        return Tr("%1, on %2, won by %3")
+        return QCoreApplication::translate("StatisticsWindow", "%1, on %2, won by %3")
             .arg(GameLengthText(g.durationMs),
                  locale.toString(QDateTime::fromMSecsSinceEpoch(g.startedMs), QLocale::ShortFormat),
                  g.winner);
     };
-    extremes_->setText(stats.longest ? Tr("Longest game: %1.\nShortest game: %2.")
-                                           .arg(describe(*stats.longest), describe(*stats.shortest))
-                                     : Tr("No finished games yet."));
+    extremes_->setText(
+        stats.longest ? QCoreApplication::translate("StatisticsWindow",
+                                                    "Longest game: %1.\nShortest game: %2.")
+                            .arg(describe(*stats.longest), describe(*stats.shortest))
+                      : QCoreApplication::translate("StatisticsWindow", "No finished games yet."));
     extremes_->setAccessibleName(extremes_->text());
 
     const QString chosen = chartPlayer_->currentText();
@@ -384,9 +422,11 @@ void StatisticsWindow::ShowCharts() {
 }
 
 void StatisticsWindow::AskReset() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarko"),
-                    Tr("Remove every game from the record? This cannot be undone."),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Tarko"),
+        QCoreApplication::translate("StatisticsWindow",
+                                    "Remove every game from the record? This cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() == QMessageBox::Yes) {

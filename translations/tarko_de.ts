@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Ein Klick auf die Murmel ändert ihre Farbe.</translation>
+        <translation>Ein Klick auf die Murmel ändert die Farbe des Spielers.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>Das Fenster mit %1 × %2 braucht auf diesem auf %5 % skalierten Bildschirm %3 × %4 Pixel, frei sind %6 × %7.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Murmelzeichen</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>Dein Spiel konnte nicht gespeichert werden: %1 (%2).
 
 Du kannst weiterspielen, aber wenn kein späteres Speichern gelingt, ist dieses Spiel beim nächsten Start von Tarko nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistik</translation>
     </message>
 </context>
 <context>
@@ -339,7 +348,7 @@ Neues Spiel starten?</translation>
     <message>
         <source>The saved game could not be read.</source>
         <comment>status line when the game kept from last time is damaged</comment>
-        <translation>Gespeichertes Spiel nicht lesbar.</translation>
+        <translation>Das gespeicherte Spiel ist unlesbar.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -496,6 +505,170 @@ Neues Spiel starten?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 bringt Murmel %3 (%2) aus dem Startfeld, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Die Spielaufzeichnung war nicht lesbar. Sie wurde nach %1 verschoben und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Spiele können nicht in %1 aufgezeichnet werden: %2. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Ein Spiel konnte nicht aufgezeichnet werden: %1. Das Spiel geht weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Siegquote von %1 im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Keine Spiele</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Spiele nach Dauer</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Keine Spiele aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %4 Tagen.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>Die meisten Spiele dauerten %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko-Statistik</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Gegen %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Computerstärke</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Gespielte Plätze</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Computerstärken</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Computerstärken:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Im Diagramm gezeigter Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Diagramm für:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Die Spielaufzeichnung war nicht lesbar. Sie wurde nach %1 verschoben und eine neue begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Die Spielaufzeichnung ist nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Beendete Spiele: %1, abgebrochene: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, am %2, gewonnen von %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Längstes Spiel: %1.
+Kürzestes Spiel: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Alle Spiele aus der Aufzeichnung löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 </TS>

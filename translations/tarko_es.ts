@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Haz clic en la canica para cambiar su color.</translation>
+        <translation>Haz clic en la canica para cambiar el color del jugador.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>La ventana de %1 × %2 ocupa %3 × %4 píxeles en esta pantalla escalada al %5 %, que tiene %6 × %7 libres.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Canicas marcadas</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>No se pudo guardar la partida: %1 (%2).
 
 Puedes seguir jugando, pero si no se logra guardar más adelante, esta partida no volverá cuando Tarko se inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -286,7 +295,7 @@ Puedes seguir jugando, pero si no se logra guardar más adelante, esta partida n
     <message>
         <source>Welcome to Tarko</source>
         <comment>status line, before the first game</comment>
-        <translation>Bienvenido a Tarko</translation>
+        <translation>Te damos la bienvenida a Tarko</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -496,6 +505,170 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 saca la canica %3 (%2) de la zona de salida, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>No se pudo leer el registro de partidas. Se ha movido a %1 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>No se pueden registrar partidas en %1: %2. La partida continúa.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>No se pudo registrar una partida: %1. La partida continúa.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Porcentaje de victorias de %1 a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Sin partidas</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Partidas por duración</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>No hay partidas registradas.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %4 días.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>La mayoría de las partidas duraron de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Estadísticas de Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contra %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Jugadores:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Nivel del ordenador</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Puestos jugados</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Niveles del ordenador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Niveles del ordenador:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Jugador que muestra el gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Gráfico de:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Restablecer...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>No se pudo leer el registro de partidas. Se ha movido a %1 y se ha empezado uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>No se puede leer el registro de partidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Partidas terminadas: %1; abandonadas: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, el %2, ganada por %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partida más larga: %1.
+Partida más corta: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aún no hay partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>¿Quitar todas las partidas del registro? No se puede deshacer.</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Cliquez sur une bille pour changer sa couleur.</translation>
+        <translation>Cliquez sur la bille pour changer la couleur du joueur.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>D&apos;origine</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -225,7 +225,11 @@
     <message>
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
-        <translation>La fenêtre de %1 × %2 occupe %3 × %4 pixels sur cet écran mis à l&apos;échelle à %5 %, qui a %6 × %7 de libre.</translation>
+        <translation>La fenêtre de %1 × %2 occupe %3 × %4 pixels sur cet écran mis à l&apos;échelle à %5&#x202f;%, qui a %6 × %7 de libre.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Billes marquées</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>Votre partie n&apos;a pas pu être enregistrée&#xa0;: %1 (%2).
 
 Vous pouvez continuer à jouer, mais si aucun enregistrement ultérieur ne réussit, cette partie ne sera pas reprise au prochain lancement de Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistiques</translation>
     </message>
 </context>
 <context>
@@ -496,6 +505,170 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 sort la bille %3 (%2) de la zone de départ, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>L&apos;historique des parties n&apos;a pas pu être lu. Il a été déplacé vers %1 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Impossible d&apos;enregistrer les parties dans %1&#xa0;: %2. La partie continue.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Une partie n&apos;a pas pu être enregistrée&#xa0;: %1. La partie continue.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Taux de victoires de %1 au fil du temps</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Aucune partie</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Parties par durée</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Aucune partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 a gagné %2 des parties du premier jour et %3 de toutes les parties sur %4&#xa0;jours.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>La plupart des parties ont duré de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Statistiques de Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Taux de victoires</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contre %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Niveau de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Places jouées</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Niveaux de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Niveaux de l&apos;ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Joueur affiché dans le graphique</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Graphique de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>L&apos;historique des parties n&apos;a pas pu être lu. Il a été déplacé vers %1 et un nouvel historique a été commencé.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>L&apos;historique des parties est illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Parties terminées&#xa0;: %1, abandonnées&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, le %2, gagnée par %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partie la plus longue&#xa0;: %1.
+Partie la plus courte&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Retirer toutes les parties de l&apos;historique&#xa0;? C&apos;est irréversible.</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Fai clic sulla biglia per cambiarne il colore.</translation>
+        <translation>Fai clic sulla biglia per cambiare il colore del giocatore.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normale</translation>
+        <translation>Originale</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>La finestra di %1 × %2 occupa %3 × %4 pixel su questo schermo scalato al %5 %, che ha %6 × %7 liberi.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Biglie con simboli</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Impossibile salvare la partita: %1 (%2).
 
-Puoi continuare a giocare, ma se un salvataggio successivo non riesce, questa partita non tornerà al prossimo avvio di Tarko.</translation>
+Puoi continuare a giocare, ma se nessun salvataggio successivo riesce, questa partita non tornerà al prossimo avvio di Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistiche</translation>
     </message>
 </context>
 <context>
@@ -496,6 +505,170 @@ Iniziare una nuova partita?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 fa uscire la biglia %3 (%2) dalla zona di partenza, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Impossibile leggere il registro delle partite. È stato spostato in %1 ed è stato iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Impossibile registrare le partite in %1: %2. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Impossibile registrare una partita: %1. Il gioco continua.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 su %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Percentuale di vittorie di %1 nel tempo</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Nessuna partita</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Partite per durata</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Nessuna partita registrata.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 ha vinto il %2 delle partite del primo giorno e il %3 di tutte le partite in %4 giorni.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>La maggior parte delle partite è durata da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Statistiche di Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contro %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Giocatori:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Livello del computer</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Posti giocati</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Livelli del computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Livelli del computer:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Giocatore mostrato nel grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>Gra&amp;fico di:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Azzera...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Impossibile leggere il registro delle partite. È stato spostato in %1 ed è stato iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Impossibile leggere il registro delle partite: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Partite finite: %1, abbandonate: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, il %2, vinta da %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partita più lunga: %1.
+Partita più breve: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ancora nessuna partita finita.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Togliere tutte le partite dal registro? L&apos;operazione non si può annullare.</translation>
     </message>
 </context>
 </TS>

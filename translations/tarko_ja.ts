@@ -101,19 +101,19 @@
     </message>
     <message>
         <source>Player 1     Name:</source>
-        <translation>プレイヤー1  名前:</translation>
+        <translation>プレイヤー1  名前：</translation>
     </message>
     <message>
         <source>Player 2     Name:</source>
-        <translation>プレイヤー2  名前:</translation>
+        <translation>プレイヤー2  名前：</translation>
     </message>
     <message>
         <source>Player 3     Name:</source>
-        <translation>プレイヤー3  名前:</translation>
+        <translation>プレイヤー3  名前：</translation>
     </message>
     <message>
         <source>Player 4     Name:</source>
-        <translation>プレイヤー4  名前:</translation>
+        <translation>プレイヤー4  名前：</translation>
     </message>
     <message>
         <source>Human</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>ビー玉をクリックすると色が変わります。</translation>
+        <translation>ビー玉をクリックすると、そのプレイヤーのビー玉の色が変わります。</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Pace:</source>
-        <translation>速さ:</translation>
+        <translation>速さ：</translation>
     </message>
     <message>
         <source>Board size</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>言語:</translation>
+        <translation>言語：</translation>
     </message>
     <message>
         <source>Player %1 colour</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>標準</translation>
+        <translation>オリジナル</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -225,7 +225,11 @@
     <message>
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
-        <translation>%1 × %2 のウィンドウは、%5 % に拡大されたこの画面で %3 × %4 ピクセルを占めます（空きは %6 × %7）。</translation>
+        <translation>%1 × %2 のウィンドウは、拡大率 %5 % のこの画面で %3 × %4 ピクセルを占めます（空きは %6 × %7）。</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>ビー玉にマーク</translation>
     </message>
 </context>
 <context>
@@ -249,9 +253,14 @@
 
 You can play on, but unless a later save succeeds, this game will not come back when Tarko starts again.</source>
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
-        <translation>ゲームを保存できませんでした: %1 (%2)。
+        <translation>ゲームを保存できませんでした：%1（%2）。
 
 このまま遊べますが、後の保存が成功しない限り、次にTarkoを起動したときこのゲームは戻りません。</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>統計(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -312,7 +321,7 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <source>This marble can go to the center hole.
 Go to the center hole?</source>
         <comment>question when a marble ends its move on its gate</comment>
-        <translation>このビー玉は中央の穴に入れます。
+        <translation>このビー玉は中央の穴に入ることができます。
 中央の穴に入れますか？</translation>
     </message>
     <message>
@@ -360,7 +369,7 @@ Start a new game?</source>
     </message>
     <message>
         <source>picture: %1</source>
-        <translation>画像: %1</translation>
+        <translation>画像：%1</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -384,11 +393,11 @@ Start a new game?</source>
     </message>
     <message>
         <source>Back to the page shown before (Alt+Left)</source>
-        <translation>前のページに戻る (Alt+←)</translation>
+        <translation>前のページに戻る（Alt+←）</translation>
     </message>
     <message>
         <source>Forward again (Alt+Right)</source>
-        <translation>次のページに進む (Alt+→)</translation>
+        <translation>進む（Alt+→）</translation>
     </message>
     <message>
         <source>Page</source>
@@ -491,6 +500,170 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1が%2のビー玉%3をスタート地点から出す、%4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>対戦記録を読み込めませんでした。%1 に移動し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>%1 に対戦を記録できません：%2。ゲームはそのまま続きます。</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>対戦を記録できませんでした：%1。ゲームはそのまま続きます。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>つよい</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 / %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>%1 の勝率の推移</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>対戦なし</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>対戦時間の分布</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>記録された対戦はありません。</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 の勝率は、初日の対戦で %2、全 %4 日間の全対戦で %3 です。</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>ほとんどの対戦は %1 から %2 でした。</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko の統計</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>対戦数</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>勝率</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>対 CPU（%1）</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>プレイヤー</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>プレイヤー(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>CPU の強さ</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>プレイした席</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>CPU の強さ</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>CPU の強さ(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>グラフに表示するプレイヤー</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>グラフ(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>リセット(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>対戦記録を読み込めませんでした。%1 に移動し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>対戦記録を読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>終了した対戦 %1、中断 %2。</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1、%2、勝者 %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>最長の対戦：%1。
+最短の対戦：%2。</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>終了した対戦はまだありません。</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>記録からすべての対戦を削除しますか？元に戻すことはできません。</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Klik op de knikker om de kleur te wijzigen.</translation>
+        <translation>Klik op de knikker om de kleur van de speler te wijzigen.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normaal</translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>Het venster van %1 × %2 neemt %3 × %4 pixels in op dit scherm, geschaald naar %5 %, dat %6 × %7 vrij heeft.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Tekens op knikkers</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Je spel kon niet worden opgeslagen: %1 (%2).
 
-Je kunt doorspelen, maar als een latere opslag niet lukt, komt dit spel niet terug wanneer Tarko opnieuw start.</translation>
+Je kunt doorspelen, maar als geen enkele latere opslag lukt, komt dit spel niet terug wanneer Tarko opnieuw start.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statistieken</translation>
     </message>
 </context>
 <context>
@@ -306,7 +315,7 @@ Je kunt doorspelen, maar als een latere opslag niet lukt, komt dit spel niet ter
     <message>
         <source>You can&apos;t move that marble!</source>
         <comment>warning when a player clicks a marble that cannot move</comment>
-        <translation>Die knikker kun je niet zetten!</translation>
+        <translation>Die knikker kun je niet verzetten!</translation>
     </message>
     <message>
         <source>This marble can go to the center hole.
@@ -496,6 +505,170 @@ Een nieuw spel starten?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 haalt knikker %3 (%2) uit het startvak, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Het spelregister kon niet worden gelezen. Het is verplaatst naar %1 en er is een nieuw register begonnen.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Spellen kunnen niet worden vastgelegd in %1: %2. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Een spel kon niet worden vastgelegd: %1. Het spel gaat door.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 van %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafieken</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Winstpercentage van %1 door de tijd</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Geen spellen</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Spellen naar duur</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Geen spellen vastgelegd.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %4 dagen.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>De meeste spellen duurden %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko-statistieken</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Winstpercentage</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Tegen %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Spelers:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Niveau van de computer</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Gespeelde plaatsen</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Niveaus van de computer</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Niveaus van de computer:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Speler in de grafiek</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Grafiek van:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Leegmaken...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Het spelregister kon niet worden gelezen. Het is verplaatst naar %1 en er is een nieuw register begonnen.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Het spelregister kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Uitgespeeld: %1, afgebroken: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, op %2, gewonnen door %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Langste spel: %1.
+Kortste spel: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Nog geen uitgespeelde spellen.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Alle spellen uit het register verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Kliknij kulkę, aby zmienić jej kolor.</translation>
+        <translation>Kliknij kulkę, aby zmienić kolor kulek gracza.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normalne</translation>
+        <translation>Oryginalne</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>Okno %1 × %2 zajmuje %3 × %4 pikseli na tym ekranie skalowanym do %5 %, który ma wolne %6 × %7.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Znaki na kulkach</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Nie udało się zapisać gry: %1 (%2).
 
-Możesz grać dalej, ale jeśli późniejszy zapis się nie powiedzie, ta gra nie wróci przy następnym uruchomieniu Tarko.</translation>
+Możesz grać dalej, ale jeśli żaden późniejszy zapis się nie powiedzie, ta gra nie wróci przy następnym uruchomieniu Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Statystyki</translation>
     </message>
 </context>
 <context>
@@ -388,7 +397,7 @@ Rozpocząć nową grę?</translation>
     </message>
     <message>
         <source>Forward again (Alt+Right)</source>
-        <translation>Ponownie dalej (Alt+Prawo)</translation>
+        <translation>Znowu naprzód (Alt+Prawo)</translation>
     </message>
     <message>
         <source>Page</source>
@@ -501,6 +510,170 @@ Rozpocząć nową grę?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 wyprowadza kulkę %3 (%2) z pola startowego, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Nie udało się odczytać rejestru gier. Przeniesiono go do %1 i rozpoczęto nowy rejestr.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Nie można zapisywać gier w rejestrze w %1: %2. Gra toczy się dalej.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Nie udało się zapisać gry w rejestrze: %1. Gra toczy się dalej.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klasyczny</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Mocny</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 z %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Wykresy</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Odsetek wygranych gracza %1 w czasie</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Brak gier</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Gry według długości</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Brak zapisanych gier.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach (liczba dni: %4).</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>Większość gier trwała od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Statystyki Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Odsetek wygranych</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Przeciw: %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Gracze:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Poziom komputera</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Rozegrane miejsca</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Poziomy komputera</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Poziomy komputera:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Gracz pokazany na wykresie</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>Wy&amp;kres dla:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Wyczyść...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Nie udało się odczytać rejestru gier. Przeniesiono go do %1 i rozpoczęto nowy rejestr.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Nie można odczytać rejestru gier: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Gry ukończone: %1, przerwane: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, %2, zwycięzca: %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Najdłuższa gra: %1.
+Najkrótsza gra: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Brak jeszcze ukończonych gier.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Usunąć wszystkie gry z rejestru? Tego nie można cofnąć.</translation>
     </message>
 </context>
 </TS>

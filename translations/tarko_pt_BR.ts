@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Clique na bolinha para mudar a cor.</translation>
+        <translation>Clique na bolinha para mudar a cor do jogador.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Normal</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>A janela de %1 × %2 ocupa %3 × %4 pixels nesta tela com escala de %5 %, que tem %6 × %7 livres.</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Bolinhas marcadas</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>Não foi possível salvar seu jogo: %1 (%2).
 
 Você pode continuar jogando, mas, se nenhum salvamento posterior der certo, este jogo não voltará quando o Tarko for aberto novamente.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Estatísticas</translation>
     </message>
 </context>
 <context>
@@ -286,7 +295,7 @@ Você pode continuar jogando, mas, se nenhum salvamento posterior der certo, est
     <message>
         <source>Welcome to Tarko</source>
         <comment>status line, before the first game</comment>
-        <translation>Bem-vindo ao Tarko</translation>
+        <translation>Boas-vindas ao Tarko</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -349,7 +358,7 @@ Começar um novo jogo?</translation>
     <message>
         <source>%1 can&apos;t move. %2&apos;s turn.</source>
         <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
-        <translation>%1 não pode mover. Vez de %2.</translation>
+        <translation>%1 não pode jogar. Vez de %2.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +505,170 @@ Começar um novo jogo?</translation>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 tira a bolinha %3 (%2) da área de saída, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Não foi possível ler o registro de partidas. Ele foi movido para %1 e um novo registro foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Não é possível registrar partidas em %1: %2. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Não foi possível registrar uma partida: %1. O jogo continua.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Porcentagem de vitórias de %1 ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Nenhuma partida</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Partidas por duração</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Nenhuma partida registrada.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %4 dias.</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>A maioria das partidas durou de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Estatísticas do Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Porcentagem de vitórias</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Contra %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Jogadores:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Nível do computador</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Lugares jogados</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Níveis do computador</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Níveis do computador:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Jogador mostrado no gráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Gráfico de:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Redefinir...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Não foi possível ler o registro de partidas. Ele foi movido para %1 e um novo registro foi iniciado.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Não é possível ler o registro de partidas: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Partidas terminadas: %1; abandonadas: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, em %2, vencida por %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Partida mais longa: %1.
+Partida mais curta: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Ainda não há partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Remover todas as partidas do registro? Isso não pode ser desfeito.</translation>
     </message>
 </context>
 </TS>

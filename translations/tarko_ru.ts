@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>Щёлкните по шарику, чтобы сменить цвет.</translation>
+        <translation>Щелчок по шарику меняет цвет шариков игрока.</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>Обычный</translation>
+        <translation>Исходный</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -227,6 +227,10 @@
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>Окно %1 × %2 занимает %3 × %4 пикселей на этом экране с масштабом %5 %, где свободно %6 × %7.</translation>
     </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>Знаки шариков</translation>
+    </message>
 </context>
 <context>
     <name>CTarkoDlg</name>
@@ -251,7 +255,12 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>%1 is the system&apos;s reason, %2 the file&apos;s path</comment>
         <translation>Не удалось сохранить игру: %1 (%2).
 
-Можно играть дальше, но если следующее сохранение не удастся, эта игра не вернётся при следующем запуске Tarko.</translation>
+Можно играть дальше, но если ни одно из следующих сохранений не удастся, эта игра не вернётся при следующем запуске Tarko.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>&amp;Статистика</translation>
     </message>
 </context>
 <context>
@@ -306,14 +315,14 @@ You can play on, but unless a later save succeeds, this game will not come back 
     <message>
         <source>You can&apos;t move that marble!</source>
         <comment>warning when a player clicks a marble that cannot move</comment>
-        <translation>Этот шарик ходить не может!</translation>
+        <translation>Этим шариком ходить нельзя!</translation>
     </message>
     <message>
         <source>This marble can go to the center hole.
 Go to the center hole?</source>
         <comment>question when a marble ends its move on its gate</comment>
         <translation>Этот шарик может пойти в центральную лунку.
-Идти в центральную лунку?</translation>
+Пойти в центральную лунку?</translation>
     </message>
     <message>
         <source>%1 wins!! Great game!!!
@@ -501,6 +510,170 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 выводит шарик %3 (%2) из стартовой зоны, %4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Не удалось прочитать журнал партий. Он перемещён в %1, начат новый журнал.</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>Не удаётся записывать партии в %1: %2. Игра продолжается.</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>Не удалось записать партию: %1. Игра продолжается.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Сильный</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 из %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>Доля побед игрока %1 со временем</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>Нет партий</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>Партии по длительности</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>Записанных партий нет.</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях (дней: %4).</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>Большинство партий длилось от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Статистика Tarko</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Партии</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Победы</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>Доля побед</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>Против: %1</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Игроки:</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>Уровень компьютера</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>Сыграно мест</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>Уровни компьютера</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>&amp;Уровни компьютера:</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>Игрок на графике</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;График для:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Сбросить...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>Не удалось прочитать журнал партий. Он перемещён в %1, начат новый журнал.</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>Не удаётся прочитать журнал партий: %1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>Завершено партий: %1, прервано: %2.</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1, %2, победитель: %3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>Самая длинная партия: %1.
+Самая короткая партия: %2.</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Завершённых партий пока нет.</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>Удалить все партии из журнала? Это действие нельзя отменить.</translation>
     </message>
 </context>
 </TS>

@@ -101,19 +101,19 @@
     </message>
     <message>
         <source>Player 1     Name:</source>
-        <translation>玩家1  名字:</translation>
+        <translation>玩家1  名字：</translation>
     </message>
     <message>
         <source>Player 2     Name:</source>
-        <translation>玩家2  名字:</translation>
+        <translation>玩家2  名字：</translation>
     </message>
     <message>
         <source>Player 3     Name:</source>
-        <translation>玩家3  名字:</translation>
+        <translation>玩家3  名字：</translation>
     </message>
     <message>
         <source>Player 4     Name:</source>
-        <translation>玩家4  名字:</translation>
+        <translation>玩家4  名字：</translation>
     </message>
     <message>
         <source>Human</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>To change a player&apos;s marble colour, click the marble.</source>
-        <translation>点击弹珠可更改其颜色。</translation>
+        <translation>点击弹珠可更改该玩家的弹珠颜色。</translation>
     </message>
     <message>
         <source>Sound On</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Pace:</source>
-        <translation>速度:</translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Board size</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>语言:</translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>Player %1 colour</source>
@@ -201,7 +201,7 @@
     <message>
         <source>As designed</source>
         <comment>pace</comment>
-        <translation>标准</translation>
+        <translation>原版</translation>
     </message>
     <message>
         <source>Quick</source>
@@ -226,6 +226,10 @@
         <source>The %1 x %2 window takes %3 x %4 pixels on this screen, scaled to %5 %, which has %6 x %7 free.</source>
         <comment>tooltip of a board size that does not fit; sizes in pixels, %5 a percentage</comment>
         <translation>%1 × %2 的窗口在缩放为 %5 % 的此屏幕上占 %3 × %4 像素（可用空间为 %6 × %7）。</translation>
+    </message>
+    <message>
+        <source>Marks on marbles</source>
+        <translation>弹珠标记</translation>
     </message>
 </context>
 <context>
@@ -252,6 +256,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <translation>无法保存游戏：%1（%2）。
 
 你可以继续玩，但如果之后的保存也不成功，下次启动 Tarko 时这局游戏将不会恢复。</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <comment>help menu</comment>
+        <translation>统计(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -319,7 +328,7 @@ Go to the center hole?</source>
         <source>%1 wins!! Great game!!!
 Play another game?</source>
         <comment>a person has won; %1 is the player&apos;s name</comment>
-        <translation>%1获胜！！精彩的比赛！！！
+        <translation>%1获胜！！这局太精彩了！！！
 再玩一局吗？</translation>
     </message>
     <message>
@@ -384,11 +393,11 @@ Start a new game?</source>
     </message>
     <message>
         <source>Back to the page shown before (Alt+Left)</source>
-        <translation>返回上一页 (Alt+左)</translation>
+        <translation>返回上一页（Alt+左）</translation>
     </message>
     <message>
         <source>Forward again (Alt+Right)</source>
-        <translation>再次前进 (Alt+右)</translation>
+        <translation>再次前进（Alt+右）</translation>
     </message>
     <message>
         <source>Page</source>
@@ -491,6 +500,170 @@ Start a new game?</source>
         <source>%1 moves %2 marble %3 out of the start area %4</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1将%2弹珠%3移出起点区，%4</translation>
+    </message>
+</context>
+<context>
+    <name>RecordWriter</name>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>无法读取对局记录。已将其移至 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <source>Games cannot be recorded in %1: %2. Play goes on.</source>
+        <translation>无法在 %1 中记录对局：%2。游戏继续进行。</translation>
+    </message>
+    <message>
+        <source>A game could not be recorded: %1. Play goes on.</source>
+        <translation>无法记录一局游戏：%1。游戏继续进行。</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 / %2（%3）</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>图表</translation>
+    </message>
+    <message>
+        <source>Share of wins of %1, over time</source>
+        <translation>%1 的胜率变化</translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation>没有对局</translation>
+    </message>
+    <message>
+        <source>Games by length</source>
+        <translation>按时长统计对局</translation>
+    </message>
+    <message>
+        <source>No games recorded.</source>
+        <translation>没有记录的对局。</translation>
+    </message>
+    <message>
+        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
+        <translation>%1 在第一天的对局中胜率为 %2，在 %4 天的全部对局中胜率为 %3。</translation>
+    </message>
+    <message>
+        <source>Most games lasted from %1 to %2.</source>
+        <translation>大多数对局持续 %1 到 %2。</translation>
+    </message>
+    <message>
+        <source>Tarko Statistics</source>
+        <translation>Tarko 统计</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>对局</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>胜局</translation>
+    </message>
+    <message>
+        <source>Share of wins</source>
+        <translation>胜率</translation>
+    </message>
+    <message>
+        <source>Against %1</source>
+        <translation>对阵电脑（%1）</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>玩家(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Computer skill</source>
+        <translation>电脑难度</translation>
+    </message>
+    <message>
+        <source>Seats played</source>
+        <translation>参与座位</translation>
+    </message>
+    <message>
+        <source>Computer skills</source>
+        <translation>电脑难度</translation>
+    </message>
+    <message>
+        <source>Computer &amp;skills:</source>
+        <translation>电脑难度(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Player shown in the chart</source>
+        <translation>图表中显示的玩家</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>图表(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Reset...</source>
+        <translation>重置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The record of games could not be read. It has been moved to %1 and a new record begun.</source>
+        <translation>无法读取对局记录。已将其移至 %1，并开始新的记录。</translation>
+    </message>
+    <message>
+        <source>The record of games cannot be read: %1</source>
+        <translation>无法读取对局记录：%1</translation>
+    </message>
+    <message>
+        <source>%1 games finished, %2 abandoned.</source>
+        <translation>已完成 %1 局，中途放弃 %2 局。</translation>
+    </message>
+    <message>
+        <source>%1, on %2, won by %3</source>
+        <translation>%1，%2，胜者：%3</translation>
+    </message>
+    <message>
+        <source>Longest game: %1.
+Shortest game: %2.</source>
+        <translation>最长对局：%1。
+最短对局：%2。</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>还没有完成的对局。</translation>
+    </message>
+    <message>
+        <source>Remove every game from the record? This cannot be undone.</source>
+        <translation>要从记录中删除所有对局吗？此操作无法撤销。</translation>
     </message>
 </context>
 </TS>
