@@ -56,7 +56,12 @@ done
 
 if [ "$stall" = stall ]; then
     stalled=${pids[1]}
-    sleep 2
+    # Only once every seat is taken does a roll wait for the stopped machine.
+    for _ in $(seq 300); do
+        grep -q '^every seat taken' "$work/host.err" && break
+        sleep 0.1
+    done
+    sleep 0.5
     kill -STOP "$stalled"
     sleep 3
     kill -CONT "$stalled"

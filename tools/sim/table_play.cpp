@@ -202,15 +202,13 @@ void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds)
     }
 }
 
-/// Runs the games until they end or the table fails; the carrier works meanwhile.
+/// Runs the games until they end or the table fails (`broken` while the game waits); the carrier
+/// works meanwhile.
 int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
     QElapsedTimer waiting;
     bool isWaiting = false;
     qint64 shownSeconds = -1;
     for (;;) {
-        if (broken()) {
-            return kTableExit;
-        }
         int steps = 0;
         net::NetSimulation::Step step = net::NetSimulation::Step::Advanced;
         while (steps < 1000 && (step = sim.Advance()) == net::NetSimulation::Step::Advanced) {
@@ -220,6 +218,11 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
             return 0;
         }
         if (step == net::NetSimulation::Step::Waiting) {
+            // Inputs that arrived before the table broke are played first: it fails only when
+            // the game waits for what can no longer come.
+            if (broken()) {
+                return kTableExit;
+            }
             if (!isWaiting || steps > 0) {
                 isWaiting = true;
                 shownSeconds = -1;
@@ -281,6 +284,7 @@ int Host(const TableLine& line) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     gone.clear();
+    std::fprintf(stderr, "every seat taken: the games begin\n");
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
     host.Send(net::kEveryone, host.seats());
