@@ -14,8 +14,8 @@
 #include "app/autosave.h"
 #include "app/board_surface.h"
 #include "app/game_window.h"
-#include "app/record_writer.h"
 #include "app/language.h"
+#include "app/record_writer.h"
 #include "app/sound_player.h"
 #include "app/translated_wording.h"
 #include "app/window_pacer.h"
@@ -142,6 +142,8 @@ private:
     void ShowRecordMessage(const QString& message);
     /// Speaks the stored language choice (the desktop's language when none is stored).
     void UseLanguage(const QString& choice);
+    /// Draws the buttons' captions in the language in use and repaints the buttons.
+    void Recaption();
 
     SettingsStore& store_;
     // Games are written on the writer's own thread, once they have ended.
