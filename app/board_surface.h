@@ -25,6 +25,8 @@ public:
     const Pictures& pictures();
     /// The style or size has changed: the pictures are loaded again at once.
     void ReloadPictures();
+    /// Draws `captions` on the buttons from now on (the button surface is redrawn once, here).
+    void SetCaptions(const ButtonCaptions& captions) { pictures_.SetCaptions(captions); }
     /// Gives the pictures back; the next use loads them again.
     void ReleasePictures();
 

@@ -59,6 +59,7 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath, const Q
     // Window creation: the names, the welcome text, then the Labels and the buttons.
     game_.OnCreate();
     CreateButtons();
+    Recaption();
     LayOutControls();
     CreateAccelerators();
     for (PictureButton* button : buttons_) {
@@ -234,9 +235,19 @@ void CTarkoDlg::UseLanguage(const QString& choice) {
     translation_.Use(EffectiveLanguage(choice));
 }
 
+void CTarkoDlg::Recaption() {
+    surface_.SetCaptions(TranslatedCaptions());
+    for (PictureButton* button : buttons_) {
+        if (button != nullptr) {
+            button->update();
+        }
+    }
+}
+
 void CTarkoDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         game_.Reword();
+        Recaption();
     }
     GameWindow::changeEvent(event);
 }

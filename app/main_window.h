@@ -142,6 +142,8 @@ private:
     void ShowRecordMessage(const QString& message);
     /// Speaks the stored language choice (the desktop's language when none is stored).
     void UseLanguage(const QString& choice);
+    /// Draws the buttons' captions in the language in use and repaints the buttons.
+    void Recaption();
 
     SettingsStore& store_;
     // Games are written on the writer's own thread, once they have ended.

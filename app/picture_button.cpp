@@ -81,4 +81,18 @@ QString ButtonName(int id) {
     return QCoreApplication::translate("Buttons", name.toLatin1().constData());
 }
 
+ButtonCaptions TranslatedCaptions() {
+    ButtonCaptions captions = EnglishCaptions();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        QString english = captions[i];
+        english.remove(QLatin1Char('&'));
+        english.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString name = ButtonName(kButtonPlaces[i].id);
+        if (name != english) {
+            captions[i] = name;
+        }
+    }
+    return captions;
+}
+
 }  // namespace tarko

@@ -37,6 +37,10 @@ private:
     DieShown die_;
 };
 
+/// The buttons' captions in the language in use: the pictures' own English captions (with their
+/// underlined letters and the Roll Die line break) where the name is not translated.
+ButtonCaptions TranslatedCaptions();
+
 /// The name a screen reader gives button `id`: its caption as one line without the accelerator
 /// mark ("Roll Die"), "Minimise" for the captionless one.
 QString ButtonName(int id);

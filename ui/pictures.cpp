@@ -145,19 +145,49 @@ void Pictures::Build(const PictureSources& sources, int scale, double ratio) {
         }
     }
 
-    const QSize stripSize(qRound(kButtonStripWidth * d), qRound(kButtonStripHeight * d));
-    if (sources.buttonStrip.isNull()) {
-        buttons_ = QImage(stripSize, QImage::Format_RGB32);
-        buttons_.fill(Qt::black);
-    } else {
-        buttons_ = Resample(sources.buttonStrip, stripSize, smooth);
-    }
+    buttonSource_ = sources.buttonStrip;
+    sourceDensity_ = s;
+    smooth_ = smooth;
+    BuildButtons();
 
     font_ = MakeLabelFont(qRound(kLabelFontPixels * d));
     loaded_ = true;
 }
 
+void Pictures::BuildButtons() {
+    const double d = density();
+    const QSize stripSize(qRound(kButtonStripWidth * d), qRound(kButtonStripHeight * d));
+    if (buttonSource_.isNull()) {
+        buttons_ = QImage(stripSize, QImage::Format_RGB32);
+        buttons_.fill(Qt::black);
+        return;
+    }
+    const bool recaption = buttonSource_.format() == QImage::Format_Indexed8 &&
+                           !captions_.front().isEmpty() &&
+                           buttonSource_.width() == kButtonStripWidth * sourceDensity_;
+    if (!recaption) {
+        buttons_ = Resample(buttonSource_, stripSize, smooth_);
+        return;
+    }
+    // The captions go on the strip as read, before it is brought to the surface's size, just as
+    // the generator's did.
+    QImage strip = buttonSource_.copy();
+    DrawCaptions(strip, sourceDensity_, captions_);
+    buttons_ = Resample(strip, stripSize, smooth_);
+}
+
+void Pictures::SetCaptions(const ButtonCaptions& captions) {
+    if (captions == captions_) {
+        return;
+    }
+    captions_ = captions;
+    if (loaded_) {
+        BuildButtons();
+    }
+}
+
 void Pictures::ReleasePictures() {
+    buttonSource_ = QImage();
     board_ = QImage();
     buttons_ = QImage();
     font_ = QFont();

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+#include "ui/captions.h"
+
 namespace tarko {
 
 inline constexpr int kBoardStyleCount = 3;  // 0 wooden, 1 marble, 2 blue
@@ -52,6 +54,12 @@ public:
     /// of the surfaces black.
     void Build(const PictureSources& sources, int scale, double ratio = 1.0);
 
+    /// Draws `captions` on the buttons from now on, in place of the captions the pictures carry
+    /// (the English ones drawn again are the pictures' own), rebuilding the button surface when
+    /// they change. Only an indexed button strip, as the resources hold, is recaptioned.
+    void SetCaptions(const ButtonCaptions& captions);
+    const ButtonCaptions& captions() const { return captions_; }
+
     /// Gives back the surfaces and the font; IsLoaded() is false afterwards.
     void ReleasePictures();
 
@@ -89,6 +97,14 @@ public:
     QImage MarbleSprite(int cell, int edge) const;
 
 private:
+    void BuildButtons();
+
+    // The captions are drawn into the button surface once per language, style, scale and ratio
+    // (here, from the strip as read); painting a button only copies its face, never lays out text.
+    ButtonCaptions captions_;
+    QImage buttonSource_;
+    int sourceDensity_ = 1;
+    bool smooth_ = false;
     QImage board_;
     QImage buttons_;
     QFont font_;

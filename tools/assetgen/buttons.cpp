@@ -6,6 +6,7 @@
 
 #include "colour.h"
 #include "lettering.h"
+#include "ui/captions.h"
 #include "ui/window_layout.h"
 
 namespace assetgen {
@@ -31,8 +32,9 @@ enum Ink : std::uint8_t {
     kPlateDark,
     kPlateLight,
 };
-
-constexpr int kCaptionPixels = 13;
+static_assert(kBlack == tarko::kCaptionBlack && kText75 == tarko::kCaptionInk75 &&
+              kText50 == tarko::kCaptionInk50 && kText25 == tarko::kCaptionInk25 &&
+              kFace == tarko::kCaptionFace);
 
 // A place in the strip; the window's layout names where each face lies.
 using Box = tarko::StripBox;
@@ -95,27 +97,18 @@ void Bevel(IndexedPicture& p, Box b, bool pressed, int k, int rings = 3) {
 }
 
 // Draws `caption` in black, centred in `b` (moved one pixel down and right when pressed), with its
-// antialiased edge in the three caption inks.
+// antialiased edge in the three caption inks; the window redraws captions the same way.
 void Caption(IndexedPicture& p, Box b, const char* caption, bool pressed, int k) {
     const Box d = Scaled(b, k);
-    QImage mask(d.width, d.height, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setFont(LetteringFont(Face::SansBold, kCaptionPixels * k));
-        painter.setPen(Qt::black);
-        const int shift = pressed ? k : 0;
-        painter.drawText(QRect(shift, shift, d.width, d.height),
-                         Qt::AlignCenter | Qt::TextShowMnemonic, QString::fromUtf8(caption));
-    }
+    const std::vector<std::uint8_t> inks = tarko::CaptionInks(
+        QSize(d.width, d.height), QString::fromUtf8(caption),
+        LetteringFont(Face::SansBold, tarko::kCaptionPixels * k), pressed ? k : 0);
     for (int y = 0; y < d.height; ++y) {
         for (int x = 0; x < d.width; ++x) {
-            const int a = qAlpha(mask.pixel(x, y));
-            if (a < 32) {
-                continue;
+            const std::uint8_t ink = inks[static_cast<std::size_t>(y * d.width + x)];
+            if (ink != tarko::kNoInk) {
+                p.At(d.left + x, d.top + y) = ink;
             }
-            static constexpr Ink kByCoverage[] = {kText25, kText50, kText75, kBlack};
-            p.At(d.left + x, d.top + y) = kByCoverage[std::min(3, (a - 32) * 4 / (256 - 32))];
         }
     }
 }
