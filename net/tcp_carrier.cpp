@@ -2,6 +2,7 @@
 #include "net/tcp_carrier.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "net/die_round.h"
 #include "net/join_code.h"
@@ -254,6 +255,15 @@ void TcpGuest::Send(MachineId /*to*/, const Message& message) {
     const std::string frame = Frame(EncodeMessage(message));
     bytesSent_ += frame.size();
     socket_.write(frame.data(), static_cast<qint64>(frame.size()));
+}
+
+void TcpGuest::Flush(int waitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (socket_.state() == QAbstractSocket::ConnectedState && socket_.bytesToWrite() > 0 &&
+           waited.elapsed() < waitMs) {
+        socket_.waitForBytesWritten(static_cast<int>(waitMs - waited.elapsed()));
+    }
 }
 
 void TcpGuest::Read() {

@@ -82,6 +82,9 @@ public:
 
     void Send(MachineId to, const Message& message) override;
     std::size_t bytesSent() const { return bytesSent_; }
+    /// Waits up to `waitMs` for everything sent to leave this machine: a guest that ends its games
+    /// at once after its last reveal would otherwise take that reveal with it as it exits.
+    void Flush(int waitMs);
 
     /// The host's messages after its Welcome.
     std::function<void(const Message&)> onMessage;

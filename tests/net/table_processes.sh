@@ -69,7 +69,9 @@ fi
 
 status=0
 for pid in "${pids[@]}"; do
-    wait "$pid" || { [ "$pid" = "$host_pid" ] && status=$?; }
+    code=0
+    wait "$pid" || code=$?
+    if [ "$pid" = "$host_pid" ]; then status=$code; fi
 done
 pids=()
 [ "$status" -eq 0 ] || fail "the host ended with status $status"

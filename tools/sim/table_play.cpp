@@ -386,6 +386,7 @@ int Join(const TableLine& line) {
         }
         return status;
     }
+    guest.Flush(kFinishWaitMs);
     PrintSummary(line, players, sim->summary());
     std::fprintf(stderr, "turns %lld bytes sent %zu\n",
                  static_cast<long long>(sim->session().tally().turns), guest.bytesSent());
