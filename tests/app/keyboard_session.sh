@@ -39,6 +39,7 @@ heard_count() { wc -l <"$heard"; }
 board_changed() { xs_shot "$1" && [ "$(xs_board "$1")" != "$(xs_board "$2")" ]; }
 # ringed NAME X,Y,W,H: shot NAME shows the pick's ring, white, just left of the marble at X,Y
 # (screen coordinates) of size W x H.
+# shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
 ringed() {
     local x y h
     IFS=, read -r x y _ h <<<"$2"
@@ -46,6 +47,9 @@ ringed() {
     [ "$(convert "$shots/$1.png" -crop "1x1+$((x - wx - 2))+$((y - wy + h / 2))" +repage \
         -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
 }
+# shot_ringed NAME X,Y,W,H: takes shot NAME and says whether it shows that ring.
+# shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
+shot_ringed() { xs_shot "$1" && ringed "$1" "$2"; }
 key() { xs_key_to "$main" "$1"; }
 
 xs_launch "$(xs_settings "nump=2
@@ -156,8 +160,9 @@ while [ "$turns" -lt 10 ] && [ "$rolls" -lt 40 ] && xs_alive; do
     offered=$(grep -E '^3 \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' "$shots/tree.txt" | head -1)
     echo "$offered" | grep -qE '^3 \| list item \| [^|]*, moves (to the track, [0-9]+ holes? from home|to the center hole|home, to hole [1-4] of 4)' ||
         fail "roll $rolls: the offered marble does not say where it would go"
-    xs_shot "offered-$rolls"
-    ringed "offered-$rolls" "$(echo "$offered" | awk -F' [|] ' '{print $8}')" ||
+    # The ring is painted a moment after the offer is read: look again for a few seconds.
+    extents=$(echo "$offered" | awk -F' [|] ' '{print $8}')
+    xs_wait_for 5 shot_ringed "offered-$rolls" "$extents" ||
         fail "roll $rolls: the offered marble shows no ring"
     xs_wait_for 20 heard_since "$n" "^focus list item $(echo "$offered" | awk -F' [|] ' '{print $3}')\$" ||
         fail "roll $rolls: the offered marble was not heard"
