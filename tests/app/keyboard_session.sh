@@ -37,15 +37,22 @@ heard_count() { wc -l <"$heard"; }
 # board_changed NAME REFERENCE: takes shot NAME and succeeds when its board differs.
 # shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
 board_changed() { xs_shot "$1" && [ "$(xs_board "$1")" != "$(xs_board "$2")" ]; }
-# ringed NAME X,Y,W,H: shot NAME shows the pick's ring, white, just left of the marble at X,Y
-# (screen coordinates) of size W x H.
+# ringed NAME X,Y,W,H: shot NAME shows the pick's white ring round the marble at X,Y (screen
+# coordinates) of size W x H, just outside it on at least three of its four sides: with a 1 on the
+# die the destination's dashed ring, one hole away, may cover the fourth.
 # shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
 ringed() {
-    local x y h
-    IFS=, read -r x y _ h <<<"$2"
+    local x y w h side white=0
+    IFS=, read -r x y w h <<<"$2"
     xs_geometry
-    [ "$(convert "$shots/$1.png" -crop "1x1+$((x - wx - 2))+$((y - wy + h / 2))" +repage \
-        -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ]
+    x=$((x - wx)) y=$((y - wy))
+    for side in "$((x - 2))+$((y + h / 2))" "$((x + w + 1))+$((y + h / 2))" \
+        "$((x + w / 2))+$((y - 2))" "$((x + w / 2))+$((y + h + 1))"; do
+        [ "$(convert "$shots/$1.png" -crop "1x1+$side" +repage \
+            -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "255,255,255" ] &&
+            white=$((white + 1))
+    done
+    [ "$white" -ge 3 ]
 }
 # shot_ringed NAME X,Y,W,H: takes shot NAME and says whether it shows that ring.
 # shellcheck disable=SC2317  # run by xs_wait_for, which shellcheck does not follow
