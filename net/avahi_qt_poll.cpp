@@ -30,7 +30,8 @@ namespace {
 void WatchUpdate(AvahiWatch* watch, AvahiWatchEvent event) {
     // A closed or failed socket reads as readable, which reaches avahi as input; it then finds
     // the error itself when it reads.
-    watch->readable->setEnabled((event & (AVAHI_WATCH_IN | AVAHI_WATCH_ERR | AVAHI_WATCH_HUP)) != 0);
+    watch->readable->setEnabled((event & (AVAHI_WATCH_IN | AVAHI_WATCH_ERR | AVAHI_WATCH_HUP)) !=
+                                0);
     watch->writable->setEnabled((event & AVAHI_WATCH_OUT) != 0);
 }
 
@@ -57,9 +58,13 @@ AvahiWatch* WatchNew(const AvahiPoll*, int fd, AvahiWatchEvent event, AvahiWatch
     return watch;
 }
 
-AvahiWatchEvent WatchGetEvents(AvahiWatch* watch) { return watch->happened; }
+AvahiWatchEvent WatchGetEvents(AvahiWatch* watch) {
+    return watch->happened;
+}
 
-void WatchFree(AvahiWatch* watch) { delete watch; }
+void WatchFree(AvahiWatch* watch) {
+    delete watch;
+}
 
 void TimeoutUpdate(AvahiTimeout* timeout, const struct timeval* when) {
     if (when == nullptr) {
@@ -86,7 +91,9 @@ AvahiTimeout* TimeoutNew(const AvahiPoll*, const struct timeval* when,
     return timeout;
 }
 
-void TimeoutFree(AvahiTimeout* timeout) { delete timeout; }
+void TimeoutFree(AvahiTimeout* timeout) {
+    delete timeout;
+}
 
 }  // namespace
 

@@ -34,7 +34,9 @@ constexpr std::size_t kMaxAnnouncements = 64;
 /// Names tried one after the other when the network says the name is taken.
 constexpr int kMaxRenames = 32;
 
-QString Error(int code) { return QString::fromUtf8(avahi_strerror(code)); }
+QString Error(int code) {
+    return QString::fromUtf8(avahi_strerror(code));
+}
 
 /// The strings of an avahi TXT list, or nothing when there are too many to be a table's.
 std::optional<std::vector<std::string>> TxtStrings(AvahiStringList* list) {
@@ -123,25 +125,25 @@ private:
     static void Changed(AvahiClient* client, AvahiClientState state, void* self) {
         auto& link = *static_cast<DaemonLink*>(self);
         switch (state) {
-        case AVAHI_CLIENT_S_RUNNING:
-            link.running(client);
-            break;
-        case AVAHI_CLIENT_S_COLLISION:
-        case AVAHI_CLIENT_S_REGISTERING:
-            link.lost(false);
-            break;
-        case AVAHI_CLIENT_FAILURE: {
-            const int error = avahi_client_errno(client);
-            link.lost(true);
-            link.notice(error == AVAHI_ERR_DISCONNECTED
-                            ? QStringLiteral("the avahi daemon has gone; waiting for it")
-                            : QStringLiteral("the avahi daemon failed: ") + Error(error));
-            // The client is freed outside its own callback.
-            link.retry_.start(0);
-            break;
-        }
-        case AVAHI_CLIENT_CONNECTING:
-            break;
+            case AVAHI_CLIENT_S_RUNNING:
+                link.running(client);
+                break;
+            case AVAHI_CLIENT_S_COLLISION:
+            case AVAHI_CLIENT_S_REGISTERING:
+                link.lost(false);
+                break;
+            case AVAHI_CLIENT_FAILURE: {
+                const int error = avahi_client_errno(client);
+                link.lost(true);
+                link.notice(error == AVAHI_ERR_DISCONNECTED
+                                ? QStringLiteral("the avahi daemon has gone; waiting for it")
+                                : QStringLiteral("the avahi daemon failed: ") + Error(error));
+                // The client is freed outside its own callback.
+                link.retry_.start(0);
+                break;
+            }
+            case AVAHI_CLIENT_CONNECTING:
+                break;
         }
     }
 
@@ -200,7 +202,9 @@ public:
             kServiceType.c_str(), nullptr, txt);
         avahi_string_list_free(txt);
         if (result < 0) {
-            Notice(QStringLiteral("the open seats could not be announced: ") + Error(result));
+            // The service is registered anew, with the new number.
+            avahi_entry_group_reset(group_);
+            Register(avahi_entry_group_get_client(group_));
         }
     }
 
@@ -284,21 +288,21 @@ private:
     static void GroupChanged(AvahiEntryGroup* group, AvahiEntryGroupState state, void* self) {
         auto& impl = *static_cast<Impl*>(self);
         switch (state) {
-        case AVAHI_ENTRY_GROUP_ESTABLISHED:
-            impl.established_ = true;
-            impl.Notice(QStringLiteral("table announced as %1").arg(impl.name()));
-            break;
-        case AVAHI_ENTRY_GROUP_COLLISION:
-            impl.Rename(avahi_entry_group_get_client(group));
-            break;
-        case AVAHI_ENTRY_GROUP_FAILURE:
-            impl.established_ = false;
-            impl.Notice(QStringLiteral("the announcement failed: ") +
-                        Error(avahi_client_errno(avahi_entry_group_get_client(group))));
-            break;
-        case AVAHI_ENTRY_GROUP_UNCOMMITED:
-        case AVAHI_ENTRY_GROUP_REGISTERING:
-            break;
+            case AVAHI_ENTRY_GROUP_ESTABLISHED:
+                impl.established_ = true;
+                impl.Notice(QStringLiteral("table announced as %1").arg(impl.name()));
+                break;
+            case AVAHI_ENTRY_GROUP_COLLISION:
+                impl.Rename(avahi_entry_group_get_client(group));
+                break;
+            case AVAHI_ENTRY_GROUP_FAILURE:
+                impl.established_ = false;
+                impl.Notice(QStringLiteral("the announcement failed: ") +
+                            Error(avahi_client_errno(avahi_entry_group_get_client(group))));
+                break;
+            case AVAHI_ENTRY_GROUP_UNCOMMITED:
+            case AVAHI_ENTRY_GROUP_REGISTERING:
+                break;
         }
     }
 
@@ -328,9 +332,15 @@ void TableAnnouncer::SetOpenSeats(int openSeats) {
     impl_->SetOpenSeats(std::clamp(openSeats, 0, kMaxOpenSeats));
 }
 
-void TableAnnouncer::Stop() { impl_->Stop(); }
-QString TableAnnouncer::name() const { return impl_->name(); }
-bool TableAnnouncer::established() const { return impl_->established(); }
+void TableAnnouncer::Stop() {
+    impl_->Stop();
+}
+QString TableAnnouncer::name() const {
+    return impl_->name();
+}
+bool TableAnnouncer::established() const {
+    return impl_->established();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Browsing
@@ -338,6 +348,14 @@ bool TableAnnouncer::established() const { return impl_->established(); }
 class TableFinder::Impl {
 public:
     explicit Impl(TableFinder& owner) : owner_(owner) {
+        // The owner hears of changes from the event loop, outside avahi's callbacks, so that it
+        // may stop or destroy the finder then; changes that come together are told once.
+        changed_.setSingleShot(true);
+        QObject::connect(&changed_, &QTimer::timeout, [this] {
+            if (owner_.onChanged) {
+                owner_.onChanged();
+            }
+        });
         link_.running = [this](AvahiClient* client) { Browse(client); };
         link_.lost = [this](bool dead) {
             if (dead) {
@@ -355,6 +373,7 @@ public:
 
     void Stop() {
         link_.Close();  // frees the browser and the resolvers with the client
+        changed_.stop();
         browser_ = nullptr;
         announcements_.clear();
         tables_.clear();
@@ -385,8 +404,8 @@ private:
             return;
         }
         browser_ = avahi_service_browser_new(client, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                             kServiceType.c_str(), nullptr,
-                                             AvahiLookupFlags(0), BrowserEvent, this);
+                                             kServiceType.c_str(), nullptr, AvahiLookupFlags(0),
+                                             BrowserEvent, this);
         if (browser_ == nullptr) {
             Notice(QStringLiteral("cannot browse for tables: ") +
                    Error(avahi_client_errno(client)));
@@ -422,20 +441,20 @@ private:
                              void* self) {
         auto& impl = *static_cast<Impl*>(self);
         switch (event) {
-        case AVAHI_BROWSER_NEW:
-            impl.Add(avahi_service_browser_get_client(browser), interface, protocol, name, type,
-                     domain);
-            break;
-        case AVAHI_BROWSER_REMOVE:
-            impl.Remove(interface, protocol, name, domain);
-            break;
-        case AVAHI_BROWSER_FAILURE:
-            impl.Notice(QStringLiteral("browsing for tables failed: ") +
-                        Error(avahi_client_errno(avahi_service_browser_get_client(browser))));
-            break;
-        case AVAHI_BROWSER_ALL_FOR_NOW:
-        case AVAHI_BROWSER_CACHE_EXHAUSTED:
-            break;
+            case AVAHI_BROWSER_NEW:
+                impl.Add(avahi_service_browser_get_client(browser), interface, protocol, name, type,
+                         domain);
+                break;
+            case AVAHI_BROWSER_REMOVE:
+                impl.Remove(interface, protocol, name, domain);
+                break;
+            case AVAHI_BROWSER_FAILURE:
+                impl.Notice(QStringLiteral("browsing for tables failed: ") +
+                            Error(avahi_client_errno(avahi_service_browser_get_client(browser))));
+                break;
+            case AVAHI_BROWSER_ALL_FOR_NOW:
+            case AVAHI_BROWSER_CACHE_EXHAUSTED:
+                break;
         }
     }
 
@@ -475,11 +494,10 @@ private:
         Publish();
     }
 
-    static void ResolverEvent(AvahiServiceResolver* resolver, AvahiIfIndex interface,
-                              AvahiProtocol, AvahiResolverEvent event, const char* name,
-                              const char*, const char*, const char* host,
-                              const AvahiAddress* address, uint16_t port, AvahiStringList* txt,
-                              AvahiLookupResultFlags, void* self) {
+    static void ResolverEvent(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol,
+                              AvahiResolverEvent event, const char* name, const char*, const char*,
+                              const char* host, const AvahiAddress* address, uint16_t port,
+                              AvahiStringList* txt, AvahiLookupResultFlags, void* self) {
         auto& impl = *static_cast<Impl*>(self);
         const auto found = std::find_if(impl.announcements_.begin(), impl.announcements_.end(),
                                         [&](const auto& a) { return a.resolver == resolver; });
@@ -514,7 +532,7 @@ private:
             return std::nullopt;
         }
         return FoundTable{QString::fromUtf8(name), QString::fromUtf8(host), *where, port,
-                          record->openSeats, record->protocol};
+                          record->openSeats,       record->protocol};
     }
 
     /// Makes the list of tables from the announcements, one per name (an IPv4 address first),
@@ -543,23 +561,28 @@ private:
             return;
         }
         tables_ = std::move(tables);
-        if (owner_.onChanged) {
-            owner_.onChanged();
-        }
+        changed_.start(0);
     }
 
     TableFinder& owner_;
     AvahiServiceBrowser* browser_ = nullptr;
     std::vector<Announcement> announcements_;
     std::vector<FoundTable> tables_;
+    QTimer changed_;
     DaemonLink link_;  // last: closed first, while the fields above still stand
 };
 
 TableFinder::TableFinder() : impl_(std::make_unique<Impl>(*this)) {}
 TableFinder::~TableFinder() = default;
 
-bool TableFinder::Start() { return impl_->Start(); }
-void TableFinder::Stop() { impl_->Stop(); }
-const std::vector<FoundTable>& TableFinder::tables() const { return impl_->tables(); }
+bool TableFinder::Start() {
+    return impl_->Start();
+}
+void TableFinder::Stop() {
+    impl_->Stop();
+}
+const std::vector<FoundTable>& TableFinder::tables() const {
+    return impl_->tables();
+}
 
 }  // namespace tarko::net

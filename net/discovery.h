@@ -1,9 +1,10 @@
 // Finding tables on the local network: a host announces its open table by DNS-SD (service type
 // _tarko._tcp) through the avahi daemon, and a joining machine browses for the tables announced.
-// Everything runs on the Qt event loop of the thread that makes the announcer or the finder; the
-// callbacks come from that loop. Without a running avahi daemon Start says so with false and
-// nothing else changes: a table can still be joined by its address and port. When the daemon goes
-// away later, both wait for it to come back and then announce or browse again by themselves.
+// Everything runs on the Qt event loop of the thread that makes the announcer or the finder (a
+// QCoreApplication must exist); the callbacks come from that loop. Without a running avahi daemon
+// Start says so with false and nothing else changes: a table can still be joined by its address and
+// port. When the daemon goes away later, both wait for it to come back and then announce or browse
+// again by themselves.
 #pragma once
 
 #include <QString>
@@ -50,7 +51,8 @@ public:
     /// Whether the network has accepted the name (it is visible to browsers).
     bool established() const;
 
-    /// What happened, in plain words for the log: announced, renamed, daemon gone or back.
+    /// What happened, in plain words for the log: announced, renamed, daemon gone. It must not
+    /// stop or destroy the announcer.
     std::function<void(const QString&)> onNotice;
 
     class Impl;
@@ -76,9 +78,10 @@ public:
     /// well-formed is left out.
     const std::vector<FoundTable>& tables() const;
 
-    /// The tables found have changed. It must not destroy the finder.
+    /// The tables found have changed; called from the event loop, so it may stop or destroy the
+    /// finder.
     std::function<void()> onChanged;
-    /// What happened, in plain words for the log.
+    /// What happened, in plain words for the log; it must not stop or destroy the finder.
     std::function<void(const QString&)> onNotice;
 
     class Impl;

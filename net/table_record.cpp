@@ -53,9 +53,13 @@ Character CharacterAt(std::string_view text, std::size_t at) {
     return {code, length};
 }
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameKey(std::string_view key, std::string_view known) {
     return key.size() == known.size() &&
@@ -95,9 +99,8 @@ std::optional<TableRecord> ReadTableTxt(const std::vector<std::string>& strings)
         const std::size_t equals = text.find('=');
         const std::string_view key = std::string_view(text).substr(0, equals);
         // A key is printable ASCII without "=", and never empty.
-        if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) {
-                return c >= 0x20 && c <= 0x7E;
-            })) {
+        if (key.empty() ||
+            !std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c <= 0x7E; })) {
             return std::nullopt;
         }
         const bool isProtocol = SameKey(key, kProtocolKey);

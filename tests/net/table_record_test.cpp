@@ -108,7 +108,7 @@ TEST(TableRecord, AnnounceableNamesAreTrimmedCleanedAndCutWhole) {
         {"trimmed", "  Ann's table  ", 63, "Ann's table"},
         {"controls become spaces", "a\tb\nc", 63, "a b c"},
         {"nothing but controls", "\x01\x02", 63, ""},
-        {"bytes that are no UTF-8 dropped", "ab\xFF" "cd", 63, "abcd"},
+        {"bytes that are no UTF-8 dropped", std::string("ab\xFF") + "cd", 63, "abcd"},
         {"a character not split", std::string(62, 'a') + "\xC3\xA9", 63, std::string(62, 'a')},
         {"trimmed after the cut", "abc def", 4, "abc"},
         {"three-byte characters cut whole", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 7,

@@ -32,8 +32,7 @@ constexpr int kMaxFindSeconds = 600;
 
 std::string Line(const net::FoundTable& table) {
     // An IPv6 address is bracketed before its port.
-    const QString address =
-        table.address.contains(':') ? "[" + table.address + "]" : table.address;
+    const QString address = table.address.contains(':') ? "[" + table.address + "]" : table.address;
     return QStringLiteral("%1:%2 open %3 protocol %4 host %5 name %6")
         .arg(address)
         .arg(table.port)
@@ -43,7 +42,9 @@ std::string Line(const net::FoundTable& table) {
         .toStdString();
 }
 
-void Say(const QString& text) { std::fprintf(stderr, "tarko-sim: %s\n", qPrintable(text)); }
+void Say(const QString& text) {
+    std::fprintf(stderr, "tarko-sim: %s\n", qPrintable(text));
+}
 
 /// Says on standard error how `now` differs from `before`, table by table.
 void SayChanges(const std::vector<net::FoundTable>& before,
@@ -91,10 +92,11 @@ int FindTables(int argc, char** argv) {
         }
     }
     if (seconds < 1 || seconds > kMaxFindSeconds) {
-        std::fputs("usage: tarko-sim --find SECONDS\n"
-                   "  lists the tables announced on the local network after browsing for\n"
-                   "  SECONDS (1 to 600); needs a running avahi-daemon\n",
-                   stderr);
+        std::fputs(
+            "usage: tarko-sim --find SECONDS\n"
+            "  lists the tables announced on the local network after browsing for\n"
+            "  SECONDS (1 to 600); needs a running avahi-daemon\n",
+            stderr);
         return kUsageExit;
     }
     int qtArgc = 1;
@@ -130,8 +132,12 @@ TableAnnouncement::TableAnnouncement(const net::TcpHost& host)
 
 TableAnnouncement::~TableAnnouncement() = default;
 
-void TableAnnouncement::Update() { announcer_->SetOpenSeats(OpenSeats(host_)); }
+void TableAnnouncement::Update() {
+    announcer_->SetOpenSeats(OpenSeats(host_));
+}
 
-void TableAnnouncement::End() { announcer_->Stop(); }
+void TableAnnouncement::End() {
+    announcer_->Stop();
+}
 
 }  // namespace tarko::sim
