@@ -4,9 +4,10 @@
 # daemon --find says it cannot look; two tarko-sim hosts announce their tables under one name and
 # the second takes another; --find lists both with their ports and open seats, follows a seat
 # being taken and a restart of the daemon, and sees a table go when its games begin and when its
-# host goes. The announcements carry the protocol and the open seats, never the join code. A
-# finder that browses all along saw every table come, change and go.
-# It needs root (for the namespace), unshare, ip, dbus-daemon, avahi-daemon and avahi-browse;
+# host goes. The announcements carry the protocol and the open seats, never the join code; those
+# of the same service type that are no table's are left out. A finder that browses all along saw
+# every table come, change and go.
+# It needs root (for the namespace), unshare, ip, dbus-daemon, avahi-daemon and avahi-utils;
 # without them it says why and is skipped (status 77).
 # usage: discovery.sh <tarko-sim> <work folder>
 set -u
@@ -22,7 +23,7 @@ skip() {
 
 if [ "${TARKO_DISCOVERY_NAMESPACE:-}" != yes ]; then
     [ "$(id -u)" -eq 0 ] || skip "a network namespace of its own needs root"
-    for tool in unshare ip mount dbus-daemon avahi-daemon avahi-browse; do
+    for tool in unshare ip mount dbus-daemon avahi-daemon avahi-browse avahi-publish; do
         command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
     unshare --net --mount true 2>/dev/null || skip "this machine gives no network namespace"
@@ -119,6 +120,12 @@ start_avahi() {
 }
 start_avahi 1
 
+# Announcements that are no table's: the finders leave them out all along.
+avahi-publish -s Too-many-seats _tarko._tcp 4000 protocol=1 seats=9 >/dev/null 2>&1 &
+pids+=("$!")
+avahi-publish -s No-protocol _tarko._tcp 4001 seats=1 >/dev/null 2>&1 &
+pids+=("$!")
+
 export TARKO_JOIN_CODE=K7Q2MX
 "$sim" --find 120 >"$work/watch.out" 2>"$work/watch.err" &
 watch_pid=$!
@@ -172,6 +179,9 @@ find_until "both tables with their seats" "$a_port 2 $a_name" "$b_port 1 $b_name
 # What goes on the network: the protocol and the open seats, and no join code.
 timeout 10 avahi-browse --resolve --terminate --parsable _tarko._tcp >"$work/browse.out" 2>&1
 [[ $(<"$work/browse.out") != *"$TARKO_JOIN_CODE"* ]] || fail "the join code is announced"
+for name in Too-many-seats No-protocol; do
+    grep -q "^=;lo;IPv4;$name;" "$work/browse.out" || fail "the bad announcement $name is not there"
+done
 txt=$(sed -n "s/^=;lo;IPv4;.*;$a_port;//p" "$work/browse.out")
 [ "$txt" = '"seats=2" "protocol=1"' ] || [ "$txt" = '"protocol=1" "seats=2"' ] ||
     fail "the first table's TXT record is '$txt'"
