@@ -35,6 +35,7 @@
 #include "net/join_code.h"
 #include "net/net_simulation.h"
 #include "net/tcp_carrier.h"
+#include "tools/sim/table_find.h"
 
 namespace tarko::sim {
 
@@ -274,6 +275,7 @@ int Host(const TableLine& line) {
     if (line.code.empty()) {
         std::fprintf(stderr, "join code %s\n", code.c_str());  // the host is meant to show it
     }
+    TableAnnouncement announcement(host);  // on the local network while seats are open
     QElapsedTimer joining;
     joining.start();
     while (!host.Full()) {
@@ -282,7 +284,9 @@ int Host(const TableLine& line) {
             return kTableExit;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        announcement.Update();
     }
+    announcement.End();
     gone.clear();
     std::fprintf(stderr, "every seat taken: the games begin\n");
     // Every seat taken: the seats as they stand begin the games on every machine.
@@ -413,7 +417,10 @@ int PlayAtTable(int argc, char** argv) {
             "                 [--skill LIST] [--games N]\n"
             "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--games N]\n"
             "                 [--keep FILE]\n"
-            "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
+            "       tarko-sim --find SECONDS\n"
+            "  the code may also be given in the environment variable TARKO_JOIN_CODE\n"
+            "  a host announces its table on the local network (DNS-SD, through a running\n"
+            "  avahi-daemon) until every seat is taken; --find lists the tables announced\n",
             stderr);
         return kUsageExit;
     }
