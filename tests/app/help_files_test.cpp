@@ -284,9 +284,9 @@ std::vector<std::string> Plain(const Strings& strings) {
     return plain;
 }
 
-// The languages whose help the build compiled, English first as "en".
-std::vector<std::string> BuiltLanguages() {
-    std::vector<std::string> codes{"en"};
+// The languages whose help the build compiled besides English.
+std::vector<std::string> TranslatedLanguages() {
+    std::vector<std::string> codes;
     for (const QString& code :
          QStringLiteral(TARKO_HELP_LANGUAGES).split(',', Qt::SkipEmptyParts)) {
         codes.push_back(code.toStdString());
@@ -307,10 +307,20 @@ TEST_P(GameHelp, EveryPageLinkAndPictureIsInTheFile) {
     EXPECT_GE(reading.contents.size(), 6U);
 }
 
-TEST_P(GameHelp, HasTheEnglishPagesLinksAnchorsAndPictures) {
-    if (GetParam() == "en") {
-        GTEST_SKIP() << "English is the model";
-    }
+INSTANTIATE_TEST_SUITE_P(Languages, GameHelp, ::testing::ValuesIn([] {
+                             std::vector<std::string> codes{"en"};
+                             for (const std::string& code : TranslatedLanguages()) {
+                                 codes.push_back(code);
+                             }
+                             return codes;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
+
+class TranslatedHelp : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TranslatedHelp, HasTheEnglishPagesLinksAnchorsAndPictures) {
     const HelpReading english = Read(HelpFileOf("en"));
     const HelpReading translated = Read(HelpFileOf(GetParam()));
     ASSERT_EQ(translated.contents.size(), english.contents.size());
@@ -334,7 +344,9 @@ TEST_P(GameHelp, HasTheEnglishPagesLinksAnchorsAndPictures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GameHelp, ::testing::ValuesIn(BuiltLanguages()),
+// No language but English may be written yet.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TranslatedHelp);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelp, ::testing::ValuesIn(TranslatedLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param;
                          });
