@@ -66,7 +66,8 @@ void CTarkoDlg::ShowHelpMenu() {
 }
 
 void CTarkoDlg::ShowHelpContents() {
-    const QString path = HelpFilePath(QCoreApplication::applicationFilePath());
+    // The help in the language the window speaks, or the English help when it has none.
+    const QString path = HelpFileFor(QCoreApplication::applicationFilePath(), translation_.code());
     if (!help_) {
         help_ = std::make_unique<HelpViewer>(this);
     }

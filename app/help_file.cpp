@@ -3,6 +3,7 @@
 #include <chm_lib.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tarko {
 namespace {
@@ -24,6 +25,22 @@ QString HelpFilePath(const QString& programPath) {
         return programPath.left(dot + 1) + QStringLiteral("chm");
     }
     return programPath + QStringLiteral(".chm");
+}
+
+QString TranslatedHelpFilePath(const QString& englishPath, const QString& code) {
+    if (code.isEmpty()) {
+        return englishPath;
+    }
+    const qsizetype nameStart = englishPath.lastIndexOf('/') + 1;
+    const qsizetype dot = englishPath.lastIndexOf('.');
+    const qsizetype end = dot >= nameStart ? dot : englishPath.size();
+    return englishPath.left(end) + '_' + code + englishPath.mid(end);
+}
+
+QString HelpFileFor(const QString& programPath, const QString& code) {
+    const QString english = HelpFilePath(programPath);
+    const QString translated = TranslatedHelpFilePath(english, code);
+    return QFileInfo::exists(translated) ? translated : english;
 }
 
 ChmFile::~ChmFile() {

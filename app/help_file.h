@@ -13,6 +13,15 @@ namespace tarko {
 /// "chm", or ".chm" added when the name has none; a dot in a folder name never counts.
 QString HelpFilePath(const QString& programPath);
 
+/// The help file in the language `code` ("de", "pt_BR") beside the English help file at
+/// `englishPath`: "_<code>" added before the extension ("tarko_de.chm"); the English path
+/// itself when `code` is empty.
+QString TranslatedHelpFilePath(const QString& englishPath, const QString& code);
+
+/// The help file the program at `programPath` shows in the language `code` (empty: English): the
+/// language's own when it is there, else the English one.
+QString HelpFileFor(const QString& programPath, const QString& code);
+
 /// One open .chm file.
 class ChmFile {
 public:

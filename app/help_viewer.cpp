@@ -168,12 +168,19 @@ HelpViewer::HelpViewer(QWidget* parent)
     });
 }
 
-bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
+bool HelpViewer::SwitchFile(const QString& path) {
     if (!browser_->OpenFile(path) || !browser_->ShowDefaultTopic()) {
         return false;
     }
     FillContents();
     SelectPage(browser_->source());
+    return true;
+}
+
+bool HelpViewer::ShowFile(const QString& path, const QWidget* over) {
+    if (!SwitchFile(path)) {
+        return false;
+    }
     if (over != nullptr && !isVisible()) {
         QRect area = rect();
         area.moveCenter(over->frameGeometry().center());

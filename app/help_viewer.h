@@ -42,6 +42,9 @@ public:
     /// Opens `path` at its default topic, fills the contents and shows the window over `over`
     /// (when given); false (nothing shown) on failure.
     bool ShowFile(const QString& path, const QWidget* over = nullptr);
+    /// Opens `path` at its default topic in the window as it stands, shown or not, as when the
+    /// player's language changes; false (the earlier file is left closed) on failure.
+    bool SwitchFile(const QString& path);
     ChmBrowser& browser() { return *browser_; }
     QTreeWidget& contents() { return *contents_; }
     QPushButton& backButton() { return *back_; }

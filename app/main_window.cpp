@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/accessibility.h"
+#include "app/help_file.h"
 #include "app/help_viewer.h"
 #include "app/icon.h"
 #include "app/picture_button.h"
@@ -233,6 +234,11 @@ void CTarkoDlg::DrawMarble(const Rect& hole, int colour) {
 
 void CTarkoDlg::UseLanguage(const QString& choice) {
     translation_.Use(EffectiveLanguage(choice));
+    // An open help window turns to the new language's help at once, as the window's texts do.
+    if (help_ && help_->isVisible()) {
+        help_->SwitchFile(
+            HelpFileFor(QCoreApplication::applicationFilePath(), translation_.code()));
+    }
 }
 
 void CTarkoDlg::Recaption() {

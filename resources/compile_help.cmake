@@ -1,11 +1,16 @@
-# Compiles the help project: copies the pages and the generated pictures into STAGE, runs
+# Compiles the help project: copies the pages, the style sheet STYLE and the generated pictures
+# (PICTURES, then those of the language in LANGUAGE_PICTURES over them, when set) into STAGE, runs
 # CHMCMD there and copies the result to OUTPUT only when chmcmd succeeded with a non-empty file.
 # chmcmd leaves an empty .chm and exits non-zero when a file listed in [FILES] is missing.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
-file(GLOB pages ${PAGES}/*)
+file(GLOB pages LIST_DIRECTORIES false ${PAGES}/*)
 file(GLOB pictures ${PICTURES}/*.png)
-file(COPY ${pages} ${pictures} DESTINATION ${STAGE})
+file(COPY ${pages} ${STYLE} ${pictures} DESTINATION ${STAGE})
+if(LANGUAGE_PICTURES)
+  file(GLOB language_pictures ${LANGUAGE_PICTURES}/*.png)
+  file(COPY ${language_pictures} DESTINATION ${STAGE})
+endif()
 
 execute_process(
   COMMAND ${CHMCMD} tarko.hhp

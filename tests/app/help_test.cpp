@@ -150,6 +150,24 @@ TEST_F(HelpFile, ViewerOpensAtTheDefaultTopicAndFollowsLinks) {
     EXPECT_TRUE(viewer.browser().toPlainText().contains("Roll a six to start."));
 }
 
+// As when the player picks another language: the window turns to the other file where it stands,
+// shown or not, and says so when the other file cannot be read.
+TEST_F(HelpFile, SwitchingFilesRefillsTheWindowWithoutShowingIt) {
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.SwitchFile(QStringLiteral(TARKO_HELP_FILE)));
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_GE(viewer.contents().topLevelItemCount(), 6);
+
+    ASSERT_TRUE(viewer.ShowFile(QStringLiteral(TARKO_HELP_FILE)));
+    ASSERT_TRUE(viewer.SwitchFile(path_));
+    EXPECT_TRUE(viewer.isVisible());
+    ASSERT_EQ(viewer.contents().topLevelItemCount(), 2);
+    EXPECT_EQ(viewer.contents().topLevelItem(0)->text(0), "Welcome");
+    EXPECT_TRUE(viewer.browser().toPlainText().contains("Marble race help"));
+
+    EXPECT_FALSE(viewer.SwitchFile(QDir(dir_.path()).filePath(QStringLiteral("absent.chm"))));
+}
+
 // The text of the contents line selected, or nothing.
 QString Selected(HelpViewer& viewer) {
     const QTreeWidgetItem* item = viewer.contents().currentItem();

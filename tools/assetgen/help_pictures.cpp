@@ -1,7 +1,9 @@
 #include "help_pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -60,10 +62,54 @@ QPainterPath Through(const tarko::BoardLayout& layout, std::initializer_list<int
     return path;
 }
 
-// A caption whose baseline starts at `at`, and, when `pointer` is set, a thin line from `from`
-// to the rim of the hole whose middle is `pointer`.
-void Caption(QPainter& p, QPointF at, const QString& text, std::optional<QPointF> from = {},
-             std::optional<QPointF> pointer = {}) {
+// Where a caption in another language stands against the English one: centred on the same
+// middle, ending where the English word ends, or starting where it starts.
+enum class Anchor { Middle, End, Start };
+
+// The words of the track picture in one language, and the font that has their letters.
+struct TrackWords {
+    const char* code;  // empty for English
+    const char* start;
+    const char* entry;
+    const char* homeRow;
+    const char* center;
+    const char* gate;
+    const char* exit;
+};
+
+// Short forms of the glossaries' start area, entry hole, home row, center hole, gate and the
+// shortcut's exit, short enough to stand in the open board beside their holes.
+constexpr TrackWords kEnglishWords{"", "Start", "Entry", "Home row", "Center", "Gate", "Exit"};
+constexpr std::array<TrackWords, 10> kTranslatedWords{{
+    {"de", "Start", "Einstieg", "Zielreihe", "Mitte", "Tor", "Ausgang"},
+    {"fr", "Départ", "Entrée", "Arrivée", "Centre", "Porte", "Sortie"},
+    {"es", "Salida", "Entrada", "Llegada", "Centro", "Puerta", "Retorno"},
+    {"it", "Partenza", "Ingresso", "Arrivo", "Centro", "Porta", "Uscita"},
+    {"pt_BR", "Saída", "Entrada", "Chegada", "Centro", "Portão", "Retorno"},
+    {"nl", "Start", "Ingang", "Thuisrij", "Midden", "Poort", "Uitgang"},
+    {"pl", "Start", "Wejście", "Rząd domowy", "Środek", "Brama", "Wyjście"},
+    {"ru", "Старт", "Вход", "Домашний ряд", "Центр", "Ворота", "Выход"},
+    {"ja", "スタート", "入口", "ゴール列", "中央", "ゲート", "出口"},
+    {"zh_CN", "起点", "入口", "终点行", "中心", "门", "出口"},
+}};
+
+QFont CaptionFont(const TrackWords& words) {
+    QFont font = LetteringFont(Face::SansBold, kCaptionPixels);
+    const QString code = QString::fromUtf8(words.code);
+    if (code == QLatin1String("ja") || code == QLatin1String("zh_CN")) {
+        // DejaVu has no kanji or kana: Noto Sans CJK draws them, in the language's own cut.
+        font.setFamilies({font.family(), code == QLatin1String("ja")
+                                             ? QStringLiteral("Noto Sans CJK JP")
+                                             : QStringLiteral("Noto Sans CJK SC")});
+    }
+    return font;
+}
+
+// A caption standing where the English `english` stands with its baseline starting at `at`,
+// placed by `anchor`, and, when `pointer` is set, a thin line from `from` to the rim of the hole
+// whose middle is `pointer`.
+void Caption(QPainter& p, QPointF at, const QString& text, const QFont& font, const char* english,
+             Anchor anchor, std::optional<QPointF> from = {}, std::optional<QPointF> pointer = {}) {
     if (from && pointer) {
         const QPointF d = *pointer - *from;
         const QPointF rim = *pointer - d / std::hypot(d.x(), d.y()) * 9.0;
@@ -72,8 +118,18 @@ void Caption(QPainter& p, QPointF at, const QString& text, std::optional<QPointF
         p.setPen(QPen(QColor(20, 20, 20), 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(*from, rim);
     }
+    if (text != QLatin1String(english)) {
+        const double englishWidth =
+            QFontMetricsF(LetteringFont(Face::SansBold, kCaptionPixels)).horizontalAdvance(english);
+        const double width = QFontMetricsF(font).horizontalAdvance(text);
+        if (anchor == Anchor::Middle) {
+            at.rx() += (englishWidth - width) / 2;
+        } else if (anchor == Anchor::End) {
+            at.rx() += englishWidth - width;
+        }
+    }
     QPainterPath path;
-    path.addText(at, LetteringFont(Face::SansBold, kCaptionPixels), text);
+    path.addText(at, font, text);
     p.setPen(QPen(QColor(255, 255, 255, 235), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
@@ -88,8 +144,9 @@ QImage ToHelpWidth(const QImage& picture) {
 }
 
 // Seat 0's way: out of the start area onto the entry hole and round the track (blue), into the
-// home row (green), and the shortcut through the center hole (red dashes), at help width.
-QImage TrackPicture(const PictureSet& set) {
+// home row (green), and the shortcut through the center hole (red dashes), at help width, with
+// captions in `words`' language.
+QImage TrackPicture(const PictureSet& set, const TrackWords& words) {
     const tarko::BoardLayout& layout = set.layout;
     const tarko::SeatLandmarks& seat = tarko::LandmarksOf(0);
     QImage out = ToHelpWidth(BoardWithMarbles(set.boards[0], set.marbles, layout,
@@ -130,13 +187,22 @@ QImage TrackPicture(const PictureSet& set) {
     // stand as near, a line points at the hole meant.
     const QPointF gate = Middle(layout, seat.centerGate);
     const QPointF exit = Middle(layout, seat.centerExit);
-    Caption(p, Middle(layout, seat.firstStartHole + 3) + QPointF(-44, 38), "Start");
-    Caption(p, Middle(layout, seat.entryHole) + QPointF(-24, 40), "Entry");
+    const QFont font = CaptionFont(words);
+    const auto word = [](const char* text) { return QString::fromUtf8(text); };
+    const TrackWords& en = kEnglishWords;
+    Caption(p, Middle(layout, seat.firstStartHole + 3) + QPointF(-44, 38), word(words.start), font,
+            en.start, Anchor::Middle);
+    Caption(p, Middle(layout, seat.entryHole) + QPointF(-24, 40), word(words.entry), font, en.entry,
+            Anchor::Middle);
     const QPointF homeRow = Middle(layout, seat.firstHomeHole + 1);
-    Caption(p, homeRow + QPointF(-150, 33), "Home row", homeRow + QPointF(-68, 22), homeRow);
-    Caption(p, Middle(layout, tarko::kCenterHole) + QPointF(-30, -18), "Center");
-    Caption(p, gate + QPointF(44, 36), "Gate", gate + QPointF(42, 24), gate);
-    Caption(p, exit + QPointF(-92, 36), "Exit", exit + QPointF(-52, 24), exit);
+    Caption(p, homeRow + QPointF(-150, 33), word(words.homeRow), font, en.homeRow, Anchor::End,
+            homeRow + QPointF(-68, 22), homeRow);
+    Caption(p, Middle(layout, tarko::kCenterHole) + QPointF(-30, -18), word(words.center), font,
+            en.center, Anchor::Middle);
+    Caption(p, gate + QPointF(44, 36), word(words.gate), font, en.gate, Anchor::Start,
+            gate + QPointF(42, 24), gate);
+    Caption(p, exit + QPointF(-92, 36), word(words.exit), font, en.exit, Anchor::End,
+            exit + QPointF(-52, 24), exit);
     return out;
 }
 
@@ -164,9 +230,18 @@ std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
     return {
         {"window.png",
          ToHelpWidth(GameWindow(set.boards[0], buttons, set.marbles, set.layout, GameUnderWay()))},
-        {"track.png", TrackPicture(set)},
+        {"track.png", TrackPicture(set, kEnglishWords)},
         {"styles.png", StylesPicture(set)},
     };
+}
+
+std::vector<std::pair<QString, QImage>> TranslatedHelpPictures(const PictureSet& set) {
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const TrackWords& words : kTranslatedWords) {
+        pictures.emplace_back(QString::fromUtf8(words.code) + QStringLiteral("/track.png"),
+                              TrackPicture(set, words));
+    }
+    return pictures;
 }
 
 }  // namespace assetgen

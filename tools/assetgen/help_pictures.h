@@ -14,4 +14,8 @@ namespace assetgen {
 /// and the three board styles, each 480 pixels wide to fit beside the help window's contents.
 std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set);
 
+/// The help pictures that carry words, drawn in every other language the game speaks, by path
+/// under the help folder: "de/track.png". The pictures without words serve every language.
+std::vector<std::pair<QString, QImage>> TranslatedHelpPictures(const PictureSet& set);
+
 }  // namespace assetgen

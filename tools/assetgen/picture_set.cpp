@@ -67,6 +67,9 @@ std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
     for (const auto& [name, image] : HelpPictures(set)) {
         files[QStringLiteral("help/") + name] = Png(image);
     }
+    for (const auto& [name, image] : TranslatedHelpPictures(set)) {
+        files[QStringLiteral("help/") + name] = Png(image);
+    }
     return files;
 }
 
