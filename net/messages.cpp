@@ -104,11 +104,13 @@ JsonDocument MessageJson(const Message& message) {
                 json["roll"] = m.roll;
                 json["machine"] = m.machine;
                 json["commitment"] = ToHex(m.commitment);
+                json["round"] = m.round;
             } else if constexpr (std::is_same_v<T, Reveal>) {
                 json["type"] = "reveal";
                 json["roll"] = m.roll;
                 json["machine"] = m.machine;
                 json["secret"] = ToHex(m.secret);
+                json["round"] = m.round;
             } else if constexpr (std::is_same_v<T, StateHash>) {
                 json["type"] = "hash";
                 json["turn"] = m.turn;
@@ -126,6 +128,8 @@ JsonDocument MessageJson(const Message& message) {
                 json["type"] = "presence";
                 json["machine"] = m.machine;
                 json["gone"] = m.gone;
+                json["roll"] = m.roll;
+                json["round"] = m.round;
             } else {
                 json["type"] = "closing";
                 json["reason"] = m.reason;
@@ -377,12 +381,14 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         m.roll = members.Count("roll");
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.commitment = members.Hex("commitment");
+        m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
         message = m;
     } else if (type == "reveal") {
         Reveal m;
         m.roll = members.Count("roll");
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.secret = members.Hex("secret");
+        m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
         message = m;
     } else if (type == "hash") {
         StateHash m;
@@ -402,6 +408,8 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         Presence m;
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.gone = members.Bool("gone");
+        m.roll = members.Count("roll");
+        m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
         message = m;
     } else if (type == "closing") {
         message = Closing{members.Text("reason", kMaxReasonBytes)};

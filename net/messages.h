@@ -71,18 +71,21 @@ struct Ordered {
     Input input;
 };
 
-/// A machine's commitment for roll `roll`; the host passes each one on to everybody.
+/// A machine's commitment for roll `roll` in die round `round` (the table's count of changes to
+/// the machines that play, see Presence); the host passes each one on to everybody.
 struct Commit {
     std::uint64_t roll = 0;
     MachineId machine = 0;
     Digest commitment{};
+    std::uint32_t round = 0;
 };
 
-/// A machine's secret for roll `roll`, once every commitment is in.
+/// A machine's secret for roll `roll` in die round `round`, once every commitment is in.
 struct Reveal {
     std::uint64_t roll = 0;
     MachineId machine = 0;
     Secret secret{};
+    std::uint32_t round = 0;
 };
 
 /// The digest of the game after turn boundary `turn`.
@@ -107,9 +110,12 @@ struct Refused {
 };
 
 /// A machine has gone (`gone`) or come back; its seats wait for it or the computer plays them.
+/// From roll `roll` on, the die rounds are played in round `round` among the machines left.
 struct Presence {
     MachineId machine = 0;
     bool gone = false;
+    std::uint64_t roll = 0;
+    std::uint32_t round = 0;
 };
 
 /// The sender closes the connection, for `reason`.

@@ -11,6 +11,8 @@ namespace tarko::net {
 
 namespace {
 
+constexpr int kCloseFlushMs = 10000;  // the longest a closing guest waits for its last bytes
+
 std::string Text(NetRefusal reason) {
     return std::string(RefusalText(reason));
 }
@@ -241,6 +243,10 @@ TcpGuest::TcpGuest(Hello hello) : hello_(std::move(hello)) {
 TcpGuest::~TcpGuest() {
     socket_.disconnect();
     deadline_.disconnect();
+    // A guest that ends its games at once after its last reveal would otherwise take that reveal
+    // with it as it goes.
+    Flush(kCloseFlushMs);
+    socket_.disconnectFromHost();
 }
 
 void TcpGuest::Connect(const QString& host, quint16 port) {

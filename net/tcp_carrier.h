@@ -74,6 +74,7 @@ private:
 class TcpGuest final : public Link {
 public:
     explicit TcpGuest(Hello hello);
+    /// Waits a bounded time for what is queued to leave, then closes the connection.
     ~TcpGuest() override;
 
     /// Connects to the host and says Hello.
@@ -82,8 +83,7 @@ public:
 
     void Send(MachineId to, const Message& message) override;
     std::size_t bytesSent() const { return bytesSent_; }
-    /// Waits up to `waitMs` for everything sent to leave this machine: a guest that ends its games
-    /// at once after its last reveal would otherwise take that reveal with it as it exits.
+    /// Waits up to `waitMs` for everything sent to leave this machine (the destructor does so too).
     void Flush(int waitMs);
 
     /// The host's messages after its Welcome.

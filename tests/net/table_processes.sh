@@ -11,42 +11,12 @@ sim=$1
 games=$2
 work=$3
 stall=${4:-}
-rm -rf "$work"
-mkdir -p "$work"
-
-pids=()
-# shellcheck disable=SC2317  # run by the EXIT trap
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for file in "$work"/*.err; do
-        echo "--- $file" >&2
-        cat "$file" >&2
-    done
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+net_begin
 
 # The code comes through the environment, as a person would keep it off the command line.
 export TARKO_JOIN_CODE=K7Q2MX
-"$sim" --host 127.0.0.1:0 --games "$games" --skill easy,classic,strong,classic \
-    >"$work/host.out" 2>"$work/host.err" &
-pids+=("$!")
-host_pid=$!
-
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^table open on port \([0-9]*\)$/\1/p' "$work/host.err")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || fail "the host did not open its table"
+start_host --games "$games" --skill easy,classic,strong,classic
 
 for guest in 1 2 3; do
     "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --games "$games" \
@@ -57,10 +27,7 @@ done
 if [ "$stall" = stall ]; then
     stalled=${pids[1]}
     # Only once every seat is taken does a roll wait for the stopped machine.
-    for _ in $(seq 300); do
-        grep -q '^every seat taken' "$work/host.err" && break
-        sleep 0.1
-    done
+    wait_for_line "$work/host.err" '^every seat taken' 300 || fail "the games did not begin"
     sleep 0.5
     kill -STOP "$stalled"
     sleep 3
