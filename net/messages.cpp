@@ -18,6 +18,7 @@ constexpr std::int64_t kMaxMachineId = 255;
 constexpr std::size_t kMaxNameBytes = 4 * kMaxNameLength;  // twelve characters of UTF-8
 constexpr std::size_t kMaxTokenBytes = 64;
 constexpr std::size_t kMaxReasonBytes = 200;
+constexpr std::int64_t kMaxSkill = 2;  // Easy 0, Classic 1, Strong 2
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -74,6 +75,7 @@ JsonDocument MessageJson(const Message& message) {
                 json["machineName"] = m.machineName;
                 json["seatNames"] = m.seatNames;
                 json["token"] = m.token;
+                json["seatSkills"] = m.seatSkills;
             } else if constexpr (std::is_same_v<T, Welcome>) {
                 json["type"] = "welcome";
                 json["machine"] = m.machine;
@@ -316,7 +318,7 @@ std::optional<SeatInfo> ReadSeat(const JsonDocument& json) {
     seat.machine = static_cast<MachineId>(members.Int("machine", kNoMachine, kMaxMachineId));
     seat.open = members.Bool("open");
     seat.name = members.Text("name", kMaxNameBytes);
-    seat.skill = static_cast<std::int32_t>(members.Int("skill", 0, 2));
+    seat.skill = static_cast<std::int32_t>(members.Int("skill", 0, kMaxSkill));
     if (!members.Done()) {
         return std::nullopt;
     }
@@ -335,6 +337,20 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         m.machineName = members.Text("machineName", kMaxNameBytes);
         m.seatNames = members.Texts("seatNames", kSeatCount, kMaxNameBytes);
         m.token = members.Text("token", kMaxTokenBytes);
+        const JsonDocument* skills = members.Take("seatSkills");
+        if (skills == nullptr || !skills->is_array() ||
+            (!skills->empty() && skills->size() != m.seatNames.size())) {
+            members.Fail();
+        } else {
+            for (const JsonDocument& skill : *skills) {
+                if (!skill.is_number_integer() || skill.get<std::int64_t>() < 0 ||
+                    skill.get<std::int64_t>() > kMaxSkill) {
+                    members.Fail();
+                    break;
+                }
+                m.seatSkills.push_back(static_cast<std::int32_t>(skill.get<std::int64_t>()));
+            }
+        }
         message = m;
     } else if (type == "welcome") {
         Welcome m;

@@ -29,12 +29,14 @@ inline constexpr int kNoMachine = -1;  // a seat that no machine plays: the comp
 
 /// A joining machine's first message: the table's code, its name and the names of the seats it
 /// wants (none for a spectator); `token` is the one it was given before when it comes back.
+/// `seatSkills`, when not empty, gives each wanted seat's skill for the computer to play it at.
 struct Hello {
     std::int32_t version = kProtocolVersion;
     std::string code;
     std::string machineName;
     std::vector<std::string> seatNames;
     std::string token;
+    std::vector<std::int32_t> seatSkills{};
 };
 
 /// The host's answer to a taken Hello: the machine's number at this table and its return token.

@@ -165,6 +165,9 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         seat.open = false;
         seat.machine = connection.machine;
         seat.name = hello.seatNames[i].empty() ? seat.name : hello.seatNames[i];
+        if (!hello.seatSkills.empty()) {
+            seat.skill = hello.seatSkills[i];
+        }
     }
     SendTo(connection, Welcome{connection.machine, ToHex(FreshSecret()).substr(0, 32)});
     if (onJoined) {

@@ -37,7 +37,7 @@ public:
     void Close(const std::string& reason);
     quint16 port() const;
 
-    /// The seats, the machines that took open ones filled in.
+    /// The seats, the machines that took open ones filled in (with the skills they asked for).
     const Seats& seats() const { return seats_; }
     /// Whether every open seat has been taken.
     bool Full() const;

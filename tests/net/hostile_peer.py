@@ -38,7 +38,7 @@ def message(**members) -> bytes:
 
 def hello(code=CODE, version=VERSION, seats=("Mallory",)):
     return message(type="hello", version=version, code=code, machineName="mallory",
-                   seatNames=list(seats), token="")
+                   seatNames=list(seats), token="", seatSkills=[])
 
 
 def read_frame(sock):

@@ -26,6 +26,7 @@ std::vector<Message> EveryMessage() {
     seats.seats[1] = SeatInfo{kNoMachine, true, "", 1};
     seats.seats[2] = SeatInfo{kNoMachine, false, "Tavin", 2};
     return {
+        Hello{kProtocolVersion, "K7Q2MX", "desk", {"Bo", "Cy"}, "", {2, 0}},
         Hello{kProtocolVersion, "K7Q2MX", "desk", {"Bo", "Cy"}, ""},
         Hello{kProtocolVersion, "K7Q2MX", "tv", {}, "ab12"},
         Welcome{2, "00ff"},
@@ -81,7 +82,11 @@ TEST(MessagesTest, RefusesAnythingElse) {
         R"({"type":"commit","roll":1,"machine":0,"commitment":"0000000000000000000000000000000000000000000000000000000000000000"})",
         R"({"type":"reveal","roll":1,"machine":0,"secret":"0000000000000000000000000000000000000000000000000000000000000000","round":-1})",
         R"({"type":"presence","machine":1,"gone":true,"roll":3})",
-        R"({"type":"hello","version":1,"code":"TOOLONG","machineName":"a","seatNames":[],"token":""})",
+        R"({"type":"hello","version":1,"code":"TOOLONG","machineName":"a","seatNames":[],"token":"","seatSkills":[]})",
+        // A skill for a seat not wanted, one out of range, a missing list.
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[1,1]})",
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[3]})",
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":""})",
         R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["1","2","3","4","5"],"token":""})",
         R"({"type":"presence","machine":1,"gone":{"deep":{"deeper":{"deepest":[1]}}}})",
         R"({"type":"closing","reason":"bye"} trailing)",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A table of four tarko-sim processes on 127.0.0.1: a host and three joining machines, one
-# computer seat each at mixed skills, play many games; every process prints the same summary
-# line, and the host saw no machine's state digest differ from its own (it exits 1 if one did).
+# computer seat each at mixed skills (each joining machine brings its own), play many games;
+# every process prints the same summary line, and the host saw no machine's state digest differ
+# from its own (it exits 1 if one did).
 # With "stall", the first joining machine stops for three seconds in the middle of the games: the
 # others say whom they wait for, once a second, and the games end the same.
 # usage: table_processes.sh <tarko-sim> <games> <work folder> [stall]
@@ -16,10 +17,13 @@ net_begin
 
 # The code comes through the environment, as a person would keep it off the command line.
 export TARKO_JOIN_CODE=K7Q2MX
-start_host --games "$games" --skill easy,classic,strong,classic
+# Each joining machine brings the skill of its seat.
+start_host --games "$games" --skill easy,easy,easy,easy
+skills=(none classic strong classic)
 
 for guest in 1 2 3; do
-    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --games "$games" \
+    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --skill "${skills[$guest]}" \
+        --games "$games" \
         >"$work/guest$guest.out" 2>"$work/guest$guest.err" &
     pids+=("$!")
 done
@@ -53,6 +57,11 @@ for guest in 1 2 3; do
         fail "guest $guest printed '$(cat "$work/guest$guest.out")', the host '$expected'"
 done
 grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
+grep -q '^seat 0: Player, easy$' "$work/host.err" || fail "the host's seat is not as it chose"
+for guest in 1 2 3; do
+    grep -q "^seat [123]: Guest$guest, ${skills[$guest]}\$" "$work/host.err" ||
+        fail "Guest$guest's seat is not played at the skill it brought"
+done
 if [ "$stall" = stall ]; then
     grep -q '^Waiting for Guest1\.\.\. [0-9]* s$' "$work/host.err" ||
         fail "the host did not say it was waiting for Guest1"

@@ -5,7 +5,8 @@
 //
 //   tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N] [--skill LIST]
 //             [--games N] [--grace SECONDS]
-//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N] [--keep FILE]
+//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--skill SKILL] [--games N]
+//             [--keep FILE]
 //   tarko-sim --watch HOST:PORT [--code CODE] [--games N]
 //
 // A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone: the
@@ -56,6 +57,7 @@ constexpr int kFinishWaitMs = 10000;
 // after kRevealDeadlineMs, so only a table whose host has stopped waits this long.
 constexpr qint64 kGiveUpMs = 3 * static_cast<qint64>(net::kRevealDeadlineMs);
 constexpr long long kMaxGraceSeconds = 3600;
+constexpr std::array<std::string_view, 3> kSkillNames{"easy", "classic", "strong"};
 
 struct TableLine {
     bool host = false;
@@ -65,7 +67,10 @@ struct TableLine {
     std::string code;
     int players = 4;
     int guests = -1;  // machines the host waits for; players - 1 unless given
+    // Every seat's skill (the host), or in the first place the skill of the one seat a joining
+    // machine brings; read from skillList, as given, once the role is known.
     std::array<int, kSeatCount> skills{1, 1, 1, 1};
+    std::string skillList;
     std::string name = "Guest";
     std::int64_t games = 1000;
     std::string keep;  // a joining machine: where the game goes when the host leaves
@@ -101,17 +106,17 @@ bool TakeAddress(std::string_view text, TableLine& line) {
     return true;
 }
 
-bool TakeSkills(std::string_view text, TableLine& line) {
-    static constexpr std::array<std::string_view, 3> kNames{"easy", "classic", "strong"};
-    for (int seat = 0; seat < kSeatCount; ++seat) {
+/// The skills of `seats` seats from a comma-separated list of exactly that many names.
+bool TakeSkills(std::string_view text, int seats, TableLine& line) {
+    for (int seat = 0; seat < seats; ++seat) {
         const std::size_t comma = text.find(',');
         const std::string_view name = text.substr(0, comma);
-        const auto known = std::find(kNames.begin(), kNames.end(), name);
-        const bool last = seat == kSeatCount - 1;
-        if (known == kNames.end() || last != (comma == std::string_view::npos)) {
+        const auto known = std::find(kSkillNames.begin(), kSkillNames.end(), name);
+        const bool last = seat == seats - 1;
+        if (known == kSkillNames.end() || last != (comma == std::string_view::npos)) {
             return false;
         }
-        line.skills[seat] = static_cast<int>(known - kNames.begin());
+        line.skills[seat] = static_cast<int>(known - kSkillNames.begin());
         text.remove_prefix(last ? text.size() : comma + 1);
     }
     return true;
@@ -144,7 +149,7 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
             ok = guests.has_value();
             line.guests = static_cast<int>(guests.value_or(0));
         } else if (flag == "--skill") {
-            ok = TakeSkills(value, line);
+            line.skillList = std::string(value);
         } else if (flag == "--name") {
             line.name = std::string(value.substr(0, kMaxNameLength));
             ok = !line.name.empty();
@@ -174,6 +179,11 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
         if (const char* fromEnvironment = std::getenv("TARKO_JOIN_CODE")) {
             line.code = net::NormalizedCode(fromEnvironment);
         }
+    }
+    // The host gives every seat's skill; a joining machine that of the one seat it brings.
+    if (!line.skillList.empty() &&
+        (line.watch || !TakeSkills(line.skillList, line.host ? kSeatCount : 1, line))) {
+        return std::nullopt;
     }
     if (line.guests < 0) {
         line.guests = line.players - 1;
@@ -321,6 +331,11 @@ int Host(const TableLine& line) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     std::fprintf(stderr, "every seat taken: the games begin\n");
+    for (int seat = 0; seat < line.players; ++seat) {
+        const net::SeatInfo& info = host.seats().seats[seat];
+        std::fprintf(stderr, "seat %d: %s, %s\n", seat, info.name.c_str(),
+                     kSkillNames[static_cast<std::size_t>(info.skill)].data());
+    }
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
     host.Send(net::kEveryone, host.seats());
@@ -396,6 +411,9 @@ int Join(const TableLine& line) {
     hello.machineName = line.name;
     if (!line.watch) {
         hello.seatNames = {line.name};
+        if (!line.skillList.empty()) {
+            hello.seatSkills = {line.skills[0]};
+        }
     }
     net::TcpGuest guest(hello);
     std::unique_ptr<net::NetSimulation> sim;
@@ -468,9 +486,10 @@ int PlayAtTable(int argc, char** argv) {
         std::fputs(
             "usage: tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N]\n"
             "                 [--skill LIST] [--games N] [--grace SECONDS]\n"
-            "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--games N]\n"
-            "                 [--keep FILE]\n"
+            "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--skill SKILL]\n"
+            "                 [--games N] [--keep FILE]\n"
             "       tarko-sim --watch HOST:PORT --code CODE [--games N]\n"
+            "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
             "  a machine that drops keeps its seats for the grace (60 s unless given)\n"
             "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
             stderr);
