@@ -67,7 +67,7 @@ private:
 };
 
 NetSimulation::NetSimulation(const SimulationOptions& options, MachineId self, const Table& table,
-                             Link& link)
+                             Link& link, bool comingBack)
     : options_(options),
       clock_(std::make_unique<Clock>()),
       tally_(std::make_unique<Tally>(summary_)) {
@@ -82,7 +82,17 @@ NetSimulation::NetSimulation(const SimulationOptions& options, MachineId self, c
     clock_->session = session_.get();
     game_->AddListener(*tally_);
     game_->OnCreate();
-    game_->OnNewGame();
+    if (!comingBack) {
+        game_->OnNewGame();
+        return;
+    }
+    awaitingSnapshot_ = true;
+    session_->onSnapshot = [this](const SavedGame& game) {
+        if (awaitingSnapshot_) {
+            awaitingSnapshot_ = false;
+            game_->ResumeGame(game);
+        }
+    };
 }
 
 NetSimulation::~NetSimulation() {
@@ -93,6 +103,9 @@ NetSimulation::~NetSimulation() {
 NetSimulation::Step NetSimulation::Advance() {
     if (finished_ || options_.games <= 0) {
         return Step::Finished;
+    }
+    if (awaitingSnapshot_) {
+        return Step::Waiting;
     }
     clock_->playAnother = tally_->gamesBegun < options_.games;
     const std::optional<int> id = clock_->NextTimer();

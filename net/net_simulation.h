@@ -18,7 +18,10 @@ class NetSimulation {
 public:
     /// Plays `options.games` games at `table` as machine `self`; the table's player count and
     /// seat skills give the seats, every one played by the computer here.
-    NetSimulation(const SimulationOptions& options, MachineId self, const Table& table, Link& link);
+    /// `comingBack`: the games are under way and this machine is back at the table; it waits for
+    /// the host's snapshot and goes on from there.
+    NetSimulation(const SimulationOptions& options, MachineId self, const Table& table, Link& link,
+                  bool comingBack = false);
     ~NetSimulation();
 
     enum class Step {
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<Session> session_;
     bool finished_ = false;
+    bool awaitingSnapshot_ = false;
 };
 
 }  // namespace tarko::net

@@ -376,6 +376,38 @@ void Session::MachineGone(MachineId machine) {
     }
 }
 
+void Session::MachineBack(MachineId machine) {
+    if (self_ == kHost && players_.rbegin()->second.gone.contains(machine)) {
+        comingBack_.insert(machine);
+    }
+}
+
+void Session::TakeBack(const SavedGame& game) {
+    // At a turn boundary the roll under way has been played by every machine that follows the
+    // rounds, and none can have begun the next one without this machine's commitment.
+    const std::uint64_t fromRoll = roll_ + 1;
+    Players players = players_.rbegin()->second;
+    ++players.round;
+    for (const MachineId machine : comingBack_) {
+        players.gone.erase(machine);
+    }
+    for (const MachineId machine : comingBack_) {
+        // It comes back knowing nothing of the table: first the machines still gone, then itself.
+        for (const MachineId gone : players.gone) {
+            link_.Send(machine, Presence{gone, true, fromRoll, players.round});
+        }
+    }
+    for (const MachineId machine : comingBack_) {
+        link_.Send(kEveryone, Presence{machine, false, fromRoll, players.round});
+    }
+    const std::string savedGame = SaveGameJson(game);
+    for (const MachineId machine : comingBack_) {
+        link_.Send(machine, Snapshot{order_.next(), turn_, roll_, savedGame});
+    }
+    comingBack_.clear();
+    ChangePlayers(fromRoll, players);
+}
+
 void Session::Refused(const Input& /*input*/, Refusal reason) {
     lastRefusal_ = reason;
 }
@@ -389,6 +421,9 @@ void Session::TurnBoundary(const SavedGame& game) {
     if (self_ != kHost) {
         link_.Send(kHost, StateHash{turn_, digest});
         return;
+    }
+    if (!comingBack_.empty()) {
+        TakeBack(game);
     }
     hostDigests_[turn_] = digest;
     while (hostDigests_.size() > kDigestsKept) {

@@ -82,6 +82,10 @@ public:
     /// go on among the machines left, told to every machine by a Presence; the round under way
     /// begins again with fresh commitments when it was waiting for `machine`.
     void MachineGone(MachineId machine);
+    /// The host: `machine`, taken as gone, is back (its program may have started afresh). At this
+    /// machine's next turn boundary it is sent the game as it stands, and the die rounds take it
+    /// in again from the next roll on, told to every machine by a Presence.
+    void MachineBack(MachineId machine);
     /// The machines that play a seat but no longer take part in the die rounds.
     std::vector<MachineId> Gone() const;
     /// A machine has been taken as gone: by the host, or as the host tells this machine.
@@ -107,6 +111,7 @@ private:
     const Players& PlayersAt(std::uint64_t roll) const;
     void ChangePlayers(std::uint64_t fromRoll, const Players& players);
     void CommitFresh();
+    void TakeBack(const SavedGame& game);
     DieRound& RoundOf(std::uint64_t roll);
     void TakeCommit(MachineId from, const Commit& commit);
     void TakeReveal(MachineId from, const Reveal& reveal);
@@ -132,6 +137,7 @@ private:
     std::map<std::uint64_t, DieRound> rounds_;  // the roll under way and the next ones heard of
     std::map<std::uint64_t, Players> players_{{0, Players{}}};  // keyed by the roll they begin at
     std::optional<std::uint32_t> roundBegan_;  // the host: when the round under way began (Tick)
+    std::set<MachineId> comingBack_;           // the host: back, waiting for a turn boundary
 
     std::uint64_t turn_ = 0;
     // Where the game stood at its last turn boundary, for a snapshot taken from it.

@@ -359,5 +359,40 @@ TEST(NetSimulationTest, AMachineDroppedAfterItsCommitmentHasTheRoundBeginAgain) 
     EXPECT_EQ(host.WaitingFor(), (std::vector<MachineId>{1, 2}));
 }
 
+TEST(NetSimulationTest, AMachineThatComesBackGetsTheGameAndPlaysItsPartAgain) {
+    SimulationOptions options;
+    options.games = 3;
+    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    ASSERT_FALSE(machines.Run(301));
+    machines.stopped.insert(3);
+    host.MachineGone(3);
+    ASSERT_FALSE(machines.Run(200));
+    const std::int64_t rollsWithout = host.tally().rolls;
+
+    // It comes back afresh: its number and the table are all it knows.
+    machines.sims[3] = std::make_unique<NetSimulation>(options, 3, FourMachines(options.skills),
+                                                       *machines.ports[3], true);
+    machines.stopped.erase(3);
+    host.MachineBack(3);
+    EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});  // until the host's next turn boundary
+    // It has no count of the games played without it, so it does not end with the others.
+    machines.Run(10'000'000);
+
+    EXPECT_EQ(machines.sims[kHost]->Advance(), NetSimulation::Step::Finished);
+    EXPECT_TRUE(host.Gone().empty());
+    for (MachineId machine = 1; machine < 3; ++machine) {
+        EXPECT_TRUE(machines.sims[machine]->session().Gone().empty()) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().wins, machines.sims[kHost]->summary().wins);
+    }
+    // It played in the die rounds of every roll after its return, and its digests matched.
+    const Session& back = machines.sims[3]->session();
+    EXPECT_GT(back.tally().turns, 0);
+    EXPECT_GE(back.tally().rolls, host.tally().rolls - rollsWithout - 1);
+    EXPECT_EQ(host.tally().mismatches, 0);
+    EXPECT_EQ(back.tally().mismatches, 0);
+}
+
 }  // namespace
 }  // namespace tarko::net
