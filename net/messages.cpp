@@ -80,6 +80,7 @@ JsonDocument MessageJson(const Message& message) {
                 json["type"] = "welcome";
                 json["machine"] = m.machine;
                 json["token"] = m.token;
+                json["underway"] = m.underway;
             } else if constexpr (std::is_same_v<T, Seats>) {
                 json["type"] = "seats";
                 json["players"] = m.playerCount;
@@ -132,6 +133,13 @@ JsonDocument MessageJson(const Message& message) {
                 json["gone"] = m.gone;
                 json["roll"] = m.roll;
                 json["round"] = m.round;
+            } else if constexpr (std::is_same_v<T, Standing>) {
+                json["type"] = "standing";
+                json["games"] = m.gamesBegun;
+                json["wins"] = m.wins;
+                json["rolls"] = m.rolls;
+                json["captures"] = m.captures;
+                json["unfinished"] = m.unfinished;
             } else {
                 json["type"] = "closing";
                 json["reason"] = m.reason;
@@ -356,6 +364,7 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         Welcome m;
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.token = members.Text("token", kMaxTokenBytes);
+        m.underway = members.Bool("underway");
         message = m;
     } else if (type == "seats") {
         Seats m;
@@ -426,6 +435,25 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         m.gone = members.Bool("gone");
         m.roll = members.Count("roll");
         m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
+        message = m;
+    } else if (type == "standing") {
+        Standing m;
+        m.gamesBegun = members.Count("games");
+        const JsonDocument* wins = members.Take("wins");
+        if (wins == nullptr || !wins->is_array() || wins->size() != kSeatCount) {
+            members.Fail();
+        } else {
+            for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+                if (!(*wins)[seat].is_number_unsigned()) {
+                    members.Fail();
+                    break;
+                }
+                m.wins[seat] = (*wins)[seat].get<std::uint64_t>();
+            }
+        }
+        m.rolls = members.Count("rolls");
+        m.captures = members.Count("captures");
+        m.unfinished = members.Count("unfinished");
         message = m;
     } else if (type == "closing") {
         message = Closing{members.Text("reason", kMaxReasonBytes)};

@@ -39,10 +39,12 @@ struct Hello {
     std::vector<std::int32_t> seatSkills{};
 };
 
-/// The host's answer to a taken Hello: the machine's number at this table and its return token.
+/// The host's answer to a taken Hello: the machine's number at this table and its return token;
+/// `underway` when the machine comes back to games under way, which reach it as a snapshot.
 struct Welcome {
     MachineId machine = 0;
     std::string token;
+    bool underway = false;
 };
 
 /// How one seat is played: by a machine (its seat name), by the computer at a skill, or open.
@@ -120,13 +122,22 @@ struct Presence {
     std::uint32_t round = 0;
 };
 
+/// How the table's games have gone so far, for a machine coming back: sent before its snapshot.
+struct Standing {
+    std::uint64_t gamesBegun = 0;
+    std::array<std::uint64_t, kSeatCount> wins{};
+    std::uint64_t rolls = 0;
+    std::uint64_t captures = 0;
+    std::uint64_t unfinished = 0;
+};
+
 /// The sender closes the connection, for `reason`.
 struct Closing {
     std::string reason;
 };
 
 using Message = std::variant<Hello, Welcome, Seats, Request, Ordered, Commit, Reveal, StateHash,
-                             Snapshot, Refused, Presence, Closing>;
+                             Snapshot, Refused, Presence, Closing, Standing>;
 
 inline constexpr std::int32_t kNoSeat = -1;
 

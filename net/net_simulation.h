@@ -37,6 +37,10 @@ public:
     /// before it; nothing between games.
     std::optional<SavedGame> CaptureGame() const { return game_->CaptureGame(); }
     const SimulationSummary& summary() const { return summary_; }
+    /// How the games have gone so far, as the host tells a machine coming back.
+    Standing standing() const;
+    /// A machine coming back takes the host's count of the games so far as its own.
+    void GoOnFrom(const Standing& standing);
 
 private:
     class Clock;

@@ -324,6 +324,11 @@ void Session::Receive(MachineId from, const Message& message) {
                            onGone(presence.machine);
                        }
                    },
+                   [&](const Standing& standing) {
+                       if (!host && onStanding) {
+                           onStanding(standing);
+                       }
+                   },
                    [&](const net::Refused& refused) {
                        if (!host) {
                            ++tally_.refusalsHeard;
@@ -402,6 +407,9 @@ void Session::TakeBack(const SavedGame& game) {
     }
     const std::string savedGame = SaveGameJson(game);
     for (const MachineId machine : comingBack_) {
+        if (onTakingBack) {
+            onTakingBack(machine);
+        }
         link_.Send(machine, Snapshot{order_.next(), turn_, roll_, savedGame});
     }
     comingBack_.clear();

@@ -90,6 +90,11 @@ public:
     std::vector<MachineId> Gone() const;
     /// A machine has been taken as gone: by the host, or as the host tells this machine.
     std::function<void(MachineId)> onGone;
+    /// The host is about to send `machine`, back, the game as it stands: what the platform sends
+    /// it now arrives before the snapshot.
+    std::function<void(MachineId)> onTakingBack;
+    /// The host's count of the games so far, told to this machine as it comes back.
+    std::function<void(const Standing&)> onStanding;
 
     /// A snapshot from the host sets this guest right: the platform resumes the game from it.
     std::function<void(const SavedGame&)> onSnapshot;

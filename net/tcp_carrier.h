@@ -51,6 +51,9 @@ public:
     /// A machine has taken its seats, or has gone.
     std::function<void(MachineId)> onJoined;
     std::function<void(MachineId)> onLeft;
+    /// A machine that had gone is back for its seats: it gave the return token it was welcomed
+    /// with, or else the same join code and machine name (a program started afresh has no token).
+    std::function<void(MachineId)> onReturned;
     /// Something was refused or closed, in plain words, for the log.
     std::function<void(const std::string&)> onNotice;
 
@@ -66,6 +69,11 @@ private:
     Seats seats_;
     std::string code_;
     MachineId nextMachine_ = 1;
+    struct Departed {
+        std::string name;
+        std::string token;
+    };
+    std::map<MachineId, Departed> departed_;  // machines that have gone, their seats kept
     std::map<QTcpSocket*, std::unique_ptr<Connection>> connections_;
     std::size_t bytesSent_ = 0;
 };
@@ -80,6 +88,8 @@ public:
     /// Connects to the host and says Hello.
     void Connect(const QString& host, quint16 port);
     MachineId machine() const { return machine_; }
+    /// Whether the host welcomed this machine back to games under way.
+    bool underway() const { return underway_; }
 
     void Send(MachineId to, const Message& message) override;
     std::size_t bytesSent() const { return bytesSent_; }
@@ -102,6 +112,7 @@ private:
     FrameReader reader_;
     Hello hello_;
     MachineId machine_ = kNoMachine;
+    bool underway_ = false;
     bool ended_ = false;
     std::size_t bytesSent_ = 0;
 };

@@ -30,6 +30,8 @@ std::vector<Message> EveryMessage() {
         Hello{kProtocolVersion, "K7Q2MX", "desk", {"Bo", "Cy"}, ""},
         Hello{kProtocolVersion, "K7Q2MX", "tv", {}, "ab12"},
         Welcome{2, "00ff"},
+        Welcome{3, "00ff", true},
+        Standing{12, {3, 4, 0, 5}, 4711, 380, 1},
         seats,
         Request{1, RollInput{}},
         Request{1, PickInput{6}},
@@ -67,11 +69,12 @@ TEST(MessagesTest, RefusesAnythingElse) {
         "[]",
         "{}",
         R"({"type":"shout"})",
-        R"({"type":"welcome","machine":1})",                          // a member missing
-        R"({"type":"welcome","machine":1,"token":"a","extra":0})",    // a member too many
-        R"({"type":"welcome","machine":"1","token":"a"})",            // of the wrong kind
-        R"({"type":"welcome","machine":256,"token":"a"})",            // out of range
-        R"({"type":"welcome","machine":1,"token":"a","machine":2})",  // named twice
+        R"({"type":"welcome","machine":1,"token":"a"})",  // a member missing
+        R"({"type":"welcome","machine":1,"token":"a","underway":false,"extra":0})",  // one too many
+        R"({"type":"welcome","machine":"1","token":"a","underway":false})",  // of the wrong kind
+        R"({"type":"welcome","machine":256,"token":"a","underway":false})",  // out of range
+        R"({"type":"welcome","machine":1,"token":"a","underway":1})",        // of the wrong kind
+        R"({"type":"welcome","machine":1,"token":"a","underway":false,"machine":2})",  // twice
         R"({"type":"request","seat":4,"input":{"kind":"roll"}})",
         R"({"type":"request","seat":0,"input":{"kind":"pick","marble":16}})",
         R"({"type":"request","seat":0,"input":{"kind":"pick"}})",
@@ -90,6 +93,8 @@ TEST(MessagesTest, RefusesAnythingElse) {
         R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["1","2","3","4","5"],"token":""})",
         R"({"type":"presence","machine":1,"gone":{"deep":{"deeper":{"deepest":[1]}}}})",
         R"({"type":"closing","reason":"bye"} trailing)",
+        R"({"type":"standing","games":1,"wins":[1,0,0],"rolls":1,"captures":0,"unfinished":0})",
+        R"({"type":"standing","games":1,"wins":[1,0,0,-1],"rolls":1,"captures":0,"unfinished":0})",
     };
     for (const char* text : texts) {
         EXPECT_FALSE(DecodeMessage(text).has_value()) << text;

@@ -377,14 +377,16 @@ TEST(NetSimulationTest, AMachineThatComesBackGetsTheGameAndPlaysItsPartAgain) {
     machines.stopped.erase(3);
     host.MachineBack(3);
     EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});  // until the host's next turn boundary
-    // It has no count of the games played without it, so it does not end with the others.
-    machines.Run(10'000'000);
+    ASSERT_TRUE(machines.Run(10'000'000));
 
-    EXPECT_EQ(machines.sims[kHost]->Advance(), NetSimulation::Step::Finished);
+    // Told how the games had gone, it ends them with the others and the same summary.
     EXPECT_TRUE(host.Gone().empty());
-    for (MachineId machine = 1; machine < 3; ++machine) {
+    const SimulationSummary& summary = machines.sims[kHost]->summary();
+    for (MachineId machine = 1; machine < 4; ++machine) {
         EXPECT_TRUE(machines.sims[machine]->session().Gone().empty()) << machine;
-        EXPECT_EQ(machines.sims[machine]->summary().wins, machines.sims[kHost]->summary().wins);
+        EXPECT_EQ(machines.sims[machine]->summary().wins, summary.wins) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().rolls, summary.rolls) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().captures, summary.captures) << machine;
     }
     // It played in the die rounds of every roll after its return, and its digests matched.
     const Session& back = machines.sims[3]->session();
