@@ -352,6 +352,16 @@ int Host(const TableLine& line) {
     clock.start();
     const auto now = [&clock] { return static_cast<std::uint32_t>(clock.elapsed()); };
     net::Departures departures(line.graceMs);
+    // A machine back for its seats is told the seats, then, at the next turn boundary, the game.
+    host.onReturned = [&](net::MachineId machine) {
+        ++present;
+        const bool expired = departures.IsAway(machine) && !departures.WaitingText(now());
+        departures.Back(machine);
+        std::fprintf(stderr, "tarko-sim: %s is back%s\n", NameOf(table, machine).c_str(),
+                     expired ? " and plays its seats again" : "");
+        host.Send(machine, host.seats());
+        sim->session().MachineBack(machine);
+    };
     sim->session().onGone = [&](net::MachineId machine) {
         if (!departures.IsAway(machine)) {
             departures.Gone(machine, NameOf(table, machine), now());
@@ -426,8 +436,8 @@ int Join(const TableLine& line) {
                 SimulationOptions options;
                 options.games = line.games;
                 players = seats->playerCount;
-                sim = std::make_unique<net::NetSimulation>(options, guest.machine(),
-                                                           net::Table(*seats), guest);
+                sim = std::make_unique<net::NetSimulation>(
+                    options, guest.machine(), net::Table(*seats), guest, guest.underway());
             }
             return;
         }
