@@ -12,9 +12,11 @@
 // A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone: the
 // die rounds go on among the machines left, and the host says whom it waits for while the gone
 // machine's seats are kept for it (--grace, 60 s unless given); after that the computer plays
-// them (at this table it plays every seat already). A watching machine takes no seat: it follows
-// the games, its digests compared with the host's, and prints the same summary line. It joins
-// before the games begin.
+// them (at this table it plays every seat already). A joining machine started again with the same
+// --name and code gets its seats back, in the grace or after it, with the game as it stands: it
+// cannot have kept the return token the host gave the program that was stopped, so the name is
+// what ties it to its seats. A watching machine takes no seat: it follows the games, its digests
+// compared with the host's, and prints the same summary line. It joins before the games begin.
 //
 // When the host leaves in the middle of a game, a joining machine given --keep writes the game as
 // it stood at its last turn boundary to FILE, in the saved-game format, says so and exits with
@@ -500,7 +502,8 @@ int PlayAtTable(int argc, char** argv) {
             "                 [--games N] [--keep FILE]\n"
             "       tarko-sim --watch HOST:PORT --code CODE [--games N]\n"
             "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
-            "  a machine that drops keeps its seats for the grace (60 s unless given)\n"
+            "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
+            "  started again with the same --name and code, it gets them back\n"
             "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
             stderr);
         return kUsageExit;
