@@ -19,6 +19,8 @@ grep -q fonts-dejavu-core "$work/depends"
 grep -q libqt6sql6-sqlite "$work/depends"
 grep -q fonts-noto-cjk "$work/depends"
 grep -q qt6-translations-l10n "$work/depends"
+# Tables on the local network are found through avahi-daemon, which a machine may go without.
+dpkg-deb -f "$deb" Recommends | grep -q avahi-daemon
 
 # Debian's package checker, when installed: no error and no warning.
 if command -v lintian >/dev/null; then

@@ -1,6 +1,8 @@
 // tarko-sim: plays games between computer seats without a window and prints what happened.
 //
 //   tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log] [--resume-check]
+//   tarko-sim --host ... | --join ...   (tools/sim/table_play.cpp)
+//   tarko-sim --find SECONDS            (tools/sim/table_find.cpp)
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "tools/sim/sim_record.h"
 #endif
 #if TARKO_SIM_TABLE
+#include "tools/sim/table_find.h"
 #include "tools/sim/table_play.h"
 #endif
 
@@ -213,6 +216,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
 #if TARKO_SIM_TABLE
+    if (tarko::sim::WantsFind(argc, argv)) {
+        return tarko::sim::FindTables(argc, argv);
+    }
     if (tarko::sim::WantsTable(argc, argv)) {
         return tarko::sim::PlayAtTable(argc, argv);
     }

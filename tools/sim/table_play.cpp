@@ -45,6 +45,7 @@
 #include "net/join_code.h"
 #include "net/net_simulation.h"
 #include "net/tcp_carrier.h"
+#include "tools/sim/table_find.h"
 
 namespace tarko::sim {
 
@@ -323,6 +324,7 @@ int Host(const TableLine& line) {
     if (line.code.empty()) {
         std::fprintf(stderr, "join code %s\n", code.c_str());  // the host is meant to show it
     }
+    TableAnnouncement announcement(host);  // on the local network while seats are open
     QElapsedTimer joining;
     joining.start();
     while (!host.Full()) {
@@ -331,7 +333,9 @@ int Host(const TableLine& line) {
             return kTableExit;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        announcement.Update();
     }
+    announcement.End();
     std::fprintf(stderr, "every seat taken: the games begin\n");
     for (int seat = 0; seat < line.players; ++seat) {
         const net::SeatInfo& info = host.seats().seats[seat];
@@ -501,10 +505,13 @@ int PlayAtTable(int argc, char** argv) {
             "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--skill SKILL]\n"
             "                 [--games N] [--keep FILE]\n"
             "       tarko-sim --watch HOST:PORT --code CODE [--games N]\n"
+            "       tarko-sim --find SECONDS\n"
             "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
             "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
             "  started again with the same --name and code, it gets them back\n"
-            "  the code may also be given in the environment variable TARKO_JOIN_CODE\n",
+            "  the code may also be given in the environment variable TARKO_JOIN_CODE\n"
+            "  a host announces its table on the local network (DNS-SD, through a running\n"
+            "  avahi-daemon) until every seat is taken; --find lists the tables announced\n",
             stderr);
         return kUsageExit;
     }
