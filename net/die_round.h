@@ -50,6 +50,8 @@ public:
     /// The machines the round is waiting for: those that have not committed while commitments are
     /// due, then those that have not revealed.
     std::vector<MachineId> Waiting() const;
+    /// Whether the face still needs `machine`: it plays and its secret is not in.
+    bool Needs(MachineId machine) const { return Plays(machine) && !secrets_.contains(machine); }
 
 private:
     bool Plays(MachineId machine) const;

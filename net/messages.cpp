@@ -18,6 +18,7 @@ constexpr std::int64_t kMaxMachineId = 255;
 constexpr std::size_t kMaxNameBytes = 4 * kMaxNameLength;  // twelve characters of UTF-8
 constexpr std::size_t kMaxTokenBytes = 64;
 constexpr std::size_t kMaxReasonBytes = 200;
+constexpr std::int64_t kMaxSkill = 2;  // Easy 0, Classic 1, Strong 2
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -74,10 +75,12 @@ JsonDocument MessageJson(const Message& message) {
                 json["machineName"] = m.machineName;
                 json["seatNames"] = m.seatNames;
                 json["token"] = m.token;
+                json["seatSkills"] = m.seatSkills;
             } else if constexpr (std::is_same_v<T, Welcome>) {
                 json["type"] = "welcome";
                 json["machine"] = m.machine;
                 json["token"] = m.token;
+                json["underway"] = m.underway;
             } else if constexpr (std::is_same_v<T, Seats>) {
                 json["type"] = "seats";
                 json["players"] = m.playerCount;
@@ -104,11 +107,13 @@ JsonDocument MessageJson(const Message& message) {
                 json["roll"] = m.roll;
                 json["machine"] = m.machine;
                 json["commitment"] = ToHex(m.commitment);
+                json["round"] = m.round;
             } else if constexpr (std::is_same_v<T, Reveal>) {
                 json["type"] = "reveal";
                 json["roll"] = m.roll;
                 json["machine"] = m.machine;
                 json["secret"] = ToHex(m.secret);
+                json["round"] = m.round;
             } else if constexpr (std::is_same_v<T, StateHash>) {
                 json["type"] = "hash";
                 json["turn"] = m.turn;
@@ -126,6 +131,15 @@ JsonDocument MessageJson(const Message& message) {
                 json["type"] = "presence";
                 json["machine"] = m.machine;
                 json["gone"] = m.gone;
+                json["roll"] = m.roll;
+                json["round"] = m.round;
+            } else if constexpr (std::is_same_v<T, Standing>) {
+                json["type"] = "standing";
+                json["games"] = m.gamesBegun;
+                json["wins"] = m.wins;
+                json["rolls"] = m.rolls;
+                json["captures"] = m.captures;
+                json["unfinished"] = m.unfinished;
             } else {
                 json["type"] = "closing";
                 json["reason"] = m.reason;
@@ -312,7 +326,7 @@ std::optional<SeatInfo> ReadSeat(const JsonDocument& json) {
     seat.machine = static_cast<MachineId>(members.Int("machine", kNoMachine, kMaxMachineId));
     seat.open = members.Bool("open");
     seat.name = members.Text("name", kMaxNameBytes);
-    seat.skill = static_cast<std::int32_t>(members.Int("skill", 0, 2));
+    seat.skill = static_cast<std::int32_t>(members.Int("skill", 0, kMaxSkill));
     if (!members.Done()) {
         return std::nullopt;
     }
@@ -331,11 +345,26 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         m.machineName = members.Text("machineName", kMaxNameBytes);
         m.seatNames = members.Texts("seatNames", kSeatCount, kMaxNameBytes);
         m.token = members.Text("token", kMaxTokenBytes);
+        const JsonDocument* skills = members.Take("seatSkills");
+        if (skills == nullptr || !skills->is_array() ||
+            (!skills->empty() && skills->size() != m.seatNames.size())) {
+            members.Fail();
+        } else {
+            for (const JsonDocument& skill : *skills) {
+                if (!skill.is_number_integer() || skill.get<std::int64_t>() < 0 ||
+                    skill.get<std::int64_t>() > kMaxSkill) {
+                    members.Fail();
+                    break;
+                }
+                m.seatSkills.push_back(static_cast<std::int32_t>(skill.get<std::int64_t>()));
+            }
+        }
         message = m;
     } else if (type == "welcome") {
         Welcome m;
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.token = members.Text("token", kMaxTokenBytes);
+        m.underway = members.Bool("underway");
         message = m;
     } else if (type == "seats") {
         Seats m;
@@ -377,12 +406,14 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         m.roll = members.Count("roll");
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.commitment = members.Hex("commitment");
+        m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
         message = m;
     } else if (type == "reveal") {
         Reveal m;
         m.roll = members.Count("roll");
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.secret = members.Hex("secret");
+        m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
         message = m;
     } else if (type == "hash") {
         StateHash m;
@@ -402,6 +433,27 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         Presence m;
         m.machine = static_cast<MachineId>(members.Int("machine", 0, kMaxMachineId));
         m.gone = members.Bool("gone");
+        m.roll = members.Count("roll");
+        m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
+        message = m;
+    } else if (type == "standing") {
+        Standing m;
+        m.gamesBegun = members.Count("games");
+        const JsonDocument* wins = members.Take("wins");
+        if (wins == nullptr || !wins->is_array() || wins->size() != kSeatCount) {
+            members.Fail();
+        } else {
+            for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+                if (!(*wins)[seat].is_number_unsigned()) {
+                    members.Fail();
+                    break;
+                }
+                m.wins[seat] = (*wins)[seat].get<std::uint64_t>();
+            }
+        }
+        m.rolls = members.Count("rolls");
+        m.captures = members.Count("captures");
+        m.unfinished = members.Count("unfinished");
         message = m;
     } else if (type == "closing") {
         message = Closing{members.Text("reason", kMaxReasonBytes)};

@@ -29,18 +29,22 @@ inline constexpr int kNoMachine = -1;  // a seat that no machine plays: the comp
 
 /// A joining machine's first message: the table's code, its name and the names of the seats it
 /// wants (none for a spectator); `token` is the one it was given before when it comes back.
+/// `seatSkills`, when not empty, gives each wanted seat's skill for the computer to play it at.
 struct Hello {
     std::int32_t version = kProtocolVersion;
     std::string code;
     std::string machineName;
     std::vector<std::string> seatNames;
     std::string token;
+    std::vector<std::int32_t> seatSkills{};
 };
 
-/// The host's answer to a taken Hello: the machine's number at this table and its return token.
+/// The host's answer to a taken Hello: the machine's number at this table and its return token;
+/// `underway` when the machine comes back to games under way, which reach it as a snapshot.
 struct Welcome {
     MachineId machine = 0;
     std::string token;
+    bool underway = false;
 };
 
 /// How one seat is played: by a machine (its seat name), by the computer at a skill, or open.
@@ -71,18 +75,21 @@ struct Ordered {
     Input input;
 };
 
-/// A machine's commitment for roll `roll`; the host passes each one on to everybody.
+/// A machine's commitment for roll `roll` in die round `round` (the table's count of changes to
+/// the machines that play, see Presence); the host passes each one on to everybody.
 struct Commit {
     std::uint64_t roll = 0;
     MachineId machine = 0;
     Digest commitment{};
+    std::uint32_t round = 0;
 };
 
-/// A machine's secret for roll `roll`, once every commitment is in.
+/// A machine's secret for roll `roll` in die round `round`, once every commitment is in.
 struct Reveal {
     std::uint64_t roll = 0;
     MachineId machine = 0;
     Secret secret{};
+    std::uint32_t round = 0;
 };
 
 /// The digest of the game after turn boundary `turn`.
@@ -107,9 +114,21 @@ struct Refused {
 };
 
 /// A machine has gone (`gone`) or come back; its seats wait for it or the computer plays them.
+/// From roll `roll` on, the die rounds are played in round `round` among the machines left.
 struct Presence {
     MachineId machine = 0;
     bool gone = false;
+    std::uint64_t roll = 0;
+    std::uint32_t round = 0;
+};
+
+/// How the table's games have gone so far, for a machine coming back: sent before its snapshot.
+struct Standing {
+    std::uint64_t gamesBegun = 0;
+    std::array<std::uint64_t, kSeatCount> wins{};
+    std::uint64_t rolls = 0;
+    std::uint64_t captures = 0;
+    std::uint64_t unfinished = 0;
 };
 
 /// The sender closes the connection, for `reason`.
@@ -118,7 +137,7 @@ struct Closing {
 };
 
 using Message = std::variant<Hello, Welcome, Seats, Request, Ordered, Commit, Reveal, StateHash,
-                             Snapshot, Refused, Presence, Closing>;
+                             Snapshot, Refused, Presence, Closing, Standing>;
 
 inline constexpr std::int32_t kNoSeat = -1;
 

@@ -67,7 +67,7 @@ private:
 };
 
 NetSimulation::NetSimulation(const SimulationOptions& options, MachineId self, const Table& table,
-                             Link& link)
+                             Link& link, bool comingBack)
     : options_(options),
       clock_(std::make_unique<Clock>()),
       tally_(std::make_unique<Tally>(summary_)) {
@@ -82,7 +82,24 @@ NetSimulation::NetSimulation(const SimulationOptions& options, MachineId self, c
     clock_->session = session_.get();
     game_->AddListener(*tally_);
     game_->OnCreate();
-    game_->OnNewGame();
+    // The host tells a machine that comes back how the games have gone, before its snapshot.
+    session_->onTakingBack = [this, &link](MachineId machine) { link.Send(machine, standing()); };
+    if (!comingBack) {
+        game_->OnNewGame();
+        return;
+    }
+    awaitingSnapshot_ = true;
+    session_->onStanding = [this](const Standing& standing) {
+        if (awaitingSnapshot_) {
+            GoOnFrom(standing);
+        }
+    };
+    session_->onSnapshot = [this](const SavedGame& game) {
+        if (awaitingSnapshot_) {
+            awaitingSnapshot_ = false;
+            game_->ResumeGame(game);
+        }
+    };
 }
 
 NetSimulation::~NetSimulation() {
@@ -93,6 +110,9 @@ NetSimulation::~NetSimulation() {
 NetSimulation::Step NetSimulation::Advance() {
     if (finished_ || options_.games <= 0) {
         return Step::Finished;
+    }
+    if (awaitingSnapshot_) {
+        return Step::Waiting;
     }
     clock_->playAnother = tally_->gamesBegun < options_.games;
     const std::optional<int> id = clock_->NextTimer();
@@ -117,6 +137,28 @@ NetSimulation::Step NetSimulation::Advance() {
     clock_->StopTimer(static_cast<TimerId>(*id));
     game_->OnTimer(*id);
     return Step::Advanced;
+}
+
+Standing NetSimulation::standing() const {
+    Standing standing;
+    standing.gamesBegun = static_cast<std::uint64_t>(tally_->gamesBegun);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        standing.wins[seat] = static_cast<std::uint64_t>(summary_.wins[seat]);
+    }
+    standing.rolls = static_cast<std::uint64_t>(summary_.rolls);
+    standing.captures = static_cast<std::uint64_t>(summary_.captures);
+    standing.unfinished = static_cast<std::uint64_t>(summary_.unfinished);
+    return standing;
+}
+
+void NetSimulation::GoOnFrom(const Standing& standing) {
+    tally_->gamesBegun = static_cast<std::int64_t>(standing.gamesBegun);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        summary_.wins[seat] = static_cast<std::int64_t>(standing.wins[seat]);
+    }
+    summary_.rolls = static_cast<std::int64_t>(standing.rolls);
+    summary_.captures = static_cast<std::int64_t>(standing.captures);
+    summary_.unfinished = static_cast<std::int64_t>(standing.unfinished);
 }
 
 }  // namespace tarko::net

@@ -18,7 +18,10 @@ class NetSimulation {
 public:
     /// Plays `options.games` games at `table` as machine `self`; the table's player count and
     /// seat skills give the seats, every one played by the computer here.
-    NetSimulation(const SimulationOptions& options, MachineId self, const Table& table, Link& link);
+    /// `comingBack`: the games are under way and this machine is back at the table; it waits for
+    /// the host's snapshot and goes on from there.
+    NetSimulation(const SimulationOptions& options, MachineId self, const Table& table, Link& link,
+                  bool comingBack = false);
     ~NetSimulation();
 
     enum class Step {
@@ -34,6 +37,10 @@ public:
     /// before it; nothing between games.
     std::optional<SavedGame> CaptureGame() const { return game_->CaptureGame(); }
     const SimulationSummary& summary() const { return summary_; }
+    /// How the games have gone so far, as the host tells a machine coming back.
+    Standing standing() const;
+    /// A machine coming back takes the host's count of the games so far as its own.
+    void GoOnFrom(const Standing& standing);
 
 private:
     class Clock;
@@ -48,6 +55,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<Session> session_;
     bool finished_ = false;
+    bool awaitingSnapshot_ = false;
 };
 
 }  // namespace tarko::net

@@ -8,7 +8,10 @@ namespace tarko::net {
 
 namespace {
 
-constexpr std::uint64_t kRollsAhead = 2;   // rounds of later rolls a machine may hear of early
+constexpr std::uint64_t kRollsAhead = 2;  // rounds of later rolls a machine may hear of early
+// A machine that plays no part in the die (one that watches, or one taken as gone) does not hold
+// the others back: it keeps the rounds it has not come to yet, up to this many.
+constexpr std::uint64_t kFollowedRollsAhead = 4096;
 constexpr std::size_t kDigestsKept = 256;  // turns the host remembers its digests for
 
 template <class... Ts>
@@ -29,12 +32,58 @@ Session::~Session() {
     game_.RemoveListener(*this);
 }
 
+const Session::Players& Session::PlayersAt(std::uint64_t roll) const {
+    auto found = players_.upper_bound(roll);
+    if (found != players_.begin()) {
+        --found;
+    }
+    return found->second;
+}
+
+void Session::ChangePlayers(std::uint64_t fromRoll, const Players& players) {
+    players_.erase(players_.lower_bound(fromRoll), players_.end());
+    players_[fromRoll] = players;
+    rounds_.erase(rounds_.lower_bound(fromRoll), rounds_.end());
+    if (roll_ != fromRoll || roll_ == 0 || faceReady_) {
+        return;
+    }
+    // The round under way begins again among the machines left, every one with a fresh secret.
+    // A machine that held back its reveal had seen every other secret, so it knew the face and
+    // may have kept silent to have it drawn again: that wins it one redraw at most, since the
+    // redraw goes on without it and it plays in no die round until it is back.
+    revealed_ = false;
+    roundBegan_.reset();
+    CommitFresh();
+    RevealWhenDue();
+    FinishRoundWhenDue();
+}
+
+std::vector<MachineId> Session::Gone() const {
+    const std::set<MachineId>& gone = players_.rbegin()->second.gone;
+    return {gone.begin(), gone.end()};
+}
+
 DieRound& Session::RoundOf(std::uint64_t roll) {
     auto found = rounds_.find(roll);
     if (found == rounds_.end()) {
-        found = rounds_.emplace(roll, DieRound(roll, table_.PlayingMachines())).first;
+        std::vector<MachineId> playing = table_.PlayingMachines();
+        const std::set<MachineId>& gone = PlayersAt(roll).gone;
+        std::erase_if(playing, [&gone](MachineId machine) { return gone.contains(machine); });
+        found = rounds_.emplace(roll, DieRound(roll, std::move(playing))).first;
     }
     return found->second;
+}
+
+void Session::CommitFresh() {
+    DieRound& round = RoundOf(roll_);
+    const std::vector<MachineId> waiting = round.Waiting();
+    if (std::find(waiting.begin(), waiting.end(), self_) != waiting.end()) {
+        secret_ = FreshSecret();
+        const Commit commit{roll_, self_, CommitmentOf(roll_, self_, secret_),
+                            PlayersAt(roll_).round};
+        round.Commit(self_, commit.commitment);
+        link_.Send(self_ == kHost ? kEveryone : kHost, commit);
+    }
 }
 
 void Session::RollStarted() {
@@ -44,15 +93,13 @@ void Session::RollStarted() {
     }
     faceReady_ = false;
     revealed_ = false;
+    roundBegan_.reset();
     rounds_.erase(rounds_.begin(), rounds_.lower_bound(roll_));
-    DieRound& round = RoundOf(roll_);
-    const std::vector<MachineId> waiting = round.Waiting();
-    if (std::find(waiting.begin(), waiting.end(), self_) != waiting.end()) {
-        secret_ = FreshSecret();
-        const Commit commit{roll_, self_, CommitmentOf(roll_, self_, secret_)};
-        round.Commit(self_, commit.commitment);
-        link_.Send(self_ == kHost ? kEveryone : kHost, commit);
+    auto current = players_.upper_bound(roll_);
+    if (--current != players_.begin()) {
+        players_.erase(players_.begin(), current);
     }
+    CommitFresh();
     RevealWhenDue();
     FinishRoundWhenDue();
 }
@@ -72,7 +119,8 @@ void Session::RevealWhenDue() {
     }
     revealed_ = true;
     if (found->second.Reveal(self_, secret_) == RoundVerdict::Taken) {
-        link_.Send(self_ == kHost ? kEveryone : kHost, Reveal{roll_, self_, secret_});
+        link_.Send(self_ == kHost ? kEveryone : kHost,
+                   Reveal{roll_, self_, secret_, PlayersAt(roll_).round});
     }
 }
 
@@ -90,13 +138,21 @@ void Session::FinishRoundWhenDue() {
 }
 
 void Session::TakeCommit(MachineId from, const Commit& commit) {
+    const std::uint64_t ahead = self_ == kHost ? kRollsAhead : kFollowedRollsAhead;
     const bool stale = commit.roll < roll_ || (commit.roll == roll_ && faceReady_) ||
-                       commit.roll > roll_ + kRollsAhead || commit.roll == 0;
-    if (self_ == kHost && (stale || commit.machine != from)) {
+                       commit.roll > roll_ + ahead || commit.roll == 0;
+    const std::uint32_t round = PlayersAt(commit.roll).round;
+    const bool earlier = commit.roll < roll_ || (commit.roll == roll_ && faceReady_) ||
+                         (!stale && commit.round < round);
+    if (self_ == kHost && earlier && commit.machine == from) {
+        RefuseTo(from, NetRefusal::StaleRound);
+        return;
+    }
+    if (self_ == kHost && (stale || commit.machine != from || commit.round != round)) {
         RefuseTo(from, NetRefusal::NotInRound);
         return;
     }
-    if (stale) {
+    if (stale || commit.round != round) {
         return;  // the host passing on this machine's own commitment after the round
     }
     const RoundVerdict verdict = RoundOf(commit.roll).Commit(commit.machine, commit.commitment);
@@ -112,12 +168,22 @@ void Session::TakeCommit(MachineId from, const Commit& commit) {
 }
 
 void Session::TakeReveal(MachineId from, const Reveal& reveal) {
-    const bool stale = reveal.roll != roll_ || faceReady_;
-    if (self_ == kHost && (stale || reveal.machine != from)) {
+    // Only a machine that follows hears reveals of a roll it has not come to.
+    const std::uint64_t ahead = self_ == kHost ? 0 : kFollowedRollsAhead;
+    const bool stale =
+        reveal.roll < roll_ || (reveal.roll == roll_ && faceReady_) || reveal.roll > roll_ + ahead;
+    const std::uint32_t round = PlayersAt(reveal.roll).round;
+    const bool earlier = reveal.roll < roll_ || (reveal.roll == roll_ && faceReady_) ||
+                         (!stale && reveal.round < round);
+    if (self_ == kHost && earlier && reveal.machine == from) {
+        RefuseTo(from, NetRefusal::StaleRound);
+        return;
+    }
+    if (self_ == kHost && (stale || reveal.machine != from || reveal.round != round)) {
         RefuseTo(from, NetRefusal::NotInRound);
         return;
     }
-    if (stale) {
+    if (stale || reveal.round != round) {
         return;
     }
     const RoundVerdict verdict = RoundOf(reveal.roll).Reveal(reveal.machine, reveal.secret);
@@ -242,6 +308,27 @@ void Session::Receive(MachineId from, const Message& message) {
                            onSnapshot(*game);
                        }
                    },
+                   [&](const Presence& presence) {
+                       if (host) {
+                           return;
+                       }
+                       Players players = players_.rbegin()->second;
+                       players.round = presence.round;
+                       if (presence.gone) {
+                           players.gone.insert(presence.machine);
+                       } else {
+                           players.gone.erase(presence.machine);
+                       }
+                       ChangePlayers(presence.roll, players);
+                       if (presence.gone && onGone) {
+                           onGone(presence.machine);
+                       }
+                   },
+                   [&](const Standing& standing) {
+                       if (!host && onStanding) {
+                           onStanding(standing);
+                       }
+                   },
                    [&](const net::Refused& refused) {
                        if (!host) {
                            ++tally_.refusalsHeard;
@@ -253,6 +340,80 @@ void Session::Receive(MachineId from, const Message& message) {
                    [](const auto&) {},
                },
                message);
+}
+
+void Session::Tick(std::uint32_t now) {
+    if (self_ != kHost || roll_ == 0 || faceReady_) {
+        roundBegan_.reset();
+        return;
+    }
+    if (!roundBegan_) {
+        roundBegan_ = now;
+        return;
+    }
+    if (now - *roundBegan_ < kRevealDeadlineMs) {
+        return;
+    }
+    for (const MachineId machine : WaitingFor()) {
+        MachineGone(machine);
+    }
+}
+
+void Session::MachineGone(MachineId machine) {
+    Players players = players_.rbegin()->second;
+    const std::vector<MachineId> playing = table_.PlayingMachines();
+    if (self_ != kHost || machine == kHost || players.gone.contains(machine) ||
+        std::find(playing.begin(), playing.end(), machine) == playing.end()) {
+        return;
+    }
+    // No machine but the one gone can have the face of a round that still needs its secret: that
+    // round begins again. Otherwise the machines ahead may have played the roll under way
+    // already, and the change begins with the next.
+    const auto current = rounds_.find(roll_);
+    const bool needsIt = !faceReady_ && current != rounds_.end() && current->second.Needs(machine);
+    const std::uint64_t fromRoll = needsIt ? roll_ : roll_ + 1;
+    ++players.round;
+    players.gone.insert(machine);
+    link_.Send(kEveryone, Presence{machine, true, fromRoll, players.round});
+    ChangePlayers(fromRoll, players);
+    if (onGone) {
+        onGone(machine);
+    }
+}
+
+void Session::MachineBack(MachineId machine) {
+    if (self_ == kHost && players_.rbegin()->second.gone.contains(machine)) {
+        comingBack_.insert(machine);
+    }
+}
+
+void Session::TakeBack(const SavedGame& game) {
+    // At a turn boundary the roll under way has been played by every machine that follows the
+    // rounds, and none can have begun the next one without this machine's commitment.
+    const std::uint64_t fromRoll = roll_ + 1;
+    Players players = players_.rbegin()->second;
+    ++players.round;
+    for (const MachineId machine : comingBack_) {
+        players.gone.erase(machine);
+    }
+    for (const MachineId machine : comingBack_) {
+        // It comes back knowing nothing of the table: first the machines still gone, then itself.
+        for (const MachineId gone : players.gone) {
+            link_.Send(machine, Presence{gone, true, fromRoll, players.round});
+        }
+    }
+    for (const MachineId machine : comingBack_) {
+        link_.Send(kEveryone, Presence{machine, false, fromRoll, players.round});
+    }
+    const std::string savedGame = SaveGameJson(game);
+    for (const MachineId machine : comingBack_) {
+        if (onTakingBack) {
+            onTakingBack(machine);
+        }
+        link_.Send(machine, Snapshot{order_.next(), turn_, roll_, savedGame});
+    }
+    comingBack_.clear();
+    ChangePlayers(fromRoll, players);
 }
 
 void Session::Refused(const Input& /*input*/, Refusal reason) {
@@ -268,6 +429,9 @@ void Session::TurnBoundary(const SavedGame& game) {
     if (self_ != kHost) {
         link_.Send(kHost, StateHash{turn_, digest});
         return;
+    }
+    if (!comingBack_.empty()) {
+        TakeBack(game);
     }
     hostDigests_[turn_] = digest;
     while (hostDigests_.size() > kDigestsKept) {

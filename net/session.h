@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "game/die_source.h"
 #include "game/game.h"
@@ -73,6 +74,28 @@ public:
     /// A message that arrived from `from` (a guest hears only the host, 0).
     void Receive(MachineId from, const Message& message);
 
+    /// The time on the platform's clock, in milliseconds, pushed in while the session waits: the
+    /// host takes a machine that the die round under way has waited for kRevealDeadlineMs (to
+    /// commit or to reveal) as gone.
+    void Tick(std::uint32_t now);
+    /// The host: `machine` has gone (its connection was lost, or it stayed silent). The die rounds
+    /// go on among the machines left, told to every machine by a Presence; the round under way
+    /// begins again with fresh commitments when it was waiting for `machine`.
+    void MachineGone(MachineId machine);
+    /// The host: `machine`, taken as gone, is back (its program may have started afresh). At this
+    /// machine's next turn boundary it is sent the game as it stands, and the die rounds take it
+    /// in again from the next roll on, told to every machine by a Presence.
+    void MachineBack(MachineId machine);
+    /// The machines that play a seat but no longer take part in the die rounds.
+    std::vector<MachineId> Gone() const;
+    /// A machine has been taken as gone: by the host, or as the host tells this machine.
+    std::function<void(MachineId)> onGone;
+    /// The host is about to send `machine`, back, the game as it stands: what the platform sends
+    /// it now arrives before the snapshot.
+    std::function<void(MachineId)> onTakingBack;
+    /// The host's count of the games so far, told to this machine as it comes back.
+    std::function<void(const Standing&)> onStanding;
+
     /// A snapshot from the host sets this guest right: the platform resumes the game from it.
     std::function<void(const SavedGame&)> onSnapshot;
     /// The last refusal this guest was told of, in plain words.
@@ -85,6 +108,15 @@ public:
     void TurnBoundary(const SavedGame& game) override;
 
 private:
+    // From a roll on: the die round's number and the machines left out of it.
+    struct Players {
+        std::uint32_t round = 0;
+        std::set<MachineId> gone;
+    };
+    const Players& PlayersAt(std::uint64_t roll) const;
+    void ChangePlayers(std::uint64_t fromRoll, const Players& players);
+    void CommitFresh();
+    void TakeBack(const SavedGame& game);
     DieRound& RoundOf(std::uint64_t roll);
     void TakeCommit(MachineId from, const Commit& commit);
     void TakeReveal(MachineId from, const Reveal& reveal);
@@ -108,6 +140,9 @@ private:
     bool revealed_ = false;
     Secret secret_{};
     std::map<std::uint64_t, DieRound> rounds_;  // the roll under way and the next ones heard of
+    std::map<std::uint64_t, Players> players_{{0, Players{}}};  // keyed by the roll they begin at
+    std::optional<std::uint32_t> roundBegan_;  // the host: when the round under way began (Tick)
+    std::set<MachineId> comingBack_;           // the host: back, waiting for a turn boundary
 
     std::uint64_t turn_ = 0;
     // Where the game stood at its last turn boundary, for a snapshot taken from it.

@@ -37,6 +37,8 @@ std::string_view RefusalText(NetRefusal reason) {
             return "The table is full.";
         case NetRefusal::TooSlow:
             return "The other machine took too long to answer.";
+        case NetRefusal::StaleRound:
+            return "That die message belongs to an earlier die round.";
     }
     return "Refused.";
 }
@@ -154,7 +156,7 @@ bool Departures::Back(MachineId machine) {
 std::vector<MachineId> Departures::Expired(std::uint32_t now) {
     std::vector<MachineId> expired;
     for (auto& [machine, away] : away_) {
-        if (!away.expired && now - away.since >= kGraceMs) {
+        if (!away.expired && now - away.since >= graceMs_) {
             away.expired = true;
             expired.push_back(machine);
         }
@@ -165,8 +167,8 @@ std::vector<MachineId> Departures::Expired(std::uint32_t now) {
 std::optional<std::string> Departures::WaitingText(std::uint32_t now) const {
     for (const auto& [machine, away] : away_) {
         const std::uint32_t elapsed = now - away.since;
-        if (!away.expired && elapsed < kGraceMs) {
-            const std::uint32_t secondsLeft = (kGraceMs - elapsed + 999) / 1000;
+        if (!away.expired && elapsed < graceMs_) {
+            const std::uint32_t secondsLeft = (graceMs_ - elapsed + 999) / 1000;
             return "Waiting for " + away.name + "... " + std::to_string(secondsLeft) + " s";
         }
     }

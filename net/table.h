@@ -39,6 +39,7 @@ enum class NetRefusal {
     WrongCode,       // a join code that is not the table's
     TableFull,       // no seat or place is left
     TooSlow,         // the handshake did not finish in time
+    StaleRound,      // a commitment or reveal of a die round that has been played again since
 };
 
 /// The plain words for `reason`, as the machine that sent it is told.
@@ -99,6 +100,9 @@ private:
 /// Machines that have gone, each with its grace period running on the clock the caller keeps.
 class Departures {
 public:
+    /// Each machine that goes keeps its seats for `graceMs`.
+    explicit Departures(std::uint32_t graceMs = kGraceMs) : graceMs_(graceMs) {}
+
     void Gone(MachineId machine, std::string name, std::uint32_t now);
     /// The machine is back; false when it was not away.
     bool Back(MachineId machine);
@@ -114,6 +118,7 @@ private:
         std::uint32_t since = 0;
         bool expired = false;
     };
+    std::uint32_t graceMs_;
     std::map<MachineId, Away> away_;
 };
 

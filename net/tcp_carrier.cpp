@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "net/die_round.h"
 #include "net/join_code.h"
@@ -10,6 +11,8 @@
 namespace tarko::net {
 
 namespace {
+
+constexpr int kCloseFlushMs = 10000;  // the longest a closing guest waits for its last bytes
 
 std::string Text(NetRefusal reason) {
     return std::string(RefusalText(reason));
@@ -23,6 +26,7 @@ struct TcpHost::Connection {
     QTimer deadline;
     MachineId machine = kNoMachine;  // until its handshake
     std::string name;
+    std::string token;
 };
 
 TcpHost::TcpHost(const Seats& seats, std::string code) : seats_(seats), code_(std::move(code)) {
@@ -141,6 +145,25 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         Drop(connection.socket, Text(NetRefusal::WrongCode));
         return;
     }
+    // A machine that has gone comes back for its seats by its token or, started afresh, by the
+    // same code and machine name: whoever has the code could join an open seat anyway.
+    for (auto departed = departed_.begin(); departed != departed_.end(); ++departed) {
+        const bool sameToken =
+            !hello.token.empty() && SameCode(hello.token, departed->second.token);
+        if (hello.seatNames.empty() || (!sameToken && hello.machineName != departed->second.name)) {
+            continue;
+        }
+        connection.deadline.stop();
+        connection.machine = departed->first;
+        connection.name = departed->second.name;
+        connection.token = ToHex(FreshSecret()).substr(0, 32);
+        departed_.erase(departed);
+        SendTo(connection, Welcome{connection.machine, connection.token, true});
+        if (onReturned) {
+            onReturned(connection.machine);
+        }
+        return;
+    }
     std::vector<int> open;
     for (int seat = 0; seat < seats_.playerCount; ++seat) {
         if (seats_.seats[seat].open) {
@@ -163,8 +186,12 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         seat.open = false;
         seat.machine = connection.machine;
         seat.name = hello.seatNames[i].empty() ? seat.name : hello.seatNames[i];
+        if (!hello.seatSkills.empty()) {
+            seat.skill = hello.seatSkills[i];
+        }
     }
-    SendTo(connection, Welcome{connection.machine, ToHex(FreshSecret()).substr(0, 32)});
+    connection.token = ToHex(FreshSecret()).substr(0, 32);
+    SendTo(connection, Welcome{connection.machine, connection.token});
     if (onJoined) {
         onJoined(connection.machine);
     }
@@ -215,7 +242,16 @@ void TcpHost::Drop(QTcpSocket* socket, const std::string& reason) {
     } else {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
-    if (connection->machine != kNoMachine && onLeft) {
+    if (connection->machine == kNoMachine) {
+        return;
+    }
+    const bool seated =
+        std::any_of(seats_.seats.begin(), seats_.seats.end(),
+                    [&](const SeatInfo& seat) { return seat.machine == connection->machine; });
+    if (seated && server_.isListening()) {
+        departed_[connection->machine] = Departed{connection->name, connection->token};
+    }
+    if (onLeft) {
         onLeft(connection->machine);
     }
 }
@@ -241,6 +277,10 @@ TcpGuest::TcpGuest(Hello hello) : hello_(std::move(hello)) {
 TcpGuest::~TcpGuest() {
     socket_.disconnect();
     deadline_.disconnect();
+    // A guest that ends its games at once after its last reveal would otherwise take that reveal
+    // with it as it goes.
+    Flush(kCloseFlushMs);
+    socket_.disconnectFromHost();
 }
 
 void TcpGuest::Connect(const QString& host, quint16 port) {
@@ -286,6 +326,7 @@ void TcpGuest::Read() {
             }
             deadline_.stop();
             machine_ = welcome->machine;
+            underway_ = welcome->underway;
             if (onWelcome) {
                 onWelcome(machine_);
             }

@@ -37,7 +37,7 @@ public:
     void Close(const std::string& reason);
     quint16 port() const;
 
-    /// The seats, the machines that took open ones filled in.
+    /// The seats, the machines that took open ones filled in (with the skills they asked for).
     const Seats& seats() const { return seats_; }
     /// Whether every open seat has been taken.
     bool Full() const;
@@ -51,6 +51,9 @@ public:
     /// A machine has taken its seats, or has gone.
     std::function<void(MachineId)> onJoined;
     std::function<void(MachineId)> onLeft;
+    /// A machine that had gone is back for its seats: it gave the return token it was welcomed
+    /// with, or else the same join code and machine name (a program started afresh has no token).
+    std::function<void(MachineId)> onReturned;
     /// Something was refused or closed, in plain words, for the log.
     std::function<void(const std::string&)> onNotice;
 
@@ -66,6 +69,11 @@ private:
     Seats seats_;
     std::string code_;
     MachineId nextMachine_ = 1;
+    struct Departed {
+        std::string name;
+        std::string token;
+    };
+    std::map<MachineId, Departed> departed_;  // machines that have gone, their seats kept
     std::map<QTcpSocket*, std::unique_ptr<Connection>> connections_;
     std::size_t bytesSent_ = 0;
 };
@@ -74,16 +82,18 @@ private:
 class TcpGuest final : public Link {
 public:
     explicit TcpGuest(Hello hello);
+    /// Waits a bounded time for what is queued to leave, then closes the connection.
     ~TcpGuest() override;
 
     /// Connects to the host and says Hello.
     void Connect(const QString& host, quint16 port);
     MachineId machine() const { return machine_; }
+    /// Whether the host welcomed this machine back to games under way.
+    bool underway() const { return underway_; }
 
     void Send(MachineId to, const Message& message) override;
     std::size_t bytesSent() const { return bytesSent_; }
-    /// Waits up to `waitMs` for everything sent to leave this machine: a guest that ends its games
-    /// at once after its last reveal would otherwise take that reveal with it as it exits.
+    /// Waits up to `waitMs` for everything sent to leave this machine (the destructor does so too).
     void Flush(int waitMs);
 
     /// The host's messages after its Welcome.
@@ -102,6 +112,7 @@ private:
     FrameReader reader_;
     Hello hello_;
     MachineId machine_ = kNoMachine;
+    bool underway_ = false;
     bool ended_ = false;
     std::size_t bytesSent_ = 0;
 };

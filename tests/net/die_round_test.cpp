@@ -86,14 +86,19 @@ TEST(DieRoundTest, RefusesWhatDoesNotFollowTheRound) {
     EXPECT_EQ(round.Commit(0, CommitmentOf(7, 0, host)), RoundVerdict::Taken);
     EXPECT_EQ(round.Reveal(0, host), RoundVerdict::TooEarly);
     EXPECT_EQ(round.Waiting(), std::vector<MachineId>{2});
+    // A machine that has committed is no longer waited for, yet the face still needs it.
+    EXPECT_TRUE(round.Needs(0));
+    EXPECT_FALSE(round.Needs(1));
     // Machine 2 passes the host's commitment off as its own: it cannot reveal to match it.
     EXPECT_EQ(round.Commit(2, CommitmentOf(7, 0, host)), RoundVerdict::Taken);
     EXPECT_EQ(round.Commit(2, CommitmentOf(7, 2, guest)), RoundVerdict::Twice);
     EXPECT_EQ(round.Reveal(0, host), RoundVerdict::Taken);
     EXPECT_EQ(round.Reveal(0, host), RoundVerdict::Twice);
+    EXPECT_FALSE(round.Needs(0));
     EXPECT_EQ(round.Reveal(2, host), RoundVerdict::Mismatch);
     EXPECT_EQ(round.Reveal(2, guest), RoundVerdict::Mismatch);
     EXPECT_EQ(round.Waiting(), std::vector<MachineId>{2});
+    EXPECT_TRUE(round.Needs(2));
     EXPECT_FALSE(round.Face().has_value());
 }
 

@@ -7,41 +7,12 @@ set -u
 
 sim=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work"
-
-pids=()
-# shellcheck disable=SC2317  # run by the EXIT trap
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for file in "$work"/*.err; do
-        echo "--- $file" >&2
-        cat "$file" >&2
-    done
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+net_begin
 
 export TARKO_JOIN_CODE=K7Q2MX
 # Far more games than can be played before the host goes.
-"$sim" --host 127.0.0.1:0 --players 3 --games 100000000 >"$work/host.out" 2>"$work/host.err" &
-host_pid=$!
-pids+=("$host_pid")
-
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^table open on port \([0-9]*\)$/\1/p' "$work/host.err")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || fail "the host did not open its table"
+start_host --players 3 --games 100000000
 
 "$sim" --join "127.0.0.1:$port" --name Kept --games 100000000 --keep "$work/kept.json" \
     >"$work/kept.out" 2>"$work/kept.err" &

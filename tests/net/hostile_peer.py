@@ -3,12 +3,13 @@
 
 It takes seat 1 of a two-seat table and plays its part in every die round honestly, while it
 tries each thing a machine must not do: an illegal pick, a pick for another's seat, an input out
-of turn, a reveal that does not match its commitment, text that is not a message, and, on
-connections of their own, a frame over the size limit, a wrong version, a wrong code, a silent
-handshake and a flood of connections. Each must be refused or closed with its reason while the
-host goes on serving; the host then finishes its games and exits 0.
+of turn, a reveal that does not match its commitment, a reveal of a roll played already, text
+that is not a message, and, on connections of their own, a frame over the size limit, a wrong
+version, a wrong code, a silent handshake and a flood of connections. Each must be refused or
+closed with its reason while the host goes on serving; the host then finishes its games and
+exits 0.
 
-usage: hostile_peer.py <port> <code>
+usage: TARKO_JOIN_CODE=<code> hostile_peer.py <port>
 """
 import hashlib
 import json
@@ -22,7 +23,7 @@ import time
 
 HOST = "127.0.0.1"
 PORT = int(sys.argv[1])
-CODE = sys.argv[2]
+CODE = os.environ["TARKO_JOIN_CODE"]
 VERSION = 1
 MAX_MESSAGE = 4096
 
@@ -37,7 +38,7 @@ def message(**members) -> bytes:
 
 def hello(code=CODE, version=VERSION, seats=("Mallory",)):
     return message(type="hello", version=version, code=code, machineName="mallory",
-                   seatNames=list(seats), token="")
+                   seatNames=list(seats), token="", seatSkills=[])
 
 
 def read_frame(sock):
@@ -116,21 +117,23 @@ class Seat:
             self.refusals.put(m["reason"])
         elif kind == "commit":
             roll = m["roll"]
+            die_round = m["round"]
             self.commits.setdefault(roll, set()).add(m["machine"])
             if roll not in self.secrets:
                 self.secrets[roll] = os.urandom(32)
                 self.commits[roll].add(self.machine)
                 self.send(message(type="commit", roll=roll, machine=self.machine,
-                                  commitment=commitment(roll, self.machine, self.secrets[roll])))
+                                  commitment=commitment(roll, self.machine, self.secrets[roll]),
+                                  round=die_round))
             if self.commits[roll] >= set(self.players) and roll not in self.revealed:
                 self.revealed.add(roll)
                 self.rolls += 1
                 if self.bad_reveal:
                     self.bad_reveal = False
                     self.send(message(type="reveal", roll=roll, machine=self.machine,
-                                      secret=os.urandom(32).hex()))
+                                      secret=os.urandom(32).hex(), round=die_round))
                 self.send(message(type="reveal", roll=roll, machine=self.machine,
-                                  secret=self.secrets[roll].hex()))
+                                  secret=self.secrets[roll].hex(), round=die_round))
 
     def refusal(self):
         return self.refusals.get(timeout=10)
@@ -169,6 +172,11 @@ def main():
         results.append(check(what, seat.refusal(), expected))
     seat.bad_reveal = True
     results.append(check("a reveal that does not match", seat.refusal(), ("does not match",)))
+    first = min(seat.secrets)
+    seat.send(message(type="reveal", roll=first, machine=seat.machine,
+                      secret=seat.secrets[first].hex(), round=0))
+    results.append(check("a reveal of a roll played already", seat.refusal(),
+                         ("earlier die round",)))
     seat.send(frame(b"this is not a message"))
     results.append(check("text that is not a message", seat.refusal(), ("not a message",)))
 

@@ -7,37 +7,20 @@ set -u
 sim=$1
 work=$2
 here=$(dirname "${BASH_SOURCE[0]}")
-rm -rf "$work"
-mkdir -p "$work"
+source "$here/lib.sh"
+net_begin
 
-host_pid=""
-# shellcheck disable=SC2317  # run by the EXIT trap
-cleanup() {
-    [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
+# The host and the peer take the code from the environment.
+export TARKO_JOIN_CODE=HQSTLE
+start_host --players 2 --games 60
 
-code=HQSTLE
-"$sim" --host 127.0.0.1:0 --code "$code" --players 2 --games 60 >"$work/host.out" 2>"$work/host.err" &
-host_pid=$!
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^table open on port \([0-9]*\)$/\1/p' "$work/host.err")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "FAIL: the host did not open its table" >&2; exit 1; }
-
-/usr/bin/python3 "$here/hostile_peer.py" "$port" "$code"
+/usr/bin/python3 "$here/hostile_peer.py" "$port"
 peer=$?
 wait "$host_pid"
 host=$?
-host_pid=""
+pids=()
 cat "$work/host.out"
 if [ "$peer" -ne 0 ] || [ "$host" -ne 0 ]; then
-    echo "FAIL: hostile peer $peer, host $host" >&2
-    cat "$work/host.err" >&2
-    exit 1
+    fail "hostile peer $peer, host $host"
 fi
-grep -q '^games 60 players 2 seed 0 wins ' "$work/host.out" || { echo "FAIL: no summary" >&2; exit 1; }
+grep -q '^games 60 players 2 seed 0 wins ' "$work/host.out" || fail "no summary"

@@ -26,9 +26,12 @@ std::vector<Message> EveryMessage() {
     seats.seats[1] = SeatInfo{kNoMachine, true, "", 1};
     seats.seats[2] = SeatInfo{kNoMachine, false, "Tavin", 2};
     return {
+        Hello{kProtocolVersion, "K7Q2MX", "desk", {"Bo", "Cy"}, "", {2, 0}},
         Hello{kProtocolVersion, "K7Q2MX", "desk", {"Bo", "Cy"}, ""},
         Hello{kProtocolVersion, "K7Q2MX", "tv", {}, "ab12"},
         Welcome{2, "00ff"},
+        Welcome{3, "00ff", true},
+        Standing{12, {3, 4, 0, 5}, 4711, 380, 1},
         seats,
         Request{1, RollInput{}},
         Request{1, PickInput{6}},
@@ -37,12 +40,12 @@ std::vector<Message> EveryMessage() {
         Ordered{42, 0, kNoSeat, NewGameInput{SomeOptions()}},
         Ordered{43, 0, kNoSeat, OptionsInput{SomeOptions(), false}},
         Ordered{44, 0, kNoSeat, OptionsInput{SomeOptions(), std::nullopt}},
-        Commit{9, 3, Sha256Of("c")},
-        Reveal{9, 3, Sha256Of("s")},
+        Commit{9, 3, Sha256Of("c"), 2},
+        Reveal{9, 3, Sha256Of("s"), 2},
         StateHash{12, Sha256Of("state")},
         Snapshot{44, 12, 30, "{\"format\": 1}\n"},
         Refused{"It is not that seat's turn."},
-        Presence{2, true},
+        Presence{2, true, 31, 1},
         Closing{"The table is full."},
     };
 }
@@ -66,11 +69,12 @@ TEST(MessagesTest, RefusesAnythingElse) {
         "[]",
         "{}",
         R"({"type":"shout"})",
-        R"({"type":"welcome","machine":1})",                          // a member missing
-        R"({"type":"welcome","machine":1,"token":"a","extra":0})",    // a member too many
-        R"({"type":"welcome","machine":"1","token":"a"})",            // of the wrong kind
-        R"({"type":"welcome","machine":256,"token":"a"})",            // out of range
-        R"({"type":"welcome","machine":1,"token":"a","machine":2})",  // named twice
+        R"({"type":"welcome","machine":1,"token":"a"})",  // a member missing
+        R"({"type":"welcome","machine":1,"token":"a","underway":false,"extra":0})",  // one too many
+        R"({"type":"welcome","machine":"1","token":"a","underway":false})",  // of the wrong kind
+        R"({"type":"welcome","machine":256,"token":"a","underway":false})",  // out of range
+        R"({"type":"welcome","machine":1,"token":"a","underway":1})",        // of the wrong kind
+        R"({"type":"welcome","machine":1,"token":"a","underway":false,"machine":2})",  // twice
         R"({"type":"request","seat":4,"input":{"kind":"roll"}})",
         R"({"type":"request","seat":0,"input":{"kind":"pick","marble":16}})",
         R"({"type":"request","seat":0,"input":{"kind":"pick"}})",
@@ -78,10 +82,19 @@ TEST(MessagesTest, RefusesAnythingElse) {
         R"({"type":"request","seat":0,"input":{"kind":"roll","marble":1}})",
         R"({"type":"commit","roll":-1,"machine":0,"commitment":"00"})",
         R"({"type":"reveal","roll":1,"machine":0,"secret":"zz"})",
-        R"({"type":"hello","version":1,"code":"TOOLONG","machineName":"a","seatNames":[],"token":""})",
+        R"({"type":"commit","roll":1,"machine":0,"commitment":"0000000000000000000000000000000000000000000000000000000000000000"})",
+        R"({"type":"reveal","roll":1,"machine":0,"secret":"0000000000000000000000000000000000000000000000000000000000000000","round":-1})",
+        R"({"type":"presence","machine":1,"gone":true,"roll":3})",
+        R"({"type":"hello","version":1,"code":"TOOLONG","machineName":"a","seatNames":[],"token":"","seatSkills":[]})",
+        // A skill for a seat not wanted, one out of range, a missing list.
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[1,1]})",
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[3]})",
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":""})",
         R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["1","2","3","4","5"],"token":""})",
         R"({"type":"presence","machine":1,"gone":{"deep":{"deeper":{"deepest":[1]}}}})",
         R"({"type":"closing","reason":"bye"} trailing)",
+        R"({"type":"standing","games":1,"wins":[1,0,0],"rolls":1,"captures":0,"unfinished":0})",
+        R"({"type":"standing","games":1,"wins":[1,0,0,-1],"rolls":1,"captures":0,"unfinished":0})",
     };
     for (const char* text : texts) {
         EXPECT_FALSE(DecodeMessage(text).has_value()) << text;

@@ -3,8 +3,10 @@
 // turn or for another's seat is refused while the game goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,19 +79,34 @@ struct Machines {
     }
 
     /// Runs every machine until all have finished, delivering messages between steps; false
-    /// when the table stalls.
+    /// when the table stalls. Every step is kStepMs on the host's clock; a stopped machine
+    /// neither moves nor hears anything, and what it sent is lost; a withholding one sends no
+    /// reveal.
     bool Run(std::int64_t maxSteps) {
+        // The host may wait out a silent machine's deadline before anything moves again.
+        constexpr std::int64_t kStillSteps = kRevealDeadlineMs / kStepMs + 10;
+        std::int64_t still = 0;
         for (std::int64_t step = 0; step < maxSteps; ++step) {
+            now += kStepMs;
+            sims[kHost]->session().Tick(now);
             bool allFinished = true;
             bool anyMoved = false;
-            for (auto& sim : sims) {
-                const NetSimulation::Step result = sim->Advance();
+            for (MachineId machine = 0; machine < 4; ++machine) {
+                if (stopped.contains(machine)) {
+                    continue;
+                }
+                const NetSimulation::Step result = sims[machine]->Advance();
                 allFinished = allFinished && result == NetSimulation::Step::Finished;
                 anyMoved = anyMoved || result == NetSimulation::Step::Advanced;
             }
             while (!hub.queue.empty()) {
                 const Hub::Letter letter = hub.queue.front();
                 hub.queue.pop_front();
+                if (stopped.contains(letter.to) || stopped.contains(letter.from) ||
+                    (withholding.contains(letter.from) &&
+                     letter.text.find("\"reveal\"") != std::string::npos)) {
+                    continue;
+                }
                 const std::optional<Message> message = DecodeMessage(letter.text);
                 EXPECT_TRUE(message.has_value()) << letter.text;
                 if (message) {
@@ -105,17 +122,34 @@ struct Machines {
             if (allFinished) {
                 return true;
             }
-            if (!anyMoved) {
+            still = anyMoved ? 0 : still + 1;
+            if (still > kStillSteps) {
                 return false;
             }
         }
         return false;
     }
 
+    static constexpr std::uint32_t kStepMs = 10;
     Hub hub;
     std::vector<std::unique_ptr<Hub::Port>> ports;
     std::vector<std::unique_ptr<NetSimulation>> sims;
+    std::uint32_t now = 0;
+    std::set<MachineId> stopped;
+    std::set<MachineId> withholding;
 };
+
+/// The refusals the host has queued for `machine`.
+std::vector<std::string> RefusalsTo(const Hub& hub, MachineId machine) {
+    std::vector<std::string> told;
+    for (const Hub::Letter& letter : hub.queue) {
+        const std::optional<Message> message = DecodeMessage(letter.text);
+        if (letter.to == machine && message && std::holds_alternative<Refused>(*message)) {
+            told.push_back(std::get<Refused>(*message).reason);
+        }
+    }
+    return told;
+}
 
 TEST(NetSimulationTest, FourMachinesPlayTheSameGames) {
     SimulationOptions options;
@@ -161,17 +195,205 @@ TEST(NetSimulationTest, WhatAMachineMayNotSendIsRefusedAndTheGameGoesOn) {
         host.Receive(1, message);
     }
     EXPECT_EQ(host.tally().refusalsSent, static_cast<std::int64_t>(hostile.size()));
-    std::vector<std::string> told;
-    for (const Hub::Letter& letter : machines.hub.queue) {
-        if (letter.to == 1 && letter.text.find("\"refused\"") != std::string::npos) {
-            told.push_back(letter.text);
-        }
-    }
-    EXPECT_EQ(told.size(), hostile.size());
+    EXPECT_EQ(RefusalsTo(machines.hub, 1).size(), hostile.size());
     ASSERT_TRUE(machines.Run(1'000'000));
     EXPECT_EQ(machines.sims[1]->summary().wins, machines.sims[0]->summary().wins);
     EXPECT_EQ(machines.sims[1]->session().tally().refusalsHeard,
               static_cast<std::int64_t>(hostile.size()));
+}
+
+enum class Leaving {
+    Dropped,    // its connection is lost: the host is told at once
+    Silent,     // it stops answering: the host finds it out from its clock
+    Withholds,  // it plays on but keeps its reveals back
+};
+
+struct LeavingCase {
+    const char* what;
+    Leaving how;
+    std::int64_t afterSteps;  // steps played by all four first
+};
+
+class MachineLeavesTest : public ::testing::TestWithParam<LeavingCase> {};
+
+TEST_P(MachineLeavesTest, TheOthersPlayTheSameGamesWithoutIt) {
+    const LeavingCase& leaving = GetParam();
+    SimulationOptions options;
+    options.games = 3;
+    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    Machines machines(options);
+    constexpr MachineId kLeaving = 3;
+    std::vector<std::pair<MachineId, std::uint32_t>> gone;
+    machines.sims[kHost]->session().onGone = [&](MachineId machine) {
+        gone.emplace_back(machine, machines.now);
+        // One that kept its reveal back knows a face the others never used: it is out of step,
+        // and out of the table here.
+        machines.stopped.insert(machine);
+    };
+    ASSERT_FALSE(machines.Run(leaving.afterSteps));
+    const std::uint32_t left = machines.now;
+    switch (leaving.how) {
+        case Leaving::Dropped:
+            machines.stopped.insert(kLeaving);
+            machines.sims[kHost]->session().MachineGone(kLeaving);
+            break;
+        case Leaving::Silent:
+            machines.stopped.insert(kLeaving);
+            break;
+        case Leaving::Withholds:
+            machines.withholding.insert(kLeaving);
+            break;
+    }
+    ASSERT_TRUE(machines.Run(10'000'000));
+
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].first, kLeaving);
+    if (leaving.how == Leaving::Dropped) {
+        EXPECT_EQ(gone[0].second, left);
+    } else {
+        // Taken as gone once a round has waited for it for the deadline, and not before.
+        EXPECT_GE(gone[0].second, left + kRevealDeadlineMs - 2 * Machines::kStepMs);
+        EXPECT_LE(gone[0].second, left + kRevealDeadlineMs + 2 * Machines::kStepMs);
+    }
+    const SimulationSummary& host = machines.sims[kHost]->summary();
+    EXPECT_EQ(host.wins[0] + host.wins[1] + host.wins[2] + host.wins[3], options.games);
+    for (MachineId machine = 0; machine < kLeaving; ++machine) {
+        const NetSimulation& sim = *machines.sims[machine];
+        EXPECT_EQ(sim.summary().wins, host.wins) << machine;
+        EXPECT_EQ(sim.summary().rolls, host.rolls) << machine;
+        EXPECT_EQ(sim.summary().captures, host.captures) << machine;
+        EXPECT_EQ(machines.sims[machine]->session().Gone(), std::vector<MachineId>{kLeaving});
+    }
+    EXPECT_EQ(machines.sims[1]->session().tally().mismatches, 0);
+    EXPECT_EQ(machines.sims[2]->session().tally().mismatches, 0);
+    // The one that withheld its reveal played on with a face nobody else used: the host may have
+    // heard its digest differ before it went.
+    EXPECT_LE(machines.sims[kHost]->session().tally().mismatches,
+              leaving.how == Leaving::Withholds ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, MachineLeavesTest,
+    ::testing::Values(LeavingCase{"dropped before the first roll", Leaving::Dropped, 1},
+                      // Each phase of a round, as the steps fall.
+                      LeavingCase{"dropped in the games", Leaving::Dropped, 301},
+                      LeavingCase{"dropped a step later", Leaving::Dropped, 302},
+                      LeavingCase{"dropped two steps later", Leaving::Dropped, 303},
+                      LeavingCase{"silent in the games", Leaving::Silent, 302},
+                      LeavingCase{"withholding its reveals", Leaving::Withholds, 150}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(NetSimulationTest, ARoundThatWaitsForAMachineBeginsAgainWithoutIt) {
+    SimulationOptions options;
+    options.games = 1;
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    machines.stopped.insert(3);  // it never commits for the first roll
+    for (int step = 0; step < 20 && host.WaitingFor() != std::vector<MachineId>{3}; ++step) {
+        machines.Run(1);
+    }
+    ASSERT_EQ(host.WaitingFor(), std::vector<MachineId>{3});
+
+    // The deadline counts from the first tick that sees the round waiting.
+    host.Tick(50'000);
+    host.Tick(50'000 + kRevealDeadlineMs - 1);
+    EXPECT_TRUE(host.Gone().empty());
+    ASSERT_TRUE(machines.hub.queue.empty());
+    host.Tick(50'000 + kRevealDeadlineMs);
+    EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
+
+    // Every guest hears of it before the host's fresh commitment for the same roll.
+    std::vector<std::string> toFirst;
+    for (const Hub::Letter& letter : machines.hub.queue) {
+        if (letter.to == 1) {
+            toFirst.push_back(letter.text);
+        }
+    }
+    ASSERT_EQ(toFirst.size(), 2u);
+    const std::optional<Message> presence = DecodeMessage(toFirst[0]);
+    const std::optional<Message> commit = DecodeMessage(toFirst[1]);
+    ASSERT_TRUE(presence && std::holds_alternative<Presence>(*presence));
+    ASSERT_TRUE(commit && std::holds_alternative<Commit>(*commit));
+    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1}));
+    EXPECT_EQ(std::get<Commit>(*commit).roll, 1u);
+    EXPECT_EQ(std::get<Commit>(*commit).round, 1u);
+
+    // Die messages of the round played before are refused as such; one from a round yet to
+    // come is no round's.
+    const Commit earlier{1, 1, Sha256Of("round 0"), 0};
+    const Commit later{1, 1, Sha256Of("round 2"), 2};
+    const Reveal revealEarlier{1, 1, Sha256Of("round 0"), 0};
+    host.Receive(1, earlier);
+    host.Receive(1, revealEarlier);
+    host.Receive(1, later);
+    EXPECT_EQ(RefusalsTo(machines.hub, 1),
+              (std::vector<std::string>{std::string(RefusalText(NetRefusal::StaleRound)),
+                                        std::string(RefusalText(NetRefusal::StaleRound)),
+                                        std::string(RefusalText(NetRefusal::NotInRound))}));
+
+    ASSERT_TRUE(machines.Run(1'000'000));
+    EXPECT_EQ(machines.sims[1]->summary().wins, machines.sims[kHost]->summary().wins);
+}
+
+TEST(NetSimulationTest, AMachineDroppedAfterItsCommitmentHasTheRoundBeginAgain) {
+    SimulationOptions options;
+    options.games = 1;
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    machines.stopped.insert(2);  // the round stays open: machine 2 never commits
+    for (int step = 0; step < 20 && host.WaitingFor() != std::vector<MachineId>{2}; ++step) {
+        machines.Run(1);
+    }
+    ASSERT_EQ(host.WaitingFor(), std::vector<MachineId>{2});
+    // Machine 3 has committed and is waited for no more, but its secret is: it goes.
+    machines.stopped.insert(3);
+    host.MachineGone(3);
+    ASSERT_FALSE(machines.hub.queue.empty());
+    const std::optional<Message> presence = DecodeMessage(machines.hub.queue.front().text);
+    ASSERT_TRUE(presence.has_value());
+    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1}));
+    EXPECT_EQ(host.WaitingFor(), (std::vector<MachineId>{1, 2}));
+}
+
+TEST(NetSimulationTest, AMachineThatComesBackGetsTheGameAndPlaysItsPartAgain) {
+    SimulationOptions options;
+    options.games = 3;
+    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    ASSERT_FALSE(machines.Run(301));
+    machines.stopped.insert(3);
+    host.MachineGone(3);
+    ASSERT_FALSE(machines.Run(200));
+    const std::int64_t rollsWithout = host.tally().rolls;
+
+    // It comes back afresh: its number and the table are all it knows.
+    machines.sims[3] = std::make_unique<NetSimulation>(options, 3, FourMachines(options.skills),
+                                                       *machines.ports[3], true);
+    machines.stopped.erase(3);
+    host.MachineBack(3);
+    EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});  // until the host's next turn boundary
+    ASSERT_TRUE(machines.Run(10'000'000));
+
+    // Told how the games had gone, it ends them with the others and the same summary.
+    EXPECT_TRUE(host.Gone().empty());
+    const SimulationSummary& summary = machines.sims[kHost]->summary();
+    for (MachineId machine = 1; machine < 4; ++machine) {
+        EXPECT_TRUE(machines.sims[machine]->session().Gone().empty()) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().wins, summary.wins) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().rolls, summary.rolls) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().captures, summary.captures) << machine;
+    }
+    // It played in the die rounds of every roll after its return, and its digests matched.
+    const Session& back = machines.sims[3]->session();
+    EXPECT_GT(back.tally().turns, 0);
+    EXPECT_GE(back.tally().rolls, host.tally().rolls - rollsWithout - 1);
+    EXPECT_EQ(host.tally().mismatches, 0);
+    EXPECT_EQ(back.tally().mismatches, 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A table of four tarko-sim processes on 127.0.0.1: a host and three joining machines, one
-# computer seat each at mixed skills, play many games; every process prints the same summary
-# line, and the host saw no machine's state digest differ from its own (it exits 1 if one did).
+# computer seat each at mixed skills (each joining machine brings its own), play many games;
+# every process prints the same summary line, and the host saw no machine's state digest differ
+# from its own (it exits 1 if one did).
 # With "stall", the first joining machine stops for three seconds in the middle of the games: the
 # others say whom they wait for, once a second, and the games end the same.
 # usage: table_processes.sh <tarko-sim> <games> <work folder> [stall]
@@ -11,45 +12,18 @@ sim=$1
 games=$2
 work=$3
 stall=${4:-}
-rm -rf "$work"
-mkdir -p "$work"
-
-pids=()
-# shellcheck disable=SC2317  # run by the EXIT trap
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for file in "$work"/*.err; do
-        echo "--- $file" >&2
-        cat "$file" >&2
-    done
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+net_begin
 
 # The code comes through the environment, as a person would keep it off the command line.
 export TARKO_JOIN_CODE=K7Q2MX
-"$sim" --host 127.0.0.1:0 --games "$games" --skill easy,classic,strong,classic \
-    >"$work/host.out" 2>"$work/host.err" &
-pids+=("$!")
-host_pid=$!
-
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/^table open on port \([0-9]*\)$/\1/p' "$work/host.err")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || fail "the host did not open its table"
+# Each joining machine brings the skill of its seat.
+start_host --games "$games" --skill easy,easy,easy,easy
+skills=(none classic strong classic)
 
 for guest in 1 2 3; do
-    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --games "$games" \
+    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --skill "${skills[$guest]}" \
+        --games "$games" \
         >"$work/guest$guest.out" 2>"$work/guest$guest.err" &
     pids+=("$!")
 done
@@ -57,10 +31,7 @@ done
 if [ "$stall" = stall ]; then
     stalled=${pids[1]}
     # Only once every seat is taken does a roll wait for the stopped machine.
-    for _ in $(seq 300); do
-        grep -q '^every seat taken' "$work/host.err" && break
-        sleep 0.1
-    done
+    wait_for_line "$work/host.err" '^every seat taken' 300 || fail "the games did not begin"
     sleep 0.5
     kill -STOP "$stalled"
     sleep 3
@@ -86,6 +57,11 @@ for guest in 1 2 3; do
         fail "guest $guest printed '$(cat "$work/guest$guest.out")', the host '$expected'"
 done
 grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
+grep -q '^seat 0: Player, easy$' "$work/host.err" || fail "the host's seat is not as it chose"
+for guest in 1 2 3; do
+    grep -q "^seat [123]: Guest$guest, ${skills[$guest]}\$" "$work/host.err" ||
+        fail "Guest$guest's seat is not played at the skill it brought"
+done
 if [ "$stall" = stall ]; then
     grep -q '^Waiting for Guest1\.\.\. [0-9]* s$' "$work/host.err" ||
         fail "the host did not say it was waiting for Guest1"

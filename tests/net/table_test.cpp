@@ -110,6 +110,33 @@ TEST(TableTest, DeparturesCountDownTheGraceAndExpireOnce) {
     EXPECT_TRUE(departures.Expired(0x1000u).empty());
 }
 
+TEST(TableTest, AGraceOfItsOwnCountsDownTheSame) {
+    struct Case {
+        std::uint32_t graceMs;
+        std::uint32_t after;
+        const char* text;  // nothing once the grace has run out
+        bool expired;
+    };
+    const Case cases[] = {
+        {2000, 0, "Waiting for Cy... 2 s", false},
+        {2000, 1, "Waiting for Cy... 2 s", false},
+        {2000, 1001, "Waiting for Cy... 1 s", false},
+        {2000, 1999, "Waiting for Cy... 1 s", false},
+        {2000, 2000, nullptr, true},
+        {3600000, 3599999, "Waiting for Cy... 1 s", false},
+        {3600000, 3600000, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        Departures departures(c.graceMs);
+        departures.Gone(2, "Cy", 500);
+        const std::optional<std::string> text = departures.WaitingText(500 + c.after);
+        EXPECT_EQ(text, c.text == nullptr ? std::nullopt : std::optional<std::string>(c.text))
+            << c.graceMs << " " << c.after;
+        EXPECT_EQ(departures.Expired(500 + c.after).size(), c.expired ? 1u : 0u)
+            << c.graceMs << " " << c.after;
+    }
+}
+
 TEST(TableTest, InputsAreTakenOnlyInTheHostsOrder) {
     InputOrder order;
     EXPECT_FALSE(order.Accept(1));

@@ -4,8 +4,19 @@
 // waited for in real time.
 //
 //   tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N] [--skill LIST]
-//             [--games N]
-//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--games N] [--keep FILE]
+//             [--games N] [--grace SECONDS]
+//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--skill SKILL] [--games N]
+//             [--keep FILE]
+//   tarko-sim --watch HOST:PORT [--code CODE] [--games N]
+//
+// A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone: the
+// die rounds go on among the machines left, and the host says whom it waits for while the gone
+// machine's seats are kept for it (--grace, 60 s unless given); after that the computer plays
+// them (at this table it plays every seat already). A joining machine started again with the same
+// --name and code gets its seats back, in the grace or after it, with the game as it stands: it
+// cannot have kept the return token the host gave the program that was stopped, so the name is
+// what ties it to its seats. A watching machine takes no seat: it follows the games, its digests
+// compared with the host's, and prints the same summary line. It joins before the games begin.
 //
 // When the host leaves in the middle of a game, a joining machine given --keep writes the game as
 // it stood at its last turn boundary to FILE, in the saved-game format, says so and exits with
@@ -26,7 +37,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,18 +56,29 @@ constexpr int kTableExit = 3;  // the table could not be played to its end
 constexpr int kKeptExit = 4;   // the host left; the game under way is kept in the --keep file
 constexpr int kJoinWaitMs = 60000;
 constexpr int kFinishWaitMs = 10000;
+// The longest a roll waits before the table is given up: the host takes a silent machine as gone
+// after kRevealDeadlineMs, so only a table whose host has stopped waits this long.
+constexpr qint64 kGiveUpMs = 3 * static_cast<qint64>(net::kRevealDeadlineMs);
+constexpr long long kMaxGraceSeconds = 3600;
+constexpr std::array<std::string_view, 3> kSkillNames{"easy", "classic", "strong"};
 
 struct TableLine {
     bool host = false;
+    bool watch = false;  // a joining machine that takes no seat
     std::string address = "127.0.0.1";
     quint16 port = 0;
     std::string code;
     int players = 4;
     int guests = -1;  // machines the host waits for; players - 1 unless given
+    // Every seat's skill (the host), or in the first place the skill of the one seat a joining
+    // machine brings; read from skillList, as given, once the role is known.
     std::array<int, kSeatCount> skills{1, 1, 1, 1};
+    std::string skillList;
     std::string name = "Guest";
     std::int64_t games = 1000;
     std::string keep;  // a joining machine: where the game goes when the host leaves
+    std::uint32_t graceMs = net::kGraceMs;
+    bool graceGiven = false;
 };
 
 std::optional<long long> Number(std::string_view text, long long min, long long max) {
@@ -88,17 +109,17 @@ bool TakeAddress(std::string_view text, TableLine& line) {
     return true;
 }
 
-bool TakeSkills(std::string_view text, TableLine& line) {
-    static constexpr std::array<std::string_view, 3> kNames{"easy", "classic", "strong"};
-    for (int seat = 0; seat < kSeatCount; ++seat) {
+/// The skills of `seats` seats from a comma-separated list of exactly that many names.
+bool TakeSkills(std::string_view text, int seats, TableLine& line) {
+    for (int seat = 0; seat < seats; ++seat) {
         const std::size_t comma = text.find(',');
         const std::string_view name = text.substr(0, comma);
-        const auto known = std::find(kNames.begin(), kNames.end(), name);
-        const bool last = seat == kSeatCount - 1;
-        if (known == kNames.end() || last != (comma == std::string_view::npos)) {
+        const auto known = std::find(kSkillNames.begin(), kSkillNames.end(), name);
+        const bool last = seat == seats - 1;
+        if (known == kSkillNames.end() || last != (comma == std::string_view::npos)) {
             return false;
         }
-        line.skills[seat] = static_cast<int>(known - kNames.begin());
+        line.skills[seat] = static_cast<int>(known - kSkillNames.begin());
         text.remove_prefix(last ? text.size() : comma + 1);
     }
     return true;
@@ -114,8 +135,9 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
         }
         const std::string_view value = argv[++i];
         bool ok = true;
-        if ((flag == "--host" || flag == "--join") && !where) {
+        if ((flag == "--host" || flag == "--join" || flag == "--watch") && !where) {
             line.host = flag == "--host";
+            line.watch = flag == "--watch";
             where = true;
             ok = TakeAddress(value, line);
         } else if (flag == "--code") {
@@ -130,13 +152,18 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
             ok = guests.has_value();
             line.guests = static_cast<int>(guests.value_or(0));
         } else if (flag == "--skill") {
-            ok = TakeSkills(value, line);
+            line.skillList = std::string(value);
         } else if (flag == "--name") {
             line.name = std::string(value.substr(0, kMaxNameLength));
             ok = !line.name.empty();
         } else if (flag == "--keep") {
             line.keep = std::string(value);
             ok = !line.keep.empty();
+        } else if (flag == "--grace") {
+            const auto grace = Number(value, 1, kMaxGraceSeconds);
+            ok = grace.has_value();
+            line.graceMs = static_cast<std::uint32_t>(grace.value_or(1) * 1000);
+            line.graceGiven = true;
         } else if (flag == "--games") {
             const auto games = Number(value, 1, INT64_MAX / 2);
             ok = games.has_value();
@@ -156,11 +183,17 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
             line.code = net::NormalizedCode(fromEnvironment);
         }
     }
+    // The host gives every seat's skill; a joining machine that of the one seat it brings.
+    if (!line.skillList.empty() &&
+        (line.watch || !TakeSkills(line.skillList, line.host ? kSeatCount : 1, line))) {
+        return std::nullopt;
+    }
     if (line.guests < 0) {
         line.guests = line.players - 1;
     }
     if ((!line.host && line.code.empty()) || line.guests > line.players - 1 ||
-        (line.host && !line.keep.empty())) {
+        (line.host && !line.keep.empty()) || (line.watch && !line.keep.empty()) ||
+        (!line.host && line.graceGiven)) {
         return std::nullopt;
     }
     return line;
@@ -185,17 +218,20 @@ std::string NameOf(const net::Table& table, net::MachineId machine) {
     return "machine " + std::to_string(machine);
 }
 
-/// Says on standard error whom a roll has waited for over a second, and how many seconds it will
-/// still wait; once for each second, not for every wake-up.
+/// Says on standard error whom a roll has waited for over a second, and how many seconds the
+/// host still gives it; once for each second, not for every wake-up.
 void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds) {
     const qint64 left = (static_cast<qint64>(net::kRevealDeadlineMs) - waitedMs + 999) / 1000;
-    if (waitedMs < 1000 || left == shownSeconds) {
+    if (waitedMs < 1000 || left == shownSeconds || left <= 0) {
         return;
     }
     shownSeconds = left;
+    const std::vector<net::MachineId> gone = sim.session().Gone();
     std::string names;
     for (const net::MachineId machine : sim.session().WaitingFor()) {
-        names += (names.empty() ? "" : ", ") + NameOf(sim.session().table(), machine);
+        if (std::find(gone.begin(), gone.end(), machine) == gone.end()) {
+            names += (names.empty() ? "" : ", ") + NameOf(sim.session().table(), machine);
+        }
     }
     if (!names.empty()) {
         std::fprintf(stderr, "Waiting for %s... %lld s\n", names.c_str(),
@@ -204,8 +240,9 @@ void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds)
 }
 
 /// Runs the games until they end or the table fails (`broken` while the game waits); the carrier
-/// works meanwhile.
-int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
+/// works meanwhile, and `idle` is called whenever the carrier has had its turn.
+int Play(net::NetSimulation& sim, const std::function<bool()>& broken,
+         const std::function<void()>& idle) {
     QElapsedTimer waiting;
     bool isWaiting = false;
     qint64 shownSeconds = -1;
@@ -231,7 +268,7 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
             } else {
                 ShowWaiting(sim, waiting.elapsed(), shownSeconds);
             }
-            if (waiting.elapsed() > static_cast<qint64>(net::kRevealDeadlineMs)) {
+            if (waiting.elapsed() > kGiveUpMs) {
                 std::fprintf(stderr, "tarko-sim: the die round waited too long for a machine\n");
                 return kTableExit;
             }
@@ -240,6 +277,7 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken) {
             isWaiting = false;
             QCoreApplication::processEvents();
         }
+        idle();
     }
 }
 
@@ -254,17 +292,28 @@ int Host(const TableLine& line) {
         info.open = seat > 0 && seat <= line.guests;
     }
     const std::string code = line.code.empty() ? net::NewJoinCode() : line.code;
+    // Made once every seat is taken; it outlives the carrier, whose callbacks reach it.
+    std::unique_ptr<net::NetSimulation> sim;
     net::TcpHost host(seats, code);
     host.onNotice = [](const std::string& text) {
         std::fprintf(stderr, "tarko-sim: %s\n", text.c_str());
     };
     int present = 0;
-    std::set<net::MachineId> gone;
-    host.onJoined = [&](net::MachineId) { ++present; };
+    host.onJoined = [&](net::MachineId machine) {
+        ++present;
+        const auto& seats = host.seats().seats;
+        if (std::none_of(seats.begin(), seats.end(), [machine](const net::SeatInfo& seat) {
+                return seat.machine == machine;
+            })) {
+            std::fprintf(stderr, "tarko-sim: machine %d joins to watch\n", machine);
+        }
+    };
     host.onLeft = [&](net::MachineId machine) {
         --present;
-        gone.insert(machine);
         std::fprintf(stderr, "tarko-sim: machine %d has left\n", machine);
+        if (sim) {
+            sim->session().MachineGone(machine);
+        }
     };
     if (!host.Open(QHostAddress(QString::fromStdString(line.address)), line.port)) {
         std::fprintf(stderr, "tarko-sim: cannot open a table on %s:%u\n", line.address.c_str(),
@@ -287,25 +336,58 @@ int Host(const TableLine& line) {
         announcement.Update();
     }
     announcement.End();
-    gone.clear();
     std::fprintf(stderr, "every seat taken: the games begin\n");
+    for (int seat = 0; seat < line.players; ++seat) {
+        const net::SeatInfo& info = host.seats().seats[seat];
+        std::fprintf(stderr, "seat %d: %s, %s\n", seat, info.name.c_str(),
+                     kSkillNames[static_cast<std::size_t>(info.skill)].data());
+    }
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
     host.Send(net::kEveryone, host.seats());
     SimulationOptions options;
     options.games = line.games;
     options.players = line.players;
-    net::NetSimulation sim(options, net::kHost, table, host);
+    sim = std::make_unique<net::NetSimulation>(options, net::kHost, table, host);
     host.onMessage = [&](net::MachineId from, const net::Message& message) {
-        sim.session().Receive(from, message);
+        sim->session().Receive(from, message);
     };
-    // A machine that has played its last roll may go while this one ends its last game: the table
-    // fails only when a roll waits for a machine that has gone.
-    const int status = Play(sim, [&] {
-        const std::vector<net::MachineId> waiting = sim.session().WaitingFor();
-        return std::any_of(waiting.begin(), waiting.end(),
-                           [&](net::MachineId machine) { return gone.count(machine) > 0; });
-    });
+    // A machine that has gone keeps its seats for the grace; the host says whom it waits for,
+    // once for each second left.
+    QElapsedTimer clock;
+    clock.start();
+    const auto now = [&clock] { return static_cast<std::uint32_t>(clock.elapsed()); };
+    net::Departures departures(line.graceMs);
+    // A machine back for its seats is told the seats, then, at the next turn boundary, the game.
+    host.onReturned = [&](net::MachineId machine) {
+        ++present;
+        const bool expired = departures.IsAway(machine) && !departures.WaitingText(now());
+        departures.Back(machine);
+        std::fprintf(stderr, "tarko-sim: %s is back%s\n", NameOf(table, machine).c_str(),
+                     expired ? " and plays its seats again" : "");
+        host.Send(machine, host.seats());
+        sim->session().MachineBack(machine);
+    };
+    sim->session().onGone = [&](net::MachineId machine) {
+        if (!departures.IsAway(machine)) {
+            departures.Gone(machine, NameOf(table, machine), now());
+        }
+    };
+    std::string shownWaiting;
+    const int status = Play(
+        *sim, [] { return false; },
+        [&] {
+            sim->session().Tick(now());
+            const std::optional<std::string> text = departures.WaitingText(now());
+            if (text && *text != shownWaiting) {
+                std::fprintf(stderr, "%s\n", text->c_str());
+            }
+            shownWaiting = text.value_or("");
+            for (const net::MachineId machine : departures.Expired(now())) {
+                std::fprintf(stderr, "tarko-sim: the computer plays %s's seats\n",
+                             NameOf(table, machine).c_str());
+            }
+        });
     if (status == 0) {
         // The last reveals reach everybody before the table closes.
         QElapsedTimer finishing;
@@ -315,8 +397,8 @@ int Host(const TableLine& line) {
         }
     }
     host.Close("The host has closed the table.");
-    PrintSummary(line, line.players, sim.summary());
-    const net::SessionTally& tally = sim.session().tally();
+    PrintSummary(line, line.players, sim->summary());
+    const net::SessionTally& tally = sim->session().tally();
     std::fprintf(stderr, "turns %lld mismatches %lld refusals %lld bytes sent %zu\n",
                  static_cast<long long>(tally.turns), static_cast<long long>(tally.mismatches),
                  static_cast<long long>(tally.refusalsSent), host.bytesSent());
@@ -343,7 +425,12 @@ int Join(const TableLine& line) {
     net::Hello hello;
     hello.code = line.code;
     hello.machineName = line.name;
-    hello.seatNames = {line.name};
+    if (!line.watch) {
+        hello.seatNames = {line.name};
+        if (!line.skillList.empty()) {
+            hello.seatSkills = {line.skills[0]};
+        }
+    }
     net::TcpGuest guest(hello);
     std::unique_ptr<net::NetSimulation> sim;
     std::optional<std::string> closed;
@@ -355,8 +442,8 @@ int Join(const TableLine& line) {
                 SimulationOptions options;
                 options.games = line.games;
                 players = seats->playerCount;
-                sim = std::make_unique<net::NetSimulation>(options, guest.machine(),
-                                                           net::Table(*seats), guest);
+                sim = std::make_unique<net::NetSimulation>(
+                    options, guest.machine(), net::Table(*seats), guest, guest.underway());
             }
             return;
         }
@@ -372,7 +459,8 @@ int Join(const TableLine& line) {
         std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the games did not begin").c_str());
         return kTableExit;
     }
-    const int status = Play(*sim, [&] { return closed.has_value(); });
+    const int status = Play(
+        *sim, [&] { return closed.has_value(); }, [] {});
     if (status != 0) {
         std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the table failed").c_str());
         if (closed && !line.keep.empty()) {
@@ -390,7 +478,6 @@ int Join(const TableLine& line) {
         }
         return status;
     }
-    guest.Flush(kFinishWaitMs);
     PrintSummary(line, players, sim->summary());
     std::fprintf(stderr, "turns %lld bytes sent %zu\n",
                  static_cast<long long>(sim->session().tally().turns), guest.bytesSent());
@@ -402,7 +489,7 @@ int Join(const TableLine& line) {
 bool WantsTable(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
-        if (flag == "--host" || flag == "--join") {
+        if (flag == "--host" || flag == "--join" || flag == "--watch") {
             return true;
         }
     }
@@ -414,10 +501,14 @@ int PlayAtTable(int argc, char** argv) {
     if (!line) {
         std::fputs(
             "usage: tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N]\n"
-            "                 [--skill LIST] [--games N]\n"
-            "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--games N]\n"
-            "                 [--keep FILE]\n"
+            "                 [--skill LIST] [--games N] [--grace SECONDS]\n"
+            "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--skill SKILL]\n"
+            "                 [--games N] [--keep FILE]\n"
+            "       tarko-sim --watch HOST:PORT --code CODE [--games N]\n"
             "       tarko-sim --find SECONDS\n"
+            "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
+            "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
+            "  started again with the same --name and code, it gets them back\n"
             "  the code may also be given in the environment variable TARKO_JOIN_CODE\n"
             "  a host announces its table on the local network (DNS-SD, through a running\n"
             "  avahi-daemon) until every seat is taken; --find lists the tables announced\n",

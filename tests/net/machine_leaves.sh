@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A table of four tarko-sim processes on 127.0.0.1 and a fifth that watches: one joining machine
+# is killed in the middle of the games and does not come back. The host says whom it waits for
+# while the seats are kept (--grace 2), then that the computer plays them; the die rounds go on
+# among the machines left, and the host, the two other joining machines and the watching one
+# print the same summary line, the host having seen no digest differ (it exits 1 if one did).
+# usage: machine_leaves.sh <tarko-sim> <games> <work folder>
+set -u
+
+sim=$1
+games=$2
+work=$3
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+net_begin
+
+export TARKO_JOIN_CODE=K7Q2MX
+start_host --games "$games" --grace 2 --skill easy,classic,strong,classic
+
+# A watching machine joins before the games begin.
+"$sim" --watch "127.0.0.1:$port" --games "$games" >"$work/watch.out" 2>"$work/watch.err" &
+pids+=("$!")
+wait_for_line "$work/host.err" 'joins to watch$' 100 || fail "the watching machine was not taken"
+
+for guest in 1 2 3; do
+    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --games "$games" \
+        >"$work/guest$guest.out" 2>"$work/guest$guest.err" &
+    pids+=("$!")
+done
+leaving=${pids[2]}
+
+wait_for_line "$work/host.err" '^every seat taken' 300 || fail "the games did not begin"
+# Well into the games, yet far from their end.
+sleep 1
+kill -0 "$host_pid" 2>/dev/null || fail "the games ended before Guest1 was killed"
+kill -9 "$leaving"
+
+statuses=()
+for pid in "${pids[@]}"; do
+    code=0
+    wait "$pid" || code=$?
+    [ "$pid" = "$leaving" ] || statuses+=("$code")
+done
+pids=()
+for code in "${statuses[@]}"; do
+    [ "$code" -eq 0 ] || fail "a machine that stayed ended with status $code"
+done
+
+expected=$(cat "$work/host.out")
+case "$expected" in
+    "games $games players 4 seed 0 wins "*) ;;
+    *) fail "the host printed '$expected'" ;;
+esac
+for machine in guest2 guest3 watch; do
+    [ "$(cat "$work/$machine.out")" = "$expected" ] ||
+        fail "$machine printed '$(cat "$work/$machine.out")', the host '$expected'"
+done
+grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
+grep -q '^Waiting for Guest1\.\.\. [12] s$' "$work/host.err" ||
+    fail "the host did not say it was waiting for Guest1"
+grep -q "^tarko-sim: the computer plays Guest1's seats$" "$work/host.err" ||
+    fail "the host did not say the computer plays Guest1's seats"
+[ "$(grep -c '^Waiting for ' "$work/host.err")" -le 12 ] ||
+    fail "the host said it was waiting too often"
+echo "$expected"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A table of four tarko-sim processes on 127.0.0.1: one joining machine is killed in the middle
+# of the games and started again with the same name and code. It is taken back for its seats,
+# gets the game as it stands and plays on; every process that ends prints the same summary line,
+# and the host saw no digest differ (it exits 1 if one did). With "after", the machine comes back
+# only once its grace has run out and the computer has taken its seats.
+# usage: machine_returns.sh <tarko-sim> <games> <work folder> [after]
+set -u
+
+sim=$1
+games=$2
+work=$3
+after=${4:-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+net_begin
+
+export TARKO_JOIN_CODE=K7Q2MX
+grace=60
+[ "$after" = after ] && grace=1
+start_host --games "$games" --grace "$grace" --skill easy,classic,strong,classic
+
+join() {
+    "$sim" --join "127.0.0.1:$port" --name "Guest$1" --games "$games" \
+        >"$work/guest$1$2.out" 2>"$work/guest$1$2.err" &
+    pids+=("$!")
+}
+for guest in 1 2 3; do
+    join "$guest" ""
+done
+leaving=${pids[1]}
+
+wait_for_line "$work/host.err" '^every seat taken' 300 || fail "the games did not begin"
+sleep 1
+kill -0 "$host_pid" 2>/dev/null || fail "the games ended before Guest1 was killed"
+kill -9 "$leaving"
+wait "$leaving" 2>/dev/null
+wait_for_line "$work/host.err" 'has left$' 100 || fail "the host did not see Guest1 go"
+if [ "$after" = after ]; then
+    wait_for_line "$work/host.err" "^tarko-sim: the computer plays Guest1's seats$" 100 ||
+        fail "the computer did not take Guest1's seats"
+fi
+join 1 -back
+wait_for_line "$work/host.err" '^tarko-sim: Guest1 is back' 100 || fail "Guest1 was not taken back"
+
+statuses=()
+for pid in "${pids[@]}"; do
+    [ "$pid" = "$leaving" ] && continue
+    code=0
+    wait "$pid" || code=$?
+    statuses+=("$code")
+done
+pids=()
+for code in "${statuses[@]}"; do
+    [ "$code" -eq 0 ] || fail "a machine ended with status $code"
+done
+
+expected=$(cat "$work/host.out")
+case "$expected" in
+    "games $games players 4 seed 0 wins "*) ;;
+    *) fail "the host printed '$expected'" ;;
+esac
+for machine in guest1-back guest2 guest3; do
+    [ "$(cat "$work/$machine.out")" = "$expected" ] ||
+        fail "$machine printed '$(cat "$work/$machine.out")', the host '$expected'"
+done
+grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
+if [ "$after" = after ]; then
+    grep -q '^tarko-sim: Guest1 is back and plays its seats again$' "$work/host.err" ||
+        fail "the host did not say Guest1 plays its seats again"
+fi
+echo "$expected"
