@@ -262,7 +262,8 @@ int ComboWidthFor(const QComboBox* box) {
     for (int i = 0; i < box->count(); ++i) {
         longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     }
-    return longest + box->width() - room;
+    // The style draws the text a pixel in from each side of that room.
+    return longest + 2 + box->width() - room;
 }
 
 // Places the control of `row` from its dialog units, wide enough for its text.

@@ -298,14 +298,16 @@ void ExpectTextsFit(QWidget& window, const char* language, bool pseudo, Footprin
             needed = text.isEmpty() ? 0 : button->sizeHint().width();
             used = std::min(used, needed);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            // The room for the text beside the arrow, as the style draws it: every choice fits.
+            // The room for the text beside the arrow, as the style draws it (a pixel in from
+            // each side): every choice fits.
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.rect = combo->rect();
             const int room = combo->style()
                                  ->subControlRect(QStyle::CC_ComboBox, &option,
                                                   QStyle::SC_ComboBoxEditField, combo)
-                                 .width();
+                                 .width() -
+                             2;
             for (int i = 0; i < combo->count(); ++i) {
                 const QString choice = combo->itemText(i);
                 const bool known = IsKnownLanguage(combo->itemData(i).toString());
