@@ -53,6 +53,7 @@ struct ControlRow {
 
 // The Players frame reaches past the skill boxes at its right.
 constexpr int kPlayersGroupWidth = 269;
+constexpr int kLanguageColumn = 200;  // the Language box's left edge, clear of OK and Cancel
 
 // In tab and group order.
 constexpr ControlRow kControls[] = {
@@ -107,8 +108,9 @@ constexpr ControlRow kControls[] = {
     {kLargeBoardId, Kind::Radio, QT_TRANSLATE_NOOP("CSetDlg", "1280 x 960"), 33, 246, 51, 10,
      false},
     // Each seat's skill, beside its marble on the Computer button's row.
-    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Language:"), 200, 165, 80, 8, true},
-    {kLanguageId, Kind::LanguageBox, "", 200, 176, 90, 40, false},
+    {kNoId, Kind::Static, QT_TRANSLATE_NOOP("CSetDlg", "Language:"), kLanguageColumn, 165, 80, 8,
+     true},
+    {kLanguageId, Kind::LanguageBox, "", kLanguageColumn, 176, 90, 40, false},
     {kFirstSkillId, Kind::SkillBox, "", 232, 31, 46, 40, false},
     {kFirstSkillId + 1, Kind::SkillBox, "", 232, 62, 46, 40, false},
     {kFirstSkillId + 2, Kind::SkillBox, "", 232, 93, 46, 40, false},
@@ -260,7 +262,8 @@ int ComboWidthFor(const QComboBox* box) {
     for (int i = 0; i < box->count(); ++i) {
         longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
     }
-    return longest + box->width() - room;
+    // The style draws the text a pixel in from each side of that room.
+    return longest + 2 + box->width() - room;
 }
 
 // Places the control of `row` from its dialog units, wide enough for its text.
@@ -275,6 +278,17 @@ void PlaceControl(const DialogUnits& units, const ControlRow& row, QWidget* widg
         const int limit = units.X(17 + kPlayersGroupWidth - 4 - row.x);
         box->resize(std::clamp(ComboWidthFor(box), box->width(), std::max(limit, box->width())),
                     box->height());
+    }
+    if (row.kind == Kind::PaceBox) {
+        // Every pace shows whole: the box grows to the right as far as the Language box's column,
+        // clear of Cancel, then to the left (a longer label makes way, see KeepLeftOf).
+        auto* box = static_cast<QComboBox*>(widget);
+        const int needed = ComboWidthFor(box);
+        if (needed > box->width()) {
+            const int right =
+                std::clamp(box->x() + needed, box->x() + box->width(), units.X(kLanguageColumn));
+            box->setGeometry(right - needed, box->y(), needed, box->height());
+        }
     }
     if (row.kind == Kind::Radio || row.kind == Kind::CheckBox) {
         // This style's check marks are wider than the template's: keep every text whole.

@@ -62,7 +62,11 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-QString ButtonName(int id) {
+namespace {
+
+// The button's caption in the player's language as the translator wrote it: with any soft hyphen
+// or zero-width space that marks where the caption may break into lines.
+QString MarkedName(int id) {
     const ButtonPlace* place = ButtonPlaceOf(id);
     if (place == nullptr) {
         return {};
@@ -81,13 +85,22 @@ QString ButtonName(int id) {
     return QCoreApplication::translate("Buttons", name.toLatin1().constData());
 }
 
+}  // namespace
+
+QString ButtonName(int id) {
+    QString name = MarkedName(id);
+    name.remove(QChar(0x00AD));  // soft hyphen
+    name.remove(QChar(0x200B));  // zero-width space
+    return name;
+}
+
 ButtonCaptions TranslatedCaptions() {
     ButtonCaptions captions = EnglishCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         QString english = captions[i];
         english.remove(QLatin1Char('&'));
         english.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QString name = ButtonName(kButtonPlaces[i].id);
+        const QString name = MarkedName(kButtonPlaces[i].id);
         if (name != english) {
             captions[i] = name;
         }

@@ -77,6 +77,26 @@ QTableWidget* MakeTable(const QStringList& headers, const QString& name, QWidget
 
 }  // namespace
 
+QString GamesCountText(std::int64_t finished, std::int64_t abandoned) {
+    // Each number takes its own plural form; the two halves are joined as the language joins them.
+    const int done = static_cast<int>(finished);
+    const int left = static_cast<int>(abandoned);
+    return QCoreApplication::translate("StatisticsWindow", "%1, %2.", "games finished, abandoned")
+        .arg(QCoreApplication::translate("StatisticsWindow", "%n games finished", "statistics",
+                                         done),
+             QCoreApplication::translate("StatisticsWindow", "%n abandoned", "games", left));
+}
+
+QString SharesOverDaysText(const QString& player, const QString& firstDay, const QString& all,
+                           std::int64_t days) {
+    const int count = static_cast<int>(days);
+    return QCoreApplication::translate(
+               "StatisticsWindow",
+               "%1 won %2 of the games of the first day and %3 of all games over %n days.",
+               "screen reader: the chart", count)
+        .arg(player, firstDay, all);
+}
+
 QString GameLengthText(std::int64_t ms) {
     const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
     const auto two = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
@@ -242,11 +262,8 @@ private:
                 wins += day.wins;
             }
             const auto& first = charts_->days.front();
-            text += QCoreApplication::translate(
-                        "StatisticsWindow",
-                        "%1 won %2 of the games of the first day and %3 of all games over %4 days.")
-                        .arg(player_, Share(first.wins, first.games), Share(wins, games))
-                        .arg(charts_->days.size());
+            text += SharesOverDaysText(player_, Share(first.wins, first.games), Share(wins, games),
+                                       static_cast<std::int64_t>(charts_->days.size()));
         }
         const auto& lengths = charts_->lengths;
         if (!lengths.empty()) {
@@ -364,11 +381,8 @@ void StatisticsWindow::Reload() {
         return;
     }
     const RecordStatistics& stats = *statistics_;
-    summary_->setText(
-        (openNote_.isEmpty() ? QString() : openNote_ + QLatin1Char('\n')) +
-        QCoreApplication::translate("StatisticsWindow", "%1 games finished, %2 abandoned.")
-            .arg(stats.finished)
-            .arg(stats.abandoned));
+    summary_->setText((openNote_.isEmpty() ? QString() : openNote_ + QLatin1Char('\n')) +
+                      GamesCountText(stats.finished, stats.abandoned));
     players_->setRowCount(static_cast<int>(stats.players.size()));
     for (int row = 0; row < players_->rowCount(); ++row) {
         const auto& p = stats.players[static_cast<std::size_t>(row)];

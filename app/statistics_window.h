@@ -51,6 +51,14 @@ private:
     QPushButton* reset_ = nullptr;
 };
 
+/// "5 games finished, 2 abandoned.": the record's count of games, in the language's plural forms.
+QString GamesCountText(std::int64_t finished, std::int64_t abandoned);
+
+/// The chart of a player's share of wins in words: the first day's share and the share over all
+/// `days`.
+QString SharesOverDaysText(const QString& player, const QString& firstDay, const QString& all,
+                           std::int64_t days);
+
 /// "1 h 02 min", "12 min 05 s" or "40 s": a game's length as the window shows it.
 QString GameLengthText(std::int64_t ms);
 

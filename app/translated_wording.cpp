@@ -68,8 +68,15 @@ constexpr Source kPieces[] = {
     QT_TRANSLATE_NOOP3("Places", "%1 moves %2 marble %3 out of the start area %4",
                        "screen reader, a computer's move: %1 name, %2 colour, %3 the marble 1 to "
                        "4, %4 where it ends"),
+    QT_TRANSLATE_NOOP3("Places", "%1 %2",
+                       "screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, "
+                       "...)"),
+    QT_TRANSLATE_NOOP3("Places", "with a ring", "screen reader: the mark on a marble"),
+    QT_TRANSLATE_NOOP3("Places", "with a square", "screen reader: the mark on a marble"),
+    QT_TRANSLATE_NOOP3("Places", "with a triangle", "screen reader: the mark on a marble"),
+    QT_TRANSLATE_NOOP3("Places", "with a cross", "screen reader: the mark on a marble"),
 };
-static_assert(std::size(kPieces) == static_cast<std::size_t>(Piece::MovesOut) + 1);
+static_assert(std::size(kPieces) == static_cast<std::size_t>(Piece::WithCross) + 1);
 
 }  // namespace
 

@@ -169,11 +169,23 @@ int HolesFromHome(int seat, int n) {
 namespace {
 
 // The same descriptions in another language, piece by piece.
+
+// Marble m's number 1..4, with its seat's mark when marks are on.
+std::string WordedNumber(const PlaceWords& words, const GameState& state, int m) {
+    const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
+    std::string number = std::to_string(m % kMarblesPerSeat + 1);
+    if (state.settings.marks != 1) {
+        return number;
+    }
+    const auto mark = static_cast<Piece>(static_cast<int>(Piece::WithRing) + marble.seat);
+    return words.Say(Piece::Marked, {number, words.Say(mark, {})});
+}
+
 std::string Worded(const PlaceWords& words, const GameState& state, int m, bool possessive) {
     const Marble& marble = state.board.marbles[static_cast<std::size_t>(m)];
     return words.Say(possessive ? Piece::MarbleOwned : Piece::MarbleOf,
                      {state.settings.playerName[marble.seat], words.Colour(marble.colour),
-                      std::to_string(m % kMarblesPerSeat + 1)});
+                      WordedNumber(words, state, m)});
 }
 
 std::string WordedDestination(const PlaceWords& words, int seat, int n) {
@@ -277,8 +289,7 @@ std::string DescribeMove(const GameState& state, int m, int fromHole, int toHole
     if (words != nullptr) {
         const std::initializer_list<std::string> parts{
             state.settings.playerName[marble.seat], words->Colour(marble.colour),
-            std::to_string(m % kMarblesPerSeat + 1),
-            WordedDestination(*words, marble.seat, toHole)};
+            WordedNumber(*words, state, m), WordedDestination(*words, marble.seat, toHole)};
         const std::string move = fromHole < kStartHoleCount
                                      ? words->Say(Piece::MovesOut, parts)
                                      : words->Say(Piece::MovesBy, parts, state.dieValue);

@@ -12,23 +12,28 @@ namespace tarko {
 /// The pieces the descriptions are made of in a language other than English, each a whole phrase
 /// with %1, %2, %3 for its parts and %n for its number.
 enum class Piece {
-    Separator,    // ", " between the pieces of one description
-    MarbleOf,     // "%1, %2 marble %3": name, colour, 1..4
-    MarbleOwned,  // "%1's %2 marble %3"
-    Waiting,      // "waiting in the start area"
-    InCenter,     // "in the center hole"
-    HomeAt,       // "home, hole %1 of %2"
-    OnTrack,      // "on the track, %n holes from home"
-    Ahead,        // "%n holes ahead of your nearest marble"
-    Behind,       // "%n holes behind your nearest marble"
-    ToCenter,     // "to the center hole"
-    ToHome,       // "home, to hole %1 of %2"
-    ToTrack,      // "to the track, %n holes from home"
-    Moves,        // "moves %1": the destination
-    OrToCenter,   // "or to the center hole"
-    Captures,     // "captures %1": the owned marble
-    MovesBy,      // "%1 moves %2 marble %3 %n holes %4": name, colour, 1..4, destination
-    MovesOut,     // "%1 moves %2 marble %3 out of the start area %4"
+    Separator,     // ", " between the pieces of one description
+    MarbleOf,      // "%1, %2 marble %3": name, colour, 1..4
+    MarbleOwned,   // "%1's %2 marble %3"
+    Waiting,       // "waiting in the start area"
+    InCenter,      // "in the center hole"
+    HomeAt,        // "home, hole %1 of %2"
+    OnTrack,       // "on the track, %n holes from home"
+    Ahead,         // "%n holes ahead of your nearest marble"
+    Behind,        // "%n holes behind your nearest marble"
+    ToCenter,      // "to the center hole"
+    ToHome,        // "home, to hole %1 of %2"
+    ToTrack,       // "to the track, %n holes from home"
+    Moves,         // "moves %1": the destination
+    OrToCenter,    // "or to the center hole"
+    Captures,      // "captures %1": the owned marble
+    MovesBy,       // "%1 moves %2 marble %3 %n holes %4": name, colour, 1..4, destination
+    MovesOut,      // "%1 moves %2 marble %3 out of the start area %4"
+    Marked,        // "%1 %2": the marble 1..4 and its mark, in place of the number with marks on
+    WithRing,      // "with a ring": the first seat's mark, then the others' in turn
+    WithSquare,    // "with a square"
+    WithTriangle,  // "with a triangle"
+    WithCross,     // "with a cross"
 };
 
 /// The descriptions' words in the player's language; without one they are the game's English.

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Roll Die</source>
-        <translation>Würfeln</translation>
+        <translation>Wür­feln</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -506,6 +506,31 @@ Neues Spiel starten?</translation>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 bringt Murmel %3 (%2) aus dem Startfeld, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>mit Ring</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>mit Quadrat</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>mit Dreieck</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>mit Kreuz</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -571,10 +596,6 @@ Neues Spiel starten?</translation>
     <message>
         <source>No games recorded.</source>
         <translation>Keine Spiele aufgezeichnet.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %4 Tagen.</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -649,10 +670,6 @@ Neues Spiel starten?</translation>
         <translation>Die Spielaufzeichnung ist nicht lesbar: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Beendete Spiele: %1, abgebrochene: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, am %2, gewonnen von %3</translation>
     </message>
@@ -669,6 +686,35 @@ Kürzestes Spiel: %2.</translation>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>Alle Spiele aus der Aufzeichnung löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n Spiel beendet</numerusform>
+            <numerusform>%n Spiele beendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %n Tag.</numerusform>
+            <numerusform>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %n Tagen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -506,6 +506,31 @@ Start a new game?</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 saca la canica %3 (%2) de la zona de salida, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>con un anillo</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>con un cuadrado</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>con un triángulo</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>con una cruz</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -571,10 +596,6 @@ Start a new game?</source>
     <message>
         <source>No games recorded.</source>
         <translation>No hay partidas registradas.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %4 días.</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -649,10 +670,6 @@ Start a new game?</source>
         <translation>No se puede leer el registro de partidas: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Partidas terminadas: %1; abandonadas: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, el %2, ganada por %3</translation>
     </message>
@@ -669,6 +686,35 @@ Partida más corta: %2.</translation>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>¿Quitar todas las partidas del registro? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n partida terminada</numerusform>
+            <numerusform>%n partidas terminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n abandonada</numerusform>
+            <numerusform>%n abandonadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %n día.</numerusform>
+            <numerusform>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %n días.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -506,6 +506,31 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 sort la bille %3 (%2) de la zone de départ, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>avec un anneau</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>avec un carré</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>avec un triangle</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>avec une croix</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -571,10 +596,6 @@ Commencer une nouvelle partie&#xa0;?</translation>
     <message>
         <source>No games recorded.</source>
         <translation>Aucune partie enregistrée.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 a gagné %2 des parties du premier jour et %3 de toutes les parties sur %4&#xa0;jours.</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -649,10 +670,6 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <translation>L&apos;historique des parties est illisible&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Parties terminées&#xa0;: %1, abandonnées&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, le %2, gagnée par %3</translation>
     </message>
@@ -669,6 +686,35 @@ Partie la plus courte&#xa0;: %2.</translation>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>Retirer toutes les parties de l&apos;historique&#xa0;? C&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n partie terminée</numerusform>
+            <numerusform>%n parties terminées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n abandonnée</numerusform>
+            <numerusform>%n abandonnées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 a gagné %2 des parties du premier jour et %3 de toutes les parties sur %n&#xa0;jour.</numerusform>
+            <numerusform>%1 a gagné %2 des parties du premier jour et %3 de toutes les parties sur %n&#xa0;jours.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

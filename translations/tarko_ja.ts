@@ -501,6 +501,31 @@ Start a new game?</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1が%2のビー玉%3をスタート地点から出す、%4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>輪のマーク付き</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>四角のマーク付き</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>三角のマーク付き</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>バツのマーク付き</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -566,10 +591,6 @@ Start a new game?</source>
     <message>
         <source>No games recorded.</source>
         <translation>記録された対戦はありません。</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 の勝率は、初日の対戦で %2、全 %4 日間の全対戦で %3 です。</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -644,10 +665,6 @@ Start a new game?</source>
         <translation>対戦記録を読み込めません：%1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>終了した対戦 %1、中断 %2。</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1、%2、勝者 %3</translation>
     </message>
@@ -664,6 +681,32 @@ Shortest game: %2.</source>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>記録からすべての対戦を削除しますか？元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1、%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>終了した対戦 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>中断 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 の勝率は、初日の対戦で %2、全 %n 日間の全対戦で %3 です。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

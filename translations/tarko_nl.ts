@@ -506,6 +506,31 @@ Een nieuw spel starten?</translation>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 haalt knikker %3 (%2) uit het startvak, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>met een ring</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>met een vierkant</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>met een driehoek</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>met een kruis</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -571,10 +596,6 @@ Een nieuw spel starten?</translation>
     <message>
         <source>No games recorded.</source>
         <translation>Geen spellen vastgelegd.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %4 dagen.</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -649,10 +670,6 @@ Een nieuw spel starten?</translation>
         <translation>Het spelregister kan niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Uitgespeeld: %1, afgebroken: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, op %2, gewonnen door %3</translation>
     </message>
@@ -669,6 +686,35 @@ Kortste spel: %2.</translation>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>Alle spellen uit het register verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n spel uitgespeeld</numerusform>
+            <numerusform>%n spellen uitgespeeld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n afgebroken</numerusform>
+            <numerusform>%n afgebroken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %n dag.</numerusform>
+            <numerusform>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %n dagen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -511,6 +511,31 @@ Rozpocząć nową grę?</translation>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 wyprowadza kulkę %3 (%2) z pola startowego, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>z kółkiem</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>z kwadratem</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>z trójkątem</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>z krzyżykiem</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -576,10 +601,6 @@ Rozpocząć nową grę?</translation>
     <message>
         <source>No games recorded.</source>
         <translation>Brak zapisanych gier.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach (liczba dni: %4).</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -654,10 +675,6 @@ Rozpocząć nową grę?</translation>
         <translation>Nie można odczytać rejestru gier: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Gry ukończone: %1, przerwane: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, %2, zwycięzca: %3</translation>
     </message>
@@ -674,6 +691,38 @@ Najkrótsza gra: %2.</translation>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>Usunąć wszystkie gry z rejestru? Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n gra ukończona</numerusform>
+            <numerusform>%n gry ukończone</numerusform>
+            <numerusform>%n gier ukończonych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n przerwana</numerusform>
+            <numerusform>%n przerwane</numerusform>
+            <numerusform>%n przerwanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach w ciągu %n dnia.</numerusform>
+            <numerusform>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach w ciągu %n dni.</numerusform>
+            <numerusform>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach w ciągu %n dni.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

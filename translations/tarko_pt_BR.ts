@@ -506,6 +506,31 @@ Começar um novo jogo?</translation>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 tira a bolinha %3 (%2) da área de saída, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>com um anel</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>com um quadrado</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>com um triângulo</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>com uma cruz</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -571,10 +596,6 @@ Começar um novo jogo?</translation>
     <message>
         <source>No games recorded.</source>
         <translation>Nenhuma partida registrada.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %4 dias.</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -649,10 +670,6 @@ Começar um novo jogo?</translation>
         <translation>Não é possível ler o registro de partidas: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Partidas terminadas: %1; abandonadas: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, em %2, vencida por %3</translation>
     </message>
@@ -669,6 +686,35 @@ Partida mais curta: %2.</translation>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>Remover todas as partidas do registro? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n partida terminada</numerusform>
+            <numerusform>%n partidas terminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n abandonada</numerusform>
+            <numerusform>%n abandonadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %n dia.</numerusform>
+            <numerusform>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %n dias.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

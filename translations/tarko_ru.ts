@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Roll Die</source>
-        <translation>Бросить кубик</translation>
+        <translation>Бро­сить ку­бик</translation>
     </message>
     <message>
         <source>Minimise</source>
@@ -511,6 +511,31 @@ Start a new game?</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1 выводит шарик %3 (%2) из стартовой зоны, %4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>с кольцом</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>с квадратом</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>с треугольником</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>с крестом</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -576,10 +601,6 @@ Start a new game?</source>
     <message>
         <source>No games recorded.</source>
         <translation>Записанных партий нет.</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях (дней: %4).</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -654,10 +675,6 @@ Start a new game?</source>
         <translation>Не удаётся прочитать журнал партий: %1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>Завершено партий: %1, прервано: %2.</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1, %2, победитель: %3</translation>
     </message>
@@ -674,6 +691,38 @@ Shortest game: %2.</source>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>Удалить все партии из журнала? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>%n партия завершена</numerusform>
+            <numerusform>%n партии завершены</numerusform>
+            <numerusform>%n партий завершено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>%n прервана</numerusform>
+            <numerusform>%n прерваны</numerusform>
+            <numerusform>%n прервано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях за %n день.</numerusform>
+            <numerusform>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях за %n дня.</numerusform>
+            <numerusform>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях за %n дней.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

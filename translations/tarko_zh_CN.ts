@@ -501,6 +501,31 @@ Start a new game?</source>
         <comment>screen reader, a computer&apos;s move: %1 name, %2 colour, %3 the marble 1 to 4, %4 where it ends</comment>
         <translation>%1将%2弹珠%3移出起点区，%4</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>screen reader, marks on: %1 the marble 1 to 4, %2 its mark (with a ring, ...)</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>with a ring</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>带圆环标记</translation>
+    </message>
+    <message>
+        <source>with a square</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>带方块标记</translation>
+    </message>
+    <message>
+        <source>with a triangle</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>带三角标记</translation>
+    </message>
+    <message>
+        <source>with a cross</source>
+        <comment>screen reader: the mark on a marble</comment>
+        <translation>带十字标记</translation>
+    </message>
 </context>
 <context>
     <name>RecordWriter</name>
@@ -566,10 +591,6 @@ Start a new game?</source>
     <message>
         <source>No games recorded.</source>
         <translation>没有记录的对局。</translation>
-    </message>
-    <message>
-        <source>%1 won %2 of the games of the first day and %3 of all games over %4 days.</source>
-        <translation>%1 在第一天的对局中胜率为 %2，在 %4 天的全部对局中胜率为 %3。</translation>
     </message>
     <message>
         <source>Most games lasted from %1 to %2.</source>
@@ -644,10 +665,6 @@ Start a new game?</source>
         <translation>无法读取对局记录：%1</translation>
     </message>
     <message>
-        <source>%1 games finished, %2 abandoned.</source>
-        <translation>已完成 %1 局，中途放弃 %2 局。</translation>
-    </message>
-    <message>
         <source>%1, on %2, won by %3</source>
         <translation>%1，%2，胜者：%3</translation>
     </message>
@@ -664,6 +681,32 @@ Shortest game: %2.</source>
     <message>
         <source>Remove every game from the record? This cannot be undone.</source>
         <translation>要从记录中删除所有对局吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <comment>games finished, abandoned</comment>
+        <translation>%1，%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games finished</source>
+        <comment>statistics</comment>
+        <translation>
+            <numerusform>已完成 %n 局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n abandoned</source>
+        <comment>games</comment>
+        <translation>
+            <numerusform>中途放弃 %n 局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 won %2 of the games of the first day and %3 of all games over %n days.</source>
+        <comment>screen reader: the chart</comment>
+        <translation>
+            <numerusform>%1 在第一天的对局中胜率为 %2，在 %n 天的全部对局中胜率为 %3。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

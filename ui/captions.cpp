@@ -2,8 +2,12 @@
 #include "ui/captions.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <optional>
 
 namespace tarko {
 namespace {
@@ -29,10 +33,6 @@ bool IsKana(QChar c) {
     return c.unicode() >= 0x3040 && c.unicode() <= 0x30FF;
 }
 
-bool IsWide(QChar c) {
-    return c.unicode() >= 0x2E80;
-}
-
 // The font for a translated caption: DejaVu Sans Bold, with Noto Sans CJK for the letters it
 // lacks (the Japanese cut when the text has kana, else the simplified Chinese one).
 QFont TranslatedFont(const QString& text, int pixels) {
@@ -43,23 +43,72 @@ QFont TranslatedFont(const QString& text, int pixels) {
     return font;
 }
 
-// `text` on two lines: broken at the space nearest its middle, or between two wide letters; empty
-// when it has no such place.
-QString SplitInTwo(const QString& text) {
-    const int middle = static_cast<int>(text.size()) / 2;
-    int best = -1;
-    for (int i = 1; i < text.size(); ++i) {
-        const bool space = text[i] == QLatin1Char(' ');
-        const bool wide = IsWide(text[i - 1]) && IsWide(text[i]);
-        if ((space || wide) && (best < 0 || std::abs(i - middle) < std::abs(best - middle))) {
-            best = i;
+// A translator marks where a word may break with a soft hyphen (shown as "-" when the line
+// breaks there) or a zero-width space (where the script has no spaces).
+constexpr char16_t kSoftHyphen = 0x00AD;
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+bool IsBreakMark(QChar c) {
+    return c.unicode() == kSoftHyphen || c.unicode() == kZeroWidthSpace;
+}
+
+// The places a line may begin at in `text`, other than its start: after a space, after a mark
+// the translator placed, and, in text without such marks, where the line-breaking rules let a
+// line break and no word is cut (so a katakana word stays whole).
+std::vector<qsizetype> BreakPlaces(const QString& text) {
+    const bool marked = std::any_of(text.begin(), text.end(), IsBreakMark);
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    std::vector<qsizetype> places;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar before = text[i - 1];
+        bool allowed = before == QLatin1Char(' ') || IsBreakMark(before);
+        if (!marked && !allowed) {
+            lines.setPosition(i);
+            words.setPosition(i);
+            allowed = lines.isAtBoundary() && words.isAtBoundary();
+        }
+        if (allowed && text[i] != QLatin1Char(' ')) {
+            places.push_back(i);
         }
     }
-    if (best < 0) {
-        return {};
+    return places;
+}
+
+// `text` broken into lines at `breaks` (places from BreakPlaces, in order): spaces at a break
+// dropped, a soft hyphen at a break shown as "-", the other marks left out.
+QString Broken(const QString& text, const std::vector<qsizetype>& breaks) {
+    QStringList lines;
+    qsizetype from = 0;
+    for (std::size_t i = 0; i <= breaks.size(); ++i) {
+        const qsizetype to = i < breaks.size() ? breaks[i] : text.size();
+        QString line = text.mid(from, to - from);
+        const bool hyphen = i < breaks.size() && line.endsWith(QChar(kSoftHyphen));
+        line.remove(QChar(kSoftHyphen));
+        line.remove(QChar(kZeroWidthSpace));
+        lines.append(line.trimmed() + (hyphen ? QStringLiteral("-") : QString()));
+        from = to;
     }
-    const bool space = text[best] == QLatin1Char(' ');
-    return text.left(best) + QLatin1Char('\n') + text.mid(space ? best + 1 : best);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every way to lay `text` out on one to three lines.
+std::vector<QString> Layouts(const QString& text) {
+    const std::vector<qsizetype> places = BreakPlaces(text);
+    std::vector<QString> layouts{Broken(text, {})};
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        layouts.push_back(Broken(text, {places[a]}));
+    }
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            layouts.push_back(Broken(text, {places[a], places[b]}));
+        }
+    }
+    return layouts;
+}
+
+int LineCount(const QString& text) {
+    return static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
 }
 
 bool Fits(QSize size, const QString& text, const QFont& font, int k) {
@@ -157,30 +206,33 @@ QRect CaptionInkBounds(QSize size, const QString& text, const QFont& font, int s
 }
 
 CaptionFit FitCaption(const QString& text, QSize size, int k) {
-    const int full = kCaptionPixels * k;
-    const int smallest = full * 2 / 3;
-    for (int pixels = full; pixels >= smallest; --pixels) {
-        const QFont font = TranslatedFont(text, pixels);
-        if (Fits(size, text, font, k)) {
-            return {text, font};
-        }
-    }
-    const QString twoLines = SplitInTwo(text);
-    if (!twoLines.isEmpty()) {
-        for (int pixels = full; pixels >= kSmallestPixels; --pixels) {
-            const QFont font = TranslatedFont(twoLines, pixels);
-            if (Fits(size, twoLines, font, k)) {
-                return {twoLines, font};
+    // The largest letters that fit win; at one size, fewer lines, then the narrowest layout.
+    const std::vector<QString> layouts = Layouts(text);
+    for (int pixels = kCaptionPixels * k; pixels >= kSmallestPixels; --pixels) {
+        std::optional<CaptionFit> best;
+        int bestLines = 0;
+        int bestWidth = 0;
+        for (const QString& layout : layouts) {
+            const QFont font = TranslatedFont(layout, pixels);
+            const int lines = LineCount(layout);
+            const int width =
+                QFontMetrics(font).boundingRect(QRect(), Qt::AlignCenter, layout).width();
+            if (best && (lines > bestLines || (lines == bestLines && width >= bestWidth))) {
+                continue;
             }
+            // Far too wide is told by the font's measures, without drawing.
+            if (width > size.width() + 2 * k || !Fits(size, layout, font, k)) {
+                continue;
+            }
+            best = CaptionFit{layout, font};
+            bestLines = lines;
+            bestWidth = width;
+        }
+        if (best) {
+            return *best;
         }
     }
-    for (int pixels = smallest - 1; pixels > kSmallestPixels; --pixels) {
-        const QFont font = TranslatedFont(text, pixels);
-        if (Fits(size, text, font, k)) {
-            return {text, font};
-        }
-    }
-    return {text, TranslatedFont(text, kSmallestPixels)};
+    return {layouts.front(), TranslatedFont(text, kSmallestPixels)};
 }
 
 void DrawCaptions(QImage& strip, int k, const ButtonCaptions& captions) {

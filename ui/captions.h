@@ -52,9 +52,12 @@ struct CaptionFit {
     QFont font;
 };
 
-/// Lays out `text` for a caption box of `size` at `k` pixels per strip pixel: at the pictures'
-/// size if it fits, else a pixel smaller step by step, then on two lines, so that its ink stays
-/// inside the box also when pressed. Japanese and Chinese letters come from Noto Sans CJK.
+/// Lays out `text` for a caption box of `size` at `k` pixels per strip pixel, so that its ink
+/// stays inside the box also when pressed: on one, two or three lines at the largest size that
+/// fits (the pictures' size at most), fewer lines first. Lines break after a space, at a soft
+/// hyphen (shown as "-") or a zero-width space the translator placed, and, in text without such
+/// marks, where a line may break without cutting a word. Japanese and Chinese letters come from
+/// Noto Sans CJK.
 CaptionFit FitCaption(const QString& text, QSize size, int k);
 
 /// The box around the ink `text` in `font` leaves when centred in a box of `size`, drawn

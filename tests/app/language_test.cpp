@@ -10,14 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTranslator>
 #include <optional>
 
+#include "app/about_dialog.h"
+#include "app/help_viewer.h"
 #include "app/language.h"
 #include "app/options_dialog.h"
 #include "app/picture_button.h"
+#include "app/statistics_window.h"
 #include "app/translated_wording.h"
 #include "app_fixture.h"
 #include "game/marble_places.h"
@@ -188,6 +192,51 @@ TEST(Language, TheMarblesAreDescribedWithTheLanguagesPluralForms) {
               "Ozzo zieht Murmel 2 (blau) 1 Loch weit, ins Mittelloch");
 }
 
+TEST(Language, TheRecordsCountsTakeTheLanguagesPluralForms) {
+    const struct {
+        const char* code;  // "" for English
+        int finished;
+        int abandoned;
+        const char* games;
+        int days;
+        const char* shares;
+    } rows[] = {
+        {"", 5, 2, "5 games finished, 2 abandoned.", 4,
+         "Ann won 50 % of the games of the first day and 25 % of all games over 4 days."},
+        {"ru", 1, 2, "1 партия завершена, 2 прерваны.", 1,
+         "Доля побед Ann: 50 % в партиях первого дня и 25 % во всех партиях за 1 день."},
+        {"ru", 5, 21, "5 партий завершено, 21 прервана.", 3,
+         "Доля побед Ann: 50 % в партиях первого дня и 25 % во всех партиях за 3 дня."},
+        {"ru", 12, 14, "12 партий завершено, 14 прервано.", 11,
+         "Доля побед Ann: 50 % в партиях первого дня и 25 % во всех партиях за 11 дней."},
+        {"pl", 22, 1, "22 gry ukończone, 1 przerwana.", 2,
+         "Odsetek wygranych gracza Ann: 50 % w grach pierwszego dnia i 25 % we wszystkich grach "
+         "w ciągu 2 dni."},
+        {"pl", 5, 3, "5 gier ukończonych, 3 przerwane.", 1,
+         "Odsetek wygranych gracza Ann: 50 % w grach pierwszego dnia i 25 % we wszystkich grach "
+         "w ciągu 1 dnia."},
+        {"de", 1, 1, "1 Spiel beendet, 1 abgebrochen.", 1,
+         "Ann hat am ersten Tag 50 % der Spiele gewonnen und 25 % aller Spiele an 1 Tag."},
+        {"fr", 0, 2, "0 partie terminée, 2 abandonnées.", 2,
+         "Ann a gagné 50 % des parties du premier jour et 25 % de toutes les parties sur "
+         "2\u00a0jours."},
+        {"ja", 3, 1, "終了した対戦 3、中断 1。", 2,
+         "Ann の勝率は、初日の対戦で 50 %、全 2 日間の全対戦で 25 % です。"},
+    };
+    for (const auto& row : rows) {
+        std::optional<Translation> translation;
+        if (*row.code != '\0') {
+            translation.emplace(QString::fromLatin1(row.code));
+        }
+        EXPECT_EQ(GamesCountText(row.finished, row.abandoned), QString::fromUtf8(row.games))
+            << row.code << " " << row.finished << " " << row.abandoned;
+        EXPECT_EQ(SharesOverDaysText(QStringLiteral("Ann"), QStringLiteral("50 %"),
+                                     QStringLiteral("25 %"), row.days),
+                  QString::fromUtf8(row.shares))
+            << row.code << " " << row.days;
+    }
+}
+
 // Turns every text into longer accented text that keeps its placeholders and accelerators, so
 // that a text that never went through a translator shows at once, and one too long for its place
 // does too.
@@ -212,36 +261,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Every text of the dialog's controls fits its widget, inside the dialog, and no text runs into
-// another control or a colour marble. The pseudo-language's brackets mark its texts; the accented
-// text between them is what has to fit.
-// The pace box is as wide as it has always been, and English already fills it: a translation may
-// take as much of it as the English text does.
-int PaceAllowance(CSetDlg& dialog) {
-    const auto* pace = static_cast<QComboBox*>(dialog.control(kPaceId));
-    const int english =
-        std::max(pace->fontMetrics().horizontalAdvance(QStringLiteral("As designed")),
-                 pace->fontMetrics().horizontalAdvance(QStringLiteral("Quick")));
-    QStyleOptionComboBox option;
-    option.initFrom(pace);
-    option.rect = pace->rect();
-    const int room =
-        pace->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pace)
-            .width();
-    return std::max(0, english - room);
-}
-
-void ExpectDialogFits(CSetDlg& dialog, const char* language, bool pseudo) {
-    const QRect inside = dialog.rect();
-    const auto groups = dialog.findChildren<QGroupBox*>();
-    const int marks = pseudo ? dialog.fontMetrics().horizontalAdvance(QStringLiteral("[]")) : 0;
-    std::vector<std::pair<QRect, QString>> footprints;
-    for (int s = 0; s < kSeatCount; ++s) {
-        footprints.emplace_back(dialog.hitSquare(s), QStringLiteral("marble %1").arg(s + 1));
-    }
-    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&dialog)) {
+// Every text of `window`'s controls fits its widget, inside the window, and no text runs into
+// another control or into one of `footprints` (places the window paints itself). Every choice of
+// a combo box fits beside its arrow. The pseudo-language's brackets mark its texts; the accented
+// text between them is what has to fit; `untranslated` texts (a version, a maker's notice) are
+// shown as they are in every language.
+using Footprints = std::vector<std::pair<QRect, QString>>;
+void ExpectTextsFit(QWidget& window, const char* language, bool pseudo, Footprints footprints,
+                    const QStringList& untranslated = {}) {
+    const QRect inside = window.rect();
+    const auto within = [&window](const QWidget* widget) {
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
+    const auto groups = window.findChildren<QGroupBox*>();
+    const int marks = pseudo ? window.fontMetrics().horizontalAdvance(QStringLiteral("[]")) : 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) {
             continue;
         }
         QString text;
@@ -256,35 +291,39 @@ void ExpectDialogFits(CSetDlg& dialog, const char* language, bool pseudo) {
             needed = box->fontMetrics().horizontalAdvance(text) + 16;
         } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
             text = push->text();
-            needed = push->fontMetrics().horizontalAdvance(text) + 6;
+            needed = push->fontMetrics().horizontalAdvance(text) + 6 +
+                     (push->icon().isNull() ? 0 : push->iconSize().width() + 4);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             text = button->text();
             needed = text.isEmpty() ? 0 : button->sizeHint().width();
             used = std::min(used, needed);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            // The room for the text beside the arrow, as the style draws it.
+            // The room for the text beside the arrow, as the style draws it (a pixel in from
+            // each side): every choice fits.
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.rect = combo->rect();
             const int room = combo->style()
                                  ->subControlRect(QStyle::CC_ComboBox, &option,
                                                   QStyle::SC_ComboBoxEditField, combo)
-                                 .width();
+                                 .width() -
+                             2;
             for (int i = 0; i < combo->count(); ++i) {
-                needed =
-                    std::max(needed, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) +
-                                         combo->width() - room);
-                if (pseudo && !IsKnownLanguage(combo->itemData(i).toString())) {
-                    EXPECT_TRUE(combo->itemText(i).startsWith(QLatin1Char('[')))
-                        << "untranslated: " << combo->itemText(i).toStdString();
+                const QString choice = combo->itemText(i);
+                const bool known = IsKnownLanguage(combo->itemData(i).toString());
+                EXPECT_LE(
+                    combo->fontMetrics().horizontalAdvance(choice) - (pseudo && !known ? marks : 0),
+                    room)
+                    << language << ": the choice " << choice.toStdString() << " is cut";
+                if (pseudo && !known) {
+                    EXPECT_TRUE(choice.startsWith(QLatin1Char('[')))
+                        << "untranslated: " << choice.toStdString();
                 }
             }
             text = combo->currentText();
-            if (combo == dialog.control(kPaceId)) {
-                needed -= PaceAllowance(dialog);
-            }
+            needed = combo->width();
         } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
-            footprints.emplace_back(widget->geometry(), QStringLiteral("name box"));
+            footprints.emplace_back(within(widget), QStringLiteral("name box"));
             continue;
         } else {
             continue;
@@ -292,24 +331,26 @@ void ExpectDialogFits(CSetDlg& dialog, const char* language, bool pseudo) {
         if (text.isEmpty()) {
             continue;
         }
-        if (pseudo && qobject_cast<QComboBox*>(widget) == nullptr) {
+        const bool fixed = untranslated.contains(text);
+        if (pseudo && qobject_cast<QComboBox*>(widget) == nullptr && !fixed) {
             EXPECT_TRUE(text.startsWith(QLatin1Char('[')))
                 << "untranslated: " << text.toStdString();
         }
-        EXPECT_LE(needed - marks, widget->width()) << language << ": " << text.toStdString();
-        EXPECT_TRUE(inside.contains(widget->geometry()))
-            << language << ": " << text.toStdString() << " leaves the dialog";
+        const int own = fixed ? 0 : marks;
+        EXPECT_LE(needed - own, widget->width()) << language << ": " << text.toStdString();
+        EXPECT_TRUE(inside.contains(within(widget)))
+            << language << ": " << text.toStdString() << " leaves the window";
         for (const QGroupBox* group : groups) {
-            QRect footprint = widget->geometry();
-            footprint.setWidth(std::min(footprint.width(), needed - marks));
-            if (group != widget && group->geometry().contains(widget->geometry().topLeft())) {
-                EXPECT_TRUE(group->geometry().contains(footprint))
+            QRect footprint = within(widget);
+            footprint.setWidth(std::min(footprint.width(), needed - own));
+            if (group != widget && within(group).contains(within(widget).topLeft())) {
+                EXPECT_TRUE(within(group).contains(footprint))
                     << language << ": " << text.toStdString() << " leaves its frame";
             }
         }
         if (qobject_cast<QGroupBox*>(widget) == nullptr) {
-            QRect footprint = widget->geometry();
-            footprint.setWidth(used - marks);
+            QRect footprint = within(widget);
+            footprint.setWidth(used - own);
             footprints.emplace_back(footprint, text);
         }
     }
@@ -320,6 +361,43 @@ void ExpectDialogFits(CSetDlg& dialog, const char* language, bool pseudo) {
                 << footprints[j].second.toStdString();
         }
     }
+}
+
+// The options dialog's texts fit, clear of the colour marbles it paints.
+void ExpectDialogFits(CSetDlg& dialog, const char* language, bool pseudo) {
+    Footprints marbles;
+    for (int s = 0; s < kSeatCount; ++s) {
+        marbles.emplace_back(dialog.hitSquare(s), QStringLiteral("marble %1").arg(s + 1));
+    }
+    ExpectTextsFit(dialog, language, pseudo, marbles);
+}
+
+// The about box's and the help viewer's own texts fit, the help at its first page. The version
+// line and the maker's notice are the same in every language.
+void ExpectAboutAndHelpFit(QWidget* parent, const char* language, bool pseudo) {
+    CAboutDlg about(parent);
+    QStringList fixed;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            fixed.append(label->text());
+        }
+    }
+    ExpectTextsFit(about, language, pseudo, {}, fixed);
+    if (pseudo) {
+        EXPECT_TRUE(about.windowTitle().startsWith(QLatin1Char('[')));
+        const HelpViewer unopened;
+        EXPECT_TRUE(unopened.windowTitle().startsWith(QLatin1Char('[')));
+    }
+    HelpViewer help;
+    ASSERT_TRUE(help.ShowFile(QStringLiteral(TARKO_HELP_FILE)));
+    QApplication::processEvents();
+    ExpectTextsFit(help, language, pseudo, {});
+    if (pseudo) {
+        for (const QPushButton* button : {&help.backButton(), &help.forwardButton()}) {
+            EXPECT_TRUE(button->toolTip().startsWith(QLatin1Char('[')));
+        }
+    }
+    help.close();
 }
 
 // The status line's texts with the default names, each within the status plate at `scale`.
@@ -356,6 +434,24 @@ TEST_F(LanguageWindowTest, ANewLanguageRewordsTheStatusLineAndTheNamesAtOnce) {
     }
     QApplication::processEvents();
     EXPECT_EQ(state().statusText, "Welcome to Tarko");
+}
+
+TEST_F(LanguageWindowTest, WithMarksOnAMarbleNamesItsMarkInTheLanguage) {
+    Open();
+    GameState marked = state();
+    marked.settings.marks = 1;
+    const struct {
+        const char* code;
+        int marble;
+        const char* words;
+    } rows[] = {
+        {"ru", 0, "Player, шарик 1 с кольцом (красный), ждёт в стартовой зоне"},
+        {"ja", 13, "Nubbs、黄のビー玉2（バツのマーク付き）、スタート地点で待機中"},
+    };
+    for (const auto& row : rows) {
+        const Translation translation(QString::fromLatin1(row.code));
+        EXPECT_EQ(DescribeMarble(marked, row.marble, PlaceWordsInForce()), row.words) << row.code;
+    }
 }
 
 // Opens the options, picks the language with `code` (empty: the system's) and presses OK.
@@ -413,6 +509,7 @@ TEST_F(LanguageWindowTest, EveryTextGoesThroughTheTranslatorAndFitsInEveryLangua
         CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
         EXPECT_TRUE(dialog.windowTitle().startsWith(QLatin1Char('[')));
         ExpectDialogFits(dialog, "pseudo", true);
+        ExpectAboutAndHelpFit(&window(), "pseudo", true);
         if (qEnvironmentVariableIsSet("TARKO_SHOTS")) {
             dialog.grab().save(qEnvironmentVariable("TARKO_SHOTS") + "pseudo.png");
         }
@@ -425,11 +522,13 @@ TEST_F(LanguageWindowTest, EveryTextGoesThroughTheTranslatorAndFitsInEveryLangua
     {
         CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
         ExpectDialogFits(dialog, "en", false);
+        ExpectAboutAndHelpFit(&window(), "en", false);
     }
     for (const LanguageName& language : kLanguages) {
         const Translation translation(QString::fromLatin1(language.code));
         CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
         ExpectDialogFits(dialog, language.code, false);
+        ExpectAboutAndHelpFit(&window(), language.code, false);
         if (qEnvironmentVariableIsSet("TARKO_SHOTS")) {
             dialog.grab().save(qEnvironmentVariable("TARKO_SHOTS") + QLatin1String(language.code) +
                                ".png");

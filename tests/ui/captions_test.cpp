@@ -159,5 +159,34 @@ TEST(TranslatedCaptions, StayInsideTheirFacesAtBothSizes) {
     }
 }
 
+// A caption breaks into lines only where a word may break: after a space, at a soft hyphen (shown
+// as "-") or a zero-width space the translator placed, or, without those, between words (never
+// inside a katakana word); it takes the largest letters that fit, on as few lines as that allows.
+TEST(TranslatedCaptions, BreakWhereAWordMayAndKeepTheirLettersLarge) {
+    const struct {
+        const char* text;
+        const char* shown;  // lines joined by '\n'
+        int pixels;         // at least, at the pictures' size (13)
+    } rows[] = {
+        {"サイコロを振る", "サイコロ\nを振る", 10},
+        {"サイコロを\u200b振る", "サイコロを\n振る", 8},
+        {"掷骰子", "掷骰子", 13},
+        {"Wür\u00adfeln", "Wür-\nfeln", 13},
+        {"Würfeln", "Würfeln", 9},
+        {"Бро\u00adсить ку\u00adбик", "Бро-\nсить\nкубик", 12},
+        {"Lancer le dé", "Lancer\nle dé", 10},
+    };
+    const ButtonPlace& roll = *ButtonPlaceOf(kRollDieId);
+    for (const auto& row : rows) {
+        for (const int k : {1, 2}) {
+            SCOPED_TRACE(std::string(row.text) + " x" + std::to_string(k));
+            const CaptionFit fit =
+                FitCaption(QString::fromUtf8(row.text), CaptionBox(roll, false).size() * k, k);
+            EXPECT_EQ(fit.text, QString::fromUtf8(row.shown));
+            EXPECT_GE(fit.font.pixelSize(), row.pixels * k - (k - 1));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarko
