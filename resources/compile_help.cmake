@@ -6,11 +6,18 @@ file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
 file(GLOB pages LIST_DIRECTORIES false ${PAGES}/*)
 file(GLOB pictures ${PICTURES}/*.png)
-file(COPY ${pages} ${STYLE} ${pictures} DESTINATION ${STAGE})
+# The language's own pictures take the place of the English ones of the same name. The English
+# ones are left out rather than overwritten: file(COPY) skips a file whose copy bears the same
+# time to the second, and the generator writes both within one second.
+set(language_pictures)
 if(LANGUAGE_PICTURES)
   file(GLOB language_pictures ${LANGUAGE_PICTURES}/*.png)
-  file(COPY ${language_pictures} DESTINATION ${STAGE})
+  foreach(picture IN LISTS language_pictures)
+    get_filename_component(name ${picture} NAME)
+    list(REMOVE_ITEM pictures ${PICTURES}/${name})
+  endforeach()
 endif()
+file(COPY ${pages} ${STYLE} ${pictures} ${language_pictures} DESTINATION ${STAGE})
 
 execute_process(
   COMMAND ${CHMCMD} tarko.hhp

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/help_geometry.h"
+#include "generated_files.h"
 
 namespace tarko::assets_test {
 namespace {
@@ -250,6 +251,38 @@ TEST_F(HelpFile, EveryPictureFitsTheHelpWindowAtTheSizeThePageGives) {
     }
     EXPECT_GE(pictures, 4);  // the window twice, the track, the three boards
 }
+
+}  // namespace
+}  // namespace tarko::assets_test
+
+namespace tarko::assets_test {
+namespace {
+
+// Each language's help file carries the pictures drawn with its own words, not the English ones.
+class TranslatedHelpFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(TranslatedHelpFile, CarriesThePicturesDrawnInItsLanguage) {
+    const QString code = QLatin1String(GetParam());
+    const QString path = QStringLiteral(TARKO_HELP_FOLDER "/tarko_%1.chm").arg(code);
+    const Chm chm(chm_open(path.toLocal8Bit().constData()));
+    ASSERT_NE(chm, nullptr) << path.toStdString();
+    for (const char* name : {"window.png", "track.png"}) {
+        SCOPED_TRACE(name);
+        const std::optional<std::string> inside = ReadObject(chm.get(), std::string("/") + name);
+        ASSERT_TRUE(inside.has_value());
+        const QByteArray drawn =
+            ReadAll(GeneratedPath(QStringLiteral("help/%1/%2").arg(code, QLatin1String(name))));
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(QByteArray::fromStdString(*inside), drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelpFile,
+                         testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja",
+                                         "zh_CN"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace tarko::assets_test

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "buttons.h"
 #include "lettering.h"
 #include "scene.h"
+#include "ui/captions.h"
 
 namespace assetgen {
 
@@ -223,7 +225,61 @@ QImage StylesPicture(const PictureSet& set) {
     return out;
 }
 
+// The buttons' captions as the window shows them in the catalogue's language: each button's name
+// ("&" and line breaks left out) translated, and the English caption kept where the name is the
+// same in English.
+tarko::ButtonCaptions TranslatedCaptions(const Catalogue& catalogue) {
+    tarko::ButtonCaptions captions = tarko::EnglishCaptions();
+    for (QString& caption : captions) {
+        QString english = caption;
+        english.remove(QLatin1Char('&'));
+        english.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString name = catalogue.Translate("Buttons", english);
+        if (name != english) {
+            caption = name;
+        }
+    }
+    return captions;
+}
+
+// The status line of the game under way in the catalogue's language: whose turn it is, with the
+// player's name as it stands (a name is never translated).
+QString TranslatedStatus(const Catalogue& catalogue, const QString& english, const QString& name) {
+    const QString source = QStringLiteral("%1's turn.");
+    const QString text =
+        catalogue.Translate("Game", source, "status line; %1 is the player's name");
+    return text == source ? english : text.arg(name);
+}
+
+// The game window with the captions and status line in the catalogue's language.
+QImage TranslatedWindow(const PictureSet& set, const Catalogue& catalogue) {
+    // The captions are drawn on the strip's indices, as the window redraws them, then coloured.
+    QImage indices(set.buttons.width, set.buttons.height, QImage::Format_Indexed8);
+    for (int y = 0; y < indices.height(); ++y) {
+        std::copy_n(&set.buttons.pixels[static_cast<std::size_t>(y * indices.width())],
+                    indices.width(), indices.scanLine(y));
+    }
+    tarko::DrawCaptions(indices, 1, TranslatedCaptions(catalogue));
+    IndexedPicture strip = set.buttons;
+    for (int y = 0; y < indices.height(); ++y) {
+        std::copy_n(indices.constScanLine(y), indices.width(),
+                    &strip.pixels[static_cast<std::size_t>(y * indices.width())]);
+    }
+    WindowScene scene = GameUnderWay();
+    scene.status = TranslatedStatus(catalogue, scene.status, scene.names[0]);
+    return ToHelpWidth(GameWindow(set.boards[0], ColouredStrip(strip, BoardStyle::Wooden),
+                                  set.marbles, set.layout, scene));
+}
+
 }  // namespace
+
+std::vector<QString> TranslatedLanguages() {
+    std::vector<QString> codes;
+    for (const TrackWords& words : kTranslatedWords) {
+        codes.push_back(QString::fromUtf8(words.code));
+    }
+    return codes;
+}
 
 std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
     const QImage buttons = ColouredStrip(set.buttons, BoardStyle::Wooden);
@@ -235,11 +291,16 @@ std::vector<std::pair<QString, QImage>> HelpPictures(const PictureSet& set) {
     };
 }
 
-std::vector<std::pair<QString, QImage>> TranslatedHelpPictures(const PictureSet& set) {
+std::vector<std::pair<QString, QImage>> TranslatedHelpPictures(const PictureSet& set,
+                                                               const Catalogues& catalogues) {
     std::vector<std::pair<QString, QImage>> pictures;
     for (const TrackWords& words : kTranslatedWords) {
-        pictures.emplace_back(QString::fromUtf8(words.code) + QStringLiteral("/track.png"),
-                              TrackPicture(set, words));
+        const QString code = QString::fromUtf8(words.code);
+        pictures.emplace_back(code + QStringLiteral("/track.png"), TrackPicture(set, words));
+        if (const auto found = catalogues.find(code); found != catalogues.end()) {
+            pictures.emplace_back(code + QStringLiteral("/window.png"),
+                                  TranslatedWindow(set, found->second));
+        }
     }
     return pictures;
 }

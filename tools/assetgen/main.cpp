@@ -6,9 +6,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "contact_sheet.h"
 #include "files.h"
+#include "help_pictures.h"
 #include "lettering.h"
 #include "picture_set.h"
 
@@ -16,7 +19,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: assetgen [--out DIR] [--sheet FILE.png] [--fonts DEJAVU_FOLDER]\n");
+                 "usage: assetgen [--out DIR] [--sheet FILE.png] [--fonts DEJAVU_FOLDER] "
+                 "[--translations TS_FOLDER]\n");
     return 2;
 }
 
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
     QString out;
     QString sheet;
     QString fonts = QStringLiteral(TARKO_DEJAVU_DIR);
+    QString translations = QStringLiteral(TARKO_TRANSLATIONS_DIR);
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (i + 1 >= args.size()) {
@@ -48,6 +53,8 @@ int main(int argc, char** argv) {
             sheet = args[++i];
         } else if (args[i] == "--fonts") {
             fonts = args[++i];
+        } else if (args[i] == "--translations") {
+            translations = args[++i];
         } else {
             return Usage();
         }
@@ -59,9 +66,21 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    // The help pictures' words in each language come from the catalogues the window reads.
+    assetgen::Catalogues catalogues;
+    for (const QString& code : assetgen::TranslatedLanguages()) {
+        const QString path = translations + "/tarko_" + code + ".ts";
+        std::optional<assetgen::Catalogue> catalogue = assetgen::Catalogue::Read(path);
+        if (!catalogue) {
+            std::fprintf(stderr, "assetgen: cannot read the catalogue %s\n", qPrintable(path));
+            return EXIT_FAILURE;
+        }
+        catalogues.emplace(code, std::move(*catalogue));
+    }
+
     const assetgen::PictureSet set = assetgen::DrawPictures();
     if (!out.isEmpty()) {
-        for (const auto& [path, bytes] : assetgen::AllFiles(set)) {
+        for (const auto& [path, bytes] : assetgen::AllFiles(set, catalogues)) {
             if (!assetgen::WriteFile(out + "/" + path, bytes)) {
                 std::fprintf(stderr, "assetgen: cannot write %s/%s\n", qPrintable(out),
                              qPrintable(path));

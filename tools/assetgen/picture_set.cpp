@@ -41,7 +41,7 @@ QByteArray Png(const QImage& image) {
     return bytes;
 }
 
-std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
+std::map<QString, QByteArray> AllFiles(const PictureSet& set, const Catalogues& catalogues) {
     std::map<QString, QByteArray> files;
     for (BoardStyle style : kBoardStyles) {
         const auto s = static_cast<std::size_t>(style);
@@ -67,7 +67,7 @@ std::map<QString, QByteArray> AllFiles(const PictureSet& set) {
     for (const auto& [name, image] : HelpPictures(set)) {
         files[QStringLiteral("help/") + name] = Png(image);
     }
-    for (const auto& [name, image] : TranslatedHelpPictures(set)) {
+    for (const auto& [name, image] : TranslatedHelpPictures(set, catalogues)) {
         files[QStringLiteral("help/") + name] = Png(image);
     }
     return files;

@@ -8,9 +8,13 @@
 #include <map>
 
 #include "boards.h"
+#include "catalogue.h"
 #include "files.h"
 
 namespace assetgen {
+
+/// The translation catalogues by language code ("de").
+using Catalogues = std::map<QString, Catalogue>;
 
 /// The drawn pictures from which every file is made.
 struct PictureSet {
@@ -29,8 +33,9 @@ struct PictureSet {
 PictureSet DrawPictures();
 
 /// Every output file by its path under the output folder: pictures/ (the 2x set, in the same
-/// formats, in pictures/2x/), sounds/, icons/, help/.
-std::map<QString, QByteArray> AllFiles(const PictureSet& set);
+/// formats, in pictures/2x/), sounds/, icons/, help/ (the window's words in each language from
+/// `catalogues`).
+std::map<QString, QByteArray> AllFiles(const PictureSet& set, const Catalogues& catalogues);
 
 /// The bytes of `image` as a PNG file.
 QByteArray Png(const QImage& image);
