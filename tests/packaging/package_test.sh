@@ -37,6 +37,10 @@ link=$root/usr/games/tarko
 program=$(readlink -f "$link")
 [ -x "$program" ] || { echo "link does not lead to the program"; exit 1; }
 [ -s "$(dirname "$program")/tarko.chm" ] || { echo "no help file beside the program"; exit 1; }
+# Every language the window speaks has its own help file beside the English one.
+for code in de fr es it pt_BR nl pl ru ja zh_CN; do
+    [ -s "$(dirname "$program")/tarko_$code.chm" ] || { echo "no $code help file beside the program"; exit 1; }
+done
 for f in usr/share/applications/com.vellicor.Tarko.desktop \
          usr/share/metainfo/com.vellicor.Tarko.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/com.vellicor.Tarko.png \
