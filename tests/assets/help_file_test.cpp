@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/help_geometry.h"
+#include "app/language.h"
 #include "generated_files.h"
 
 namespace tarko::assets_test {
@@ -259,10 +260,10 @@ namespace tarko::assets_test {
 namespace {
 
 // Each language's help file carries the pictures drawn with its own words, not the English ones.
-class TranslatedHelpFile : public testing::TestWithParam<const char*> {};
+class TranslatedHelpFile : public testing::TestWithParam<LanguageName> {};
 
 TEST_P(TranslatedHelpFile, CarriesThePicturesDrawnInItsLanguage) {
-    const QString code = QLatin1String(GetParam());
+    const QString code = QLatin1String(GetParam().code);
     const QString path = QStringLiteral(TARKO_HELP_FOLDER "/tarko_%1.chm").arg(code);
     const Chm chm(chm_open(path.toLocal8Bit().constData()));
     ASSERT_NE(chm, nullptr) << path.toStdString();
@@ -277,11 +278,9 @@ TEST_P(TranslatedHelpFile, CarriesThePicturesDrawnInItsLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelpFile,
-                         testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja",
-                                         "zh_CN"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedHelpFile, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageName>& info) {
+                             return std::string(info.param.code);
                          });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include "app/language.h"
 #include "generated_files.h"
 #include "ui/window_layout.h"
 
@@ -46,12 +47,12 @@ TEST(HelpWindowPicture, EnglishIsDrawnAsBefore) {
               QByteArray("223580d9cdadc87361fd88c1f5f930022075a7ad2eedf45aa61e7686999f4517"));
 }
 
-class TranslatedWindowPicture : public testing::TestWithParam<const char*> {};
+class TranslatedWindowPicture : public testing::TestWithParam<LanguageName> {};
 
 TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsAndStatusLine) {
     const QImage english = LoadRgb(QStringLiteral("help/window.png"));
     const QImage translated =
-        LoadRgb(QStringLiteral("help/%1/window.png").arg(QLatin1String(GetParam())));
+        LoadRgb(QStringLiteral("help/%1/window.png").arg(QLatin1String(GetParam().code)));
     ASSERT_FALSE(english.isNull());
     ASSERT_FALSE(translated.isNull());
     ASSERT_EQ(translated.size(), english.size());
@@ -79,11 +80,9 @@ TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsAndStatusLine) {
     EXPECT_EQ(elsewhere, 0) << "the board, plates or die changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowPicture,
-                         testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja",
-                                         "zh_CN"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowPicture, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageName>& info) {
+                             return std::string(info.param.code);
                          });
 
 }  // namespace
