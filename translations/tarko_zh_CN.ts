@@ -630,7 +630,7 @@ Start a new game?</source>
     </message>
     <message>
         <source>Computer skill</source>
-        <translation>电脑难度</translation>
+        <translation>电脑水平</translation>
     </message>
     <message>
         <source>Seats played</source>
@@ -638,11 +638,11 @@ Start a new game?</source>
     </message>
     <message>
         <source>Computer skills</source>
-        <translation>电脑难度</translation>
+        <translation>电脑水平</translation>
     </message>
     <message>
         <source>Computer &amp;skills:</source>
-        <translation>电脑难度(&amp;S)：</translation>
+        <translation>电脑水平(&amp;S)：</translation>
     </message>
     <message>
         <source>Player shown in the chart</source>
