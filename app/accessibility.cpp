@@ -113,7 +113,8 @@ protected:
     const GameState& Game() const { return window_->shownGame(); }
     Labels CurrentLabels() const {
         const GameState& state = Game();
-        return MakeLabels(state.settings.scale, state.settings.playerName, state.statusText);
+        return MakeLabels(state.settings.scale, ShownNames(state.settings.playerName),
+                          state.statusText);
     }
 
     QPointer<GameWindow> window_;
@@ -198,7 +199,7 @@ public:
         }
         const GameState& state = Game();
         return FromStd(index_ == kStatusLine ? state.statusText
-                                             : state.settings.playerName[index_]);
+                                             : ShownName(state.settings.playerName[index_]));
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "app/translated_wording.h"
 #include "ui/board_painter.h"
 #include "ui/window_layout.h"
 
@@ -34,7 +35,8 @@ void BoardSurface::ReleasePictures() {
 }
 
 void BoardSurface::UpdateLabels() {
-    labels_ = MakeLabels(state_.settings.scale, state_.settings.playerName, state_.statusText);
+    labels_ = MakeLabels(state_.settings.scale, ShownNames(state_.settings.playerName),
+                         state_.statusText);
 }
 
 Scene BoardSurface::CurrentScene() const {
@@ -96,6 +98,19 @@ void BoardSurface::ShowStatusText(const std::string& text) {
     QImage& frame = CurrentFrame();
     labels_[kStatusLine].text = text;
     ShowNow(tarko::ShowStatusText(frame, labels_[kStatusLine], pictures()));
+}
+
+void BoardSurface::ShowSeatNames() {
+    QImage& frame = CurrentFrame();
+    const std::array<std::string, kSeatCount> names = ShownNames(state_.settings.playerName);
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        Label& label = labels_[static_cast<std::size_t>(seat)];
+        if (label.text != names[static_cast<std::size_t>(seat)]) {
+            label.text = names[static_cast<std::size_t>(seat)];
+            ShowNow(ShowSeatLabel(frame, label, pictures(),
+                                  state_.settings.marks == 1 ? seat : kNoMark));
+        }
+    }
 }
 
 void BoardSurface::RedrawMarbleArea(int m, const Rect& previous) {

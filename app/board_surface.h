@@ -46,6 +46,9 @@ public:
 
     // The immediate drawings, each shown at once.
     void ShowStatusText(const std::string& text);
+    /// Draws again the seat labels whose shown name has changed (a default name in a new
+    /// language).
+    void ShowSeatNames();
     void RedrawMarbleArea(int m, const Rect& previous);
     void DrawMarble(const Rect& hole, int colour);
     void RestoreHole(const Rect& hole);

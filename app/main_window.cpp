@@ -253,6 +253,7 @@ void CTarkoDlg::Recaption() {
 void CTarkoDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         game_.Reword();
+        surface_.ShowSeatNames();  // the first seat's default name is a word of the language
         Recaption();
     }
     GameWindow::changeEvent(event);

@@ -78,6 +78,8 @@ public:
     /// What the window shows: board, labels and marbles (the buttons are widgets of their own),
     /// in device pixels: the window's size times its device pixel ratio.
     const QImage& frame() const { return surface_.frame(); }
+    /// The seat labels and the status line as the frame shows them.
+    const Labels& labels() const { return surface_.labels(); }
     PictureButton* button(int id) const;
     /// The loaded pictures, loading them first when they are pending or were made for another
     /// device pixel ratio than the window's.

@@ -398,7 +398,7 @@ void CSetDlg::OnInitDialog() {
         colourMarbles_[seat] = marble;
         Check(settings.isHuman[seat] != 0 ? kFirstHumanId + 2 * s : kFirstHumanId + 2 * s + 1);
         static_cast<QLineEdit*>(control(kFirstNameEditId + s))
-            ->setText(QString::fromStdString(settings.playerName[seat]));
+            ->setText(ShownName(QString::fromStdString(settings.playerName[seat])));
         static_cast<QComboBox*>(control(kFirstSkillId + s))->setCurrentIndex(settings.skill[seat]);
         connect(static_cast<QAbstractButton*>(control(kFirstHumanId + 2 * s + 1)),
                 &QAbstractButton::toggled, this, &CSetDlg::UpdateSkillBoxes);
@@ -502,7 +502,7 @@ void CSetDlg::accept() {
     for (int s = 0; s < kSeatCount; ++s) {
         const auto seat = static_cast<std::size_t>(s);
         const QString text = static_cast<QLineEdit*>(control(kFirstNameEditId + s))->text();
-        settings.playerName[seat] = CleanName(text.toStdString(), s);
+        settings.playerName[seat] = KeptName(text, s);
         settings.isHuman[seat] =
             static_cast<const QAbstractButton*>(control(kFirstHumanId + 2 * s))->isChecked() ? 1
                                                                                              : 0;

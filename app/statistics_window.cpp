@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/translated_wording.h"
+
 namespace tarko {
 
 namespace {
@@ -386,7 +388,7 @@ void StatisticsWindow::Reload() {
     players_->setRowCount(static_cast<int>(stats.players.size()));
     for (int row = 0; row < players_->rowCount(); ++row) {
         const auto& p = stats.players[static_cast<std::size_t>(row)];
-        players_->setItem(row, 0, Cell(p.name, false));
+        players_->setItem(row, 0, Cell(ShownName(p.name), false));
         players_->setItem(row, 1, Cell(QString::number(p.games), true));
         players_->setItem(row, 2, Cell(QString::number(p.wins), true));
         players_->setItem(row, 3, Cell(Share(p.wins, p.games), true));
@@ -408,7 +410,7 @@ void StatisticsWindow::Reload() {
         return QCoreApplication::translate("StatisticsWindow", "%1, on %2, won by %3")
             .arg(GameLengthText(g.durationMs),
                  locale.toString(QDateTime::fromMSecsSinceEpoch(g.startedMs), QLocale::ShortFormat),
-                 g.winner);
+                 ShownName(g.winner));
     };
     extremes_->setText(
         stats.longest ? QCoreApplication::translate("StatisticsWindow",
@@ -417,22 +419,23 @@ void StatisticsWindow::Reload() {
                       : QCoreApplication::translate("StatisticsWindow", "No finished games yet."));
     extremes_->setAccessibleName(extremes_->text());
 
-    const QString chosen = chartPlayer_->currentText();
+    // Each choice is shown as the window shows the name and keeps the name as the record has it.
+    const QVariant chosen = chartPlayer_->currentData();
     const QSignalBlocker block(chartPlayer_);
     chartPlayer_->clear();
     for (const auto& p : stats.players) {
-        chartPlayer_->addItem(p.name);
+        chartPlayer_->addItem(ShownName(p.name), p.name);
     }
-    chartPlayer_->setCurrentIndex(std::max(0, chartPlayer_->findText(chosen)));
+    chartPlayer_->setCurrentIndex(std::max(0, chartPlayer_->findData(chosen)));
     ShowCharts();
 }
 
 void StatisticsWindow::ShowCharts() {
-    const QString player = chartPlayer_->currentText();
+    const QString player = chartPlayer_->currentData().toString();
     const std::int64_t longest =
         statistics_ && statistics_->longest ? statistics_->longest->durationMs : 0;
     charts_ = statistics_ ? record_.Charts(player, LengthBucketMs(longest)) : std::nullopt;
-    chart_->SetCharts(charts_, player);
+    chart_->SetCharts(charts_, chartPlayer_->currentText());
 }
 
 void StatisticsWindow::AskReset() {

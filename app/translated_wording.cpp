@@ -78,7 +78,43 @@ constexpr Source kPieces[] = {
 };
 static_assert(std::size(kPieces) == static_cast<std::size_t>(Piece::WithCross) + 1);
 
+// The pieces whose first part is a player's name.
+bool NamesFirst(Piece piece) {
+    return piece == Piece::MarbleOf || piece == Piece::MarbleOwned || piece == Piece::MovesBy ||
+           piece == Piece::MovesOut;
+}
+
 }  // namespace
+
+QString ShownName(const QString& name) {
+    if (name != QLatin1String(kDefaultNames[0])) {
+        return name;
+    }
+    return QCoreApplication::translate("Names", "Player",
+                                       "the first seat's default name, shown until the player "
+                                       "types a name of their own; the other seats' default "
+                                       "names are names and stay as they are");
+}
+
+std::string ShownName(const std::string& name) {
+    return name == kDefaultNames[0] ? ShownName(QString::fromStdString(name)).toStdString() : name;
+}
+
+std::array<std::string, kSeatCount> ShownNames(const std::array<std::string, kSeatCount>& names) {
+    std::array<std::string, kSeatCount> shown;
+    for (std::size_t s = 0; s < names.size(); ++s) {
+        shown[s] = ShownName(names[s]);
+    }
+    return shown;
+}
+
+std::string KeptName(const QString& text, int seat) {
+    const std::string english(kDefaultNames[static_cast<std::size_t>(seat)]);
+    if (text == ShownName(QString::fromStdString(english))) {
+        return english;
+    }
+    return CleanName(text.toStdString(), seat);
+}
 
 std::string TranslatedPlaces::Say(Piece piece, std::initializer_list<std::string> parts,
                                   int count) const {
@@ -90,7 +126,9 @@ std::string TranslatedPlaces::Say(Piece piece, std::initializer_list<std::string
     // Every part in one pass, so that a "%2" in a player's name is kept as it is.
     QStringList values;
     for (const std::string& part : parts) {
-        values.append(QString::fromStdString(part));
+        values.append(values.isEmpty() && NamesFirst(piece)
+                          ? ShownName(QString::fromStdString(part))
+                          : QString::fromStdString(part));
     }
     switch (values.size()) {
         case 1:
@@ -133,15 +171,16 @@ const PlaceWords* PlaceWordsInForce() {
 std::string TranslatedWording::Say(const Words& words) const {
     const Source& source = kSources[static_cast<std::size_t>(words.phrase)];
     const QString text = QCoreApplication::translate("Game", source.source, source.comment);
+    const Words shown{words.phrase, ShownName(words.name), ShownName(words.nextName)};
     if (text == QLatin1String(source.source)) {
-        return SayInEnglish(words);  // the English possessive is the game's own rule
+        return SayInEnglish(shown);  // the English possessive is the game's own rule
     }
     // Both names in one pass, so that a "%2" in a name is kept as it is.
     QString said = text;
     if (text.contains(QLatin1String("%2"))) {
-        said = text.arg(QString::fromStdString(words.name), QString::fromStdString(words.nextName));
+        said = text.arg(QString::fromStdString(shown.name), QString::fromStdString(shown.nextName));
     } else if (text.contains(QLatin1String("%1"))) {
-        said = text.arg(QString::fromStdString(words.name));
+        said = text.arg(QString::fromStdString(shown.name));
     }
     return said.toStdString();
 }

@@ -2,7 +2,12 @@
 // force has no translation of a message, the game's own English text is said, exactly as ever.
 #pragma once
 
+#include <QString>
+#include <array>
+#include <string>
+
 #include "game/marble_places.h"
+#include "game/settings.h"
 #include "game/wording.h"
 
 namespace tarko {
@@ -19,6 +24,19 @@ public:
                     int count) const override;
     std::string Colour(int colour) const override;
 };
+
+/// A seat's name as the window shows and speaks it. The first seat's default name "Player" is a
+/// word, not a name, and is said in the language in force ("Spieler"); every other name, the other
+/// defaults and every name a player typed, is shown exactly as it is. The settings, the saved game
+/// and the record of games keep the English "Player", so that the word follows the language.
+QString ShownName(const QString& name);
+std::string ShownName(const std::string& name);
+std::array<std::string, kSeatCount> ShownNames(const std::array<std::string, kSeatCount>& names);
+
+/// The name kept for the text in seat `seat`'s name box: the box's text as CleanName keeps it, but
+/// the language's word for the seat's default name (as ShownName shows it) is kept as the English
+/// default, so that the word is never stored in one language.
+std::string KeptName(const QString& text, int seat);
 
 /// The descriptions' words in the language in force, or null for the game's English ones.
 const PlaceWords* PlaceWordsInForce();

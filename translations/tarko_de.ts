@@ -358,7 +358,7 @@ Neues Spiel starten?</translation>
     <message>
         <source>%1 can&apos;t move. %2&apos;s turn.</source>
         <comment>status line; %1 is the player who cannot move, %2 the next player</comment>
-        <translation>%1 kann nicht ziehen. %2 ist am Zug.</translation>
+        <translation>%1 kann nicht ziehen. %2 ist dran.</translation>
     </message>
 </context>
 <context>
@@ -402,6 +402,14 @@ Neues Spiel starten?</translation>
     <message>
         <source>Page</source>
         <translation>Seite</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Player</source>
+        <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
+        <translation>Spieler</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,14 @@ Start a new game?</source>
     </message>
 </context>
 <context>
+    <name>Names</name>
+    <message>
+        <source>Player</source>
+        <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
+        <translation>Игрок</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>, </source>

@@ -267,6 +267,18 @@ QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pic
     return (plate | ToQRect(statusLine.textRect)) & WindowArea(pictures);
 }
 
+QRect ShowSeatLabel(QImage& frame, const Label& label, const Pictures& pictures, int mark) {
+    if (frame.isNull()) {
+        return {};
+    }
+    {
+        QPainter painter(&frame);
+        DrawLabel(painter, label, pictures, mark);
+    }
+    const QRect plate(TopLeftOf(label.plateRect), kPlateSource.size() * pictures.scale());
+    return (plate | ToQRect(label.textRect)) & WindowArea(pictures);
+}
+
 QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures,
                    int mark) {
     if (frame.isNull()) {

@@ -51,6 +51,10 @@ QRect RedrawMarbleArea(QImage& frame, const Scene& scene, int m, const Rect& pre
 /// immediate operations below change nothing and return an empty QRect on a null frame.
 QRect ShowStatusText(QImage& frame, const Label& statusLine, const Pictures& pictures);
 
+/// Draws a seat's Label (with `mark` as DrawLabel does) into `frame` and returns the rectangle it
+/// changed.
+QRect ShowSeatLabel(QImage& frame, const Label& label, const Pictures& pictures, int mark);
+
 /// Draws marble `colour` at the hole's top left into `frame`, with `mark` on it unless it is
 /// kNoMark; returns the hole's QRect.
 QRect DrawMarbleAt(QImage& frame, const Rect& hole, int colour, const Pictures& pictures,

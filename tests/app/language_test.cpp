@@ -13,10 +13,13 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <optional>
 
 #include "app/about_dialog.h"
+#include "app/game_record.h"
 #include "app/help_viewer.h"
 #include "app/language.h"
 #include "app/options_dialog.h"
@@ -162,12 +165,18 @@ TEST(Language, TheGamesTextsJoinNamesAsPlainTextInEveryLanguage) {
     }
     const Translation german(QStringLiteral("de"));
     EXPECT_EQ(wording.Say({Phrase::Turn, "James", {}}), "James ist am Zug.");
-    EXPECT_EQ(wording.Say({Phrase::CannotMove, "%2", "%1"}),
-              "%2 kann nicht ziehen. %1 ist am Zug.");
+    EXPECT_EQ(wording.Say({Phrase::CannotMove, "%2", "%1"}), "%2 kann nicht ziehen. %1 ist dran.");
     EXPECT_EQ(wording.Say({Phrase::ComputerWins, "<b>Ozzo</b>", {}}),
               "<b>Ozzo</b> gewinnt. Gutes Spiel!\nNoch ein Spiel?");
+    // The first seat's default name is a word and is said in the language; the others are names.
+    EXPECT_EQ(wording.Say({Phrase::PersonWins, "Player", {}}),
+              "Spieler gewinnt!! Tolles Spiel!!!\nNoch ein Spiel?");
+    EXPECT_EQ(wording.Say({Phrase::CannotMove, "Ozzo", "Player"}),
+              "Ozzo kann nicht ziehen. Spieler ist dran.");
+    EXPECT_EQ(wording.Say({Phrase::Turn, "player", {}}), "player ist am Zug.");
     const Translation japanese(QStringLiteral("ja"));
     EXPECT_EQ(wording.Say({Phrase::Turn, "Tavin", {}}), "Tavinの番です。");
+    EXPECT_EQ(wording.Say({Phrase::Turn, "Player", {}}), "プレイヤーの番です。");
 }
 
 TEST(Language, TheMarblesAreDescribedWithTheLanguagesPluralForms) {
@@ -235,6 +244,57 @@ TEST(Language, TheRecordsCountsTakeTheLanguagesPluralForms) {
                   QString::fromUtf8(row.shares))
             << row.code << " " << row.days;
     }
+}
+
+TEST(Language, TheStatisticsShowTheRecordsDefaultNameInTheLanguageAndFindItsGames) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("records.sqlite"));
+    {
+        // Two games won by the first seat's default name, one day in 2026 at 13:00 UTC (on its
+        // date in every zone), so that it leads the tables.
+        std::vector<FinishedGame> games(2);
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            games[g].startedMs = 1'781'010'000'000 + static_cast<std::int64_t>(g) * 60'000;
+            games[g].durationMs = 600'000;
+            games[g].players = 2;
+            games[g].winner = 0;
+            games[g].seats = {{0, "Player", SeatKind::PersonHere, 0, 0, 4, 1},
+                              {2, g == 0 ? "Ozzo" : "Tavin", SeatKind::Computer, 1, 2, 1, 2}};
+        }
+        GameRecord record(path);
+        ASSERT_TRUE(record.Open().ready);
+        ASSERT_TRUE(record.Add(games));
+        const auto stats = record.Statistics();
+        ASSERT_TRUE(stats);
+        ASSERT_EQ(stats->players.size(), 3u);
+        EXPECT_EQ(stats->players[0].name, "Player");  // the record keeps the English default
+    }
+    const Translation german(QStringLiteral("de"));
+    StatisticsWindow window(path, nullptr);
+    const auto* players = window.findChild<QTableWidget*>();
+    ASSERT_NE(players, nullptr);
+    ASSERT_EQ(players->rowCount(), 3);
+    EXPECT_EQ(players->item(0, 0)->text(), QStringLiteral("Spieler"));
+    EXPECT_EQ(players->item(1, 0)->text(), QStringLiteral("Ozzo"));
+    const QComboBox* chosen = nullptr;
+    const QWidget* chart = nullptr;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (const auto* box = qobject_cast<const QComboBox*>(child)) {
+            chosen = box;
+        }
+        if (child->accessibleName() == QStringLiteral("Diagramme")) {
+            chart = child;
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->currentText(), QStringLiteral("Spieler"));
+    ASSERT_NE(chart, nullptr);
+    // The chart's figures are the record's games of "Player": one day, one game won.
+    EXPECT_TRUE(
+        chart->accessibleDescription().startsWith(QStringLiteral("Spieler hat am ersten Tag")))
+        << chart->accessibleDescription().toStdString();
+    EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("an 1 Tag.")))
+        << chart->accessibleDescription().toStdString();
 }
 
 // Turns every text into longer accented text that keeps its placeholders and accelerators, so
@@ -445,7 +505,7 @@ TEST_F(LanguageWindowTest, WithMarksOnAMarbleNamesItsMarkInTheLanguage) {
         int marble;
         const char* words;
     } rows[] = {
-        {"ru", 0, "Player, шарик 1 с кольцом (красный), ждёт в стартовой зоне"},
+        {"ru", 0, "Игрок, шарик 1 с кольцом (красный), ждёт в стартовой зоне"},
         {"ja", 13, "Nubbs、黄のビー玉2（バツのマーク付き）、スタート地点で待機中"},
     };
     for (const auto& row : rows) {
@@ -489,6 +549,104 @@ TEST_F(LanguageWindowTest, TheStoredLanguageIsSpokenFromTheStartAndAPlayersNameN
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tarko-Optionen"));
     EXPECT_EQ(dialog.language(), QStringLiteral("de"));
     EXPECT_EQ(static_cast<QLineEdit*>(dialog.control(kFirstNameEditId))->text(), "Hans");
+}
+
+TEST_F(LanguageWindowTest, TheFirstSeatsDefaultNameIsShownInTheLanguageAndATypedNameAsTyped) {
+    const struct {
+        const char* settings;
+        const char* status;  // at the first turn of a new game
+        const char* plate;   // the first seat's label
+    } rows[] = {
+        {"[tarko]\nlanguage=de\n", "Spieler ist am Zug.", "Spieler"},
+        {"[tarko]\nlanguage=de\nname1=Player\n", "Spieler ist am Zug.", "Spieler"},
+        {"[tarko]\nlanguage=de\nname1=Hans\n", "Hans ist am Zug.", "Hans"},
+        {"[tarko]\nlanguage=fr\nname1=Spieler\n", "Au tour de Spieler.", "Spieler"},
+        {"[tarko]\nlanguage=ja\n", "プレイヤーの番です。", "プレイヤー"},
+        {"[tarko]\nlanguage=ru\nname1=\n", "Ходит Игрок.", "Игрок"},
+        {"", "Player's turn.", "Player"},
+    };
+    for (const auto& row : rows) {
+        TearDown();
+        Open(row.settings);
+        window().Command(kNewGameId);
+        EXPECT_EQ(state().statusText, row.status) << row.settings;
+        EXPECT_EQ(window().labels()[0].text, row.plate) << row.settings;
+        EXPECT_EQ(window().labels()[1].text, "Ozzo") << row.settings;
+    }
+}
+
+// Opens the options, sets the first seat's name box to `typed` unless it is null (after reading
+// what the box showed into `shown`) and presses OK.
+void ConfirmFirstName(CTarkoDlg& window, const char* typed, QString& shown) {
+    const auto pending = WhenModal([typed, &shown](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* box = static_cast<QLineEdit*>(dialog->control(kFirstNameEditId));
+        shown = box->text();
+        if (typed != nullptr) {
+            box->setText(QString::fromUtf8(typed));
+        }
+        static_cast<QAbstractButton*>(dialog->control(kOkId))->click();
+    });
+    window.Command(kOptionsId);
+    QApplication::processEvents();
+}
+
+TEST_F(LanguageWindowTest, TheOptionsKeepTheFirstSeatsDefaultNameInEnglish) {
+    const struct {
+        const char* settings;
+        const char* shown;  // in the name box as the options open
+        const char* typed;  // null: confirmed as shown
+        const char* stored;
+    } rows[] = {
+        {"[tarko]\nlanguage=de\n", "Spieler", nullptr, "Player"},
+        {"[tarko]\nlanguage=de\n", "Spieler", "Hans", "Hans"},
+        {"[tarko]\nlanguage=de\n", "Spieler", "", "Player"},
+        {"[tarko]\nlanguage=de\n", "Spieler", "spieler", "spieler"},
+        {"[tarko]\nlanguage=fr\nname1=Spieler\n", "Spieler", nullptr, "Spieler"},
+        {"[tarko]\nlanguage=zh_CN\n", "玩家", nullptr, "Player"},
+        {"[tarko]\nlanguage=pl\nname1=Hans\n", "Hans", "Gracz", "Player"},
+        {"", "Player", nullptr, "Player"},
+    };
+    for (const auto& row : rows) {
+        TearDown();
+        Open(row.settings);
+        QString shown;
+        ConfirmFirstName(window(), row.typed, shown);
+        EXPECT_EQ(shown, QString::fromUtf8(row.shown)) << row.settings;
+        EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kNameKeys[0], "?"),
+                  row.stored)
+            << row.settings << " " << (row.typed ? row.typed : "-");
+        EXPECT_EQ(window().game().CurrentOptions().settings.playerName[0], row.stored)
+            << row.settings;
+    }
+}
+
+TEST_F(LanguageWindowTest, ANewLanguageRenamesTheFirstSeatsDefaultAtOnce) {
+    Open("[tarko]\nname2=Player\nname3=Joueur\n");
+    window().Command(kNewGameId);
+    ASSERT_EQ(state().statusText, "Player's turn.");
+    const auto plate = [this] {
+        const Label& label = window().labels()[0];
+        return window().frame().copy(QRect(QPoint(label.textRect.left, label.textRect.top),
+                                           QPoint(label.textRect.right, label.textRect.bottom)));
+    };
+    const QImage english = plate();
+    {
+        const Translation german(QStringLiteral("de"));
+        QApplication::processEvents();
+        EXPECT_EQ(state().statusText, "Spieler ist am Zug.");
+        EXPECT_EQ(window().labels()[0].text, "Spieler");
+        EXPECT_EQ(window().labels()[1].text, "Spieler");  // "Player" is the word in every seat
+        EXPECT_EQ(window().labels()[2].text, "Joueur");
+        EXPECT_EQ(window().labels()[3].text, "Nubbs");
+        EXPECT_NE(plate(), english);
+        EXPECT_EQ(state().settings.playerName[0], "Player");
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(state().statusText, "Player's turn.");
+    EXPECT_EQ(window().labels()[0].text, "Player");
+    EXPECT_EQ(plate(), english);
 }
 
 TEST_F(LanguageWindowTest, EveryTextGoesThroughTheTranslatorAndFitsInEveryLanguage) {
