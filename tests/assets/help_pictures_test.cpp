@@ -1,6 +1,6 @@
 // The help's picture of the game window: the English one as it has always been drawn, and in
-// each other language the same window with only the buttons' captions and the status line in
-// that language.
+// each other language the same window with only the buttons' captions, the first seat's default
+// name and the status line in that language.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -40,6 +40,11 @@ QRect StatusLine() {
     return InHelp(kLabelPlaces[kStatusLine].text) | InHelp(kLabelPlaces[kStatusLine].plate);
 }
 
+// The first seat's label, whose default name "Player" is a word of the language.
+QRect FirstSeatLabel() {
+    return InHelp(kLabelPlaces[0].text) | InHelp(kLabelPlaces[0].plate);
+}
+
 TEST(HelpWindowPicture, EnglishIsDrawnAsBefore) {
     const QByteArray bytes = ReadAll(GeneratedPath(QStringLiteral("help/window.png")));
     ASSERT_FALSE(bytes.isEmpty());
@@ -49,7 +54,7 @@ TEST(HelpWindowPicture, EnglishIsDrawnAsBefore) {
 
 class TranslatedWindowPicture : public testing::TestWithParam<LanguageName> {};
 
-TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsAndStatusLine) {
+TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsFirstNameAndStatusLine) {
     const QImage english = LoadRgb(QStringLiteral("help/window.png"));
     const QImage translated =
         LoadRgb(QStringLiteral("help/%1/window.png").arg(QLatin1String(GetParam().code)));
@@ -58,8 +63,10 @@ TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsAndStatusLine) {
     ASSERT_EQ(translated.size(), english.size());
     const QRect buttons = ButtonColumn();
     const QRect status = StatusLine();
+    const QRect firstName = FirstSeatLabel();
     int inButtons = 0;
     int inStatus = 0;
+    int inFirstName = 0;
     int elsewhere = 0;
     for (int y = 0; y < english.height(); ++y) {
         for (int x = 0; x < english.width(); ++x) {
@@ -70,6 +77,8 @@ TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsAndStatusLine) {
                 ++inButtons;
             } else if (status.contains(x, y)) {
                 ++inStatus;
+            } else if (firstName.contains(x, y)) {
+                ++inFirstName;
             } else {
                 ++elsewhere;
             }
@@ -77,7 +86,8 @@ TEST_P(TranslatedWindowPicture, DiffersFromEnglishOnlyInCaptionsAndStatusLine) {
     }
     EXPECT_GT(inButtons, 100) << "the captions are English";
     EXPECT_GT(inStatus, 100) << "the status line is English";
-    EXPECT_EQ(elsewhere, 0) << "the board, plates or die changed";
+    EXPECT_GT(inFirstName, 100) << "the first seat's default name is English";
+    EXPECT_EQ(elsewhere, 0) << "the board, the other plates or the die changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowPicture, testing::ValuesIn(kLanguages),

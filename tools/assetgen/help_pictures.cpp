@@ -242,8 +242,20 @@ tarko::ButtonCaptions TranslatedCaptions(const Catalogue& catalogue) {
     return captions;
 }
 
+// The first seat's default name in the catalogue's language, as the window shows it: "Player" is
+// a word, where the other seats' default names are names and stay as they are.
+QString TranslatedFirstName(const Catalogue& catalogue, const QString& name) {
+    if (name != QLatin1String("Player")) {
+        return name;
+    }
+    return catalogue.Translate("Names", name,
+                               "the first seat's default name, shown until the player types a "
+                               "name of their own; the other seats' default names are names and "
+                               "stay as they are");
+}
+
 // The status line of the game under way in the catalogue's language: whose turn it is, with the
-// player's name as it stands (a name is never translated).
+// player's name as the window shows it.
 QString TranslatedStatus(const Catalogue& catalogue, const QString& english, const QString& name) {
     const QString source = QStringLiteral("%1's turn.");
     const QString text =
@@ -251,7 +263,8 @@ QString TranslatedStatus(const Catalogue& catalogue, const QString& english, con
     return text == source ? english : text.arg(name);
 }
 
-// The game window with the captions and status line in the catalogue's language.
+// The game window with the captions, the first seat's default name and the status line in the
+// catalogue's language.
 QImage TranslatedWindow(const PictureSet& set, const Catalogue& catalogue) {
     // The captions are drawn on the strip's indices, as the window redraws them, then coloured.
     QImage indices(set.buttons.width, set.buttons.height, QImage::Format_Indexed8);
@@ -266,6 +279,7 @@ QImage TranslatedWindow(const PictureSet& set, const Catalogue& catalogue) {
                     &strip.pixels[static_cast<std::size_t>(y * indices.width())]);
     }
     WindowScene scene = GameUnderWay();
+    scene.names[0] = TranslatedFirstName(catalogue, scene.names[0]);
     scene.status = TranslatedStatus(catalogue, scene.status, scene.names[0]);
     return ToHelpWidth(GameWindow(set.boards[0], ColouredStrip(strip, BoardStyle::Wooden),
                                   set.marbles, set.layout, scene));
