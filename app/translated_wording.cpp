@@ -109,9 +109,9 @@ std::array<std::string, kSeatCount> ShownNames(const std::array<std::string, kSe
 }
 
 std::string KeptName(const QString& text, int seat) {
-    const std::string english(kDefaultNames[static_cast<std::size_t>(seat)]);
-    if (text == ShownName(QString::fromStdString(english))) {
-        return english;
+    const std::string player(kDefaultNames[0]);
+    if (text == ShownName(QString::fromStdString(player))) {
+        return player;
     }
     return CleanName(text.toStdString(), seat);
 }

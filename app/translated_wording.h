@@ -34,8 +34,8 @@ std::string ShownName(const std::string& name);
 std::array<std::string, kSeatCount> ShownNames(const std::array<std::string, kSeatCount>& names);
 
 /// The name kept for the text in seat `seat`'s name box: the box's text as CleanName keeps it, but
-/// the language's word for the seat's default name (as ShownName shows it) is kept as the English
-/// default, so that the word is never stored in one language.
+/// the language's word for "Player" (as ShownName shows it, in any seat) is kept as "Player", so
+/// that the word is never stored in one language and a box confirmed unchanged keeps its name.
 std::string KeptName(const QString& text, int seat);
 
 /// The descriptions' words in the language in force, or null for the game's English ones.

@@ -575,13 +575,13 @@ TEST_F(LanguageWindowTest, TheFirstSeatsDefaultNameIsShownInTheLanguageAndATyped
     }
 }
 
-// Opens the options, sets the first seat's name box to `typed` unless it is null (after reading
-// what the box showed into `shown`) and presses OK.
-void ConfirmFirstName(CTarkoDlg& window, const char* typed, QString& shown) {
-    const auto pending = WhenModal([typed, &shown](QWidget* modal) {
+// Opens the options, sets seat `seat`'s name box to `typed` unless it is null (after reading what
+// the box showed into `shown`) and presses OK.
+void ConfirmName(CTarkoDlg& window, int seat, const char* typed, QString& shown) {
+    const auto pending = WhenModal([seat, typed, &shown](QWidget* modal) {
         auto* dialog = dynamic_cast<CSetDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
-        auto* box = static_cast<QLineEdit*>(dialog->control(kFirstNameEditId));
+        auto* box = static_cast<QLineEdit*>(dialog->control(kFirstNameEditId + seat));
         shown = box->text();
         if (typed != nullptr) {
             box->setText(QString::fromUtf8(typed));
@@ -592,33 +592,38 @@ void ConfirmFirstName(CTarkoDlg& window, const char* typed, QString& shown) {
     QApplication::processEvents();
 }
 
-TEST_F(LanguageWindowTest, TheOptionsKeepTheFirstSeatsDefaultNameInEnglish) {
+TEST_F(LanguageWindowTest, TheOptionsKeepTheDefaultNamesWordInEnglish) {
     const struct {
         const char* settings;
-        const char* shown;  // in the name box as the options open
+        int seat;
+        const char* shown;  // in the seat's name box as the options open
         const char* typed;  // null: confirmed as shown
         const char* stored;
     } rows[] = {
-        {"[tarko]\nlanguage=de\n", "Spieler", nullptr, "Player"},
-        {"[tarko]\nlanguage=de\n", "Spieler", "Hans", "Hans"},
-        {"[tarko]\nlanguage=de\n", "Spieler", "", "Player"},
-        {"[tarko]\nlanguage=de\n", "Spieler", "spieler", "spieler"},
-        {"[tarko]\nlanguage=fr\nname1=Spieler\n", "Spieler", nullptr, "Spieler"},
-        {"[tarko]\nlanguage=zh_CN\n", "玩家", nullptr, "Player"},
-        {"[tarko]\nlanguage=pl\nname1=Hans\n", "Hans", "Gracz", "Player"},
-        {"", "Player", nullptr, "Player"},
+        {"[tarko]\nlanguage=de\n", 0, "Spieler", nullptr, "Player"},
+        {"[tarko]\nlanguage=de\n", 0, "Spieler", "Hans", "Hans"},
+        {"[tarko]\nlanguage=de\n", 0, "Spieler", "", "Player"},
+        {"[tarko]\nlanguage=de\n", 0, "Spieler", "spieler", "spieler"},
+        {"[tarko]\nlanguage=fr\nname1=Spieler\n", 0, "Spieler", nullptr, "Spieler"},
+        {"[tarko]\nlanguage=zh_CN\n", 0, "玩家", nullptr, "Player"},
+        {"[tarko]\nlanguage=pl\nname1=Hans\n", 0, "Hans", "Gracz", "Player"},
+        {"[tarko]\nlanguage=de\n", 1, "Ozzo", nullptr, "Ozzo"},
+        {"[tarko]\nlanguage=de\nname3=Player\n", 2, "Spieler", nullptr, "Player"},
+        {"[tarko]\nlanguage=de\n", 3, "Nubbs", "", "Nubbs"},
+        {"", 0, "Player", nullptr, "Player"},
     };
     for (const auto& row : rows) {
         TearDown();
         Open(row.settings);
         QString shown;
-        ConfirmFirstName(window(), row.typed, shown);
-        EXPECT_EQ(shown, QString::fromUtf8(row.shown)) << row.settings;
-        EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kNameKeys[0], "?"),
+        ConfirmName(window(), row.seat, row.typed, shown);
+        const auto seat = static_cast<std::size_t>(row.seat);
+        EXPECT_EQ(shown, QString::fromUtf8(row.shown)) << row.settings << " " << row.seat;
+        EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kNameKeys[seat], "?"),
                   row.stored)
-            << row.settings << " " << (row.typed ? row.typed : "-");
-        EXPECT_EQ(window().game().CurrentOptions().settings.playerName[0], row.stored)
-            << row.settings;
+            << row.settings << " " << row.seat << " " << (row.typed ? row.typed : "-");
+        EXPECT_EQ(window().game().CurrentOptions().settings.playerName[seat], row.stored)
+            << row.settings << " " << row.seat;
     }
 }
 
