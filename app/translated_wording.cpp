@@ -78,7 +78,7 @@ constexpr Source kPieces[] = {
 };
 static_assert(std::size(kPieces) == static_cast<std::size_t>(Piece::WithCross) + 1);
 
-// The pieces whose first part is a player's name.
+// The pieces whose %1 is a player's name.
 bool NamesFirst(Piece piece) {
     return piece == Piece::MarbleOf || piece == Piece::MarbleOwned || piece == Piece::MovesBy ||
            piece == Piece::MovesOut;
