@@ -190,6 +190,17 @@ txt=$(sed -n "s/^=;lo;IPv4;.*;$a_port;//p" "$work/browse.out")
 ann_pid=$!
 pids+=("$ann_pid")
 find_until "a seat taken" "$a_port 1 $a_name" "$b_port 1 $b_name"
+# The finder that browses all along hears of the seat taken too, as a change of the record or, when
+# the daemon passes the new record as the old one gone and a new one found, as the table found
+# again; under load it may hear it a while after a fresh finder does.
+heard_seat_taken() {
+    grep -qE "^table (changed|found): [0-9.]+:$a_port open 1 .* name $a_name\$" "$work/watch.err"
+}
+for _ in $(seq 300); do
+    heard_seat_taken && break
+    sleep 0.1
+done
+heard_seat_taken || fail "the finder that browsed all along never heard of the seat taken"
 
 kill "$avahi_pid"
 wait "$avahi_pid"
@@ -213,8 +224,8 @@ wait "$bo_pid" || fail "a joining machine's games failed"
 kill "$watch_pid"
 wait "$watch_pid"
 events=$(grep '^table ' "$work/watch.err" | sed 's/^\(table [a-z]*\): .* name /\1: /')
-for event in "table found: $a_name" "table found: $b_name" "table changed: $a_name" \
-    "table gone: $b_name" "table gone: $a_name"; do
+for event in "table found: $a_name" "table found: $b_name" "table gone: $b_name" \
+    "table gone: $a_name"; do
     grep -qxF "$event" <<<"$events" || fail "the finder that browsed all along missed '$event'"
 done
 grep -q "the avahi daemon has gone" "$work/watch.err" ||
