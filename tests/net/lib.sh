@@ -55,3 +55,35 @@ wait_for_line() {
     done
     return 1
 }
+
+# Waits for every process started but `leaving` (which was stopped on purpose) and fails when one
+# of them ended with a status other than 0.
+wait_for_the_others() {
+    local leaving=$1 pid code statuses=()
+    for pid in "${pids[@]}"; do
+        [ "$pid" = "$leaving" ] && continue
+        code=0
+        wait "$pid" || code=$?
+        statuses+=("$code")
+    done
+    pids=()
+    for code in "${statuses[@]}"; do
+        [ "$code" -eq 0 ] || fail "a machine that stayed ended with status $code"
+    done
+}
+
+# Fails unless the host printed the summary line of `games` games of four players and every
+# machine named (its output in NAME.out) printed the same line; sets `expected` to that line.
+same_summary_everywhere() {
+    local games=$1 machine
+    shift
+    expected=$(cat "$work/host.out")
+    case "$expected" in
+        "games $games players 4 seed 0 wins "*) ;;
+        *) fail "the host printed '$expected'" ;;
+    esac
+    for machine in "$@"; do
+        [ "$(cat "$work/$machine.out")" = "$expected" ] ||
+            fail "$machine printed '$(cat "$work/$machine.out")', the host '$expected'"
+    done
+}

@@ -34,26 +34,8 @@ sleep 1
 kill -0 "$host_pid" 2>/dev/null || fail "the games ended before Guest1 was killed"
 kill -9 "$leaving"
 
-statuses=()
-for pid in "${pids[@]}"; do
-    code=0
-    wait "$pid" || code=$?
-    [ "$pid" = "$leaving" ] || statuses+=("$code")
-done
-pids=()
-for code in "${statuses[@]}"; do
-    [ "$code" -eq 0 ] || fail "a machine that stayed ended with status $code"
-done
-
-expected=$(cat "$work/host.out")
-case "$expected" in
-    "games $games players 4 seed 0 wins "*) ;;
-    *) fail "the host printed '$expected'" ;;
-esac
-for machine in guest2 guest3 watch; do
-    [ "$(cat "$work/$machine.out")" = "$expected" ] ||
-        fail "$machine printed '$(cat "$work/$machine.out")', the host '$expected'"
-done
+wait_for_the_others "$leaving"
+same_summary_everywhere "$games" guest2 guest3 watch
 grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
 grep -q '^Waiting for Guest1\.\.\. [12] s$' "$work/host.err" ||
     fail "the host did not say it was waiting for Guest1"

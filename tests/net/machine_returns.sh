@@ -42,27 +42,8 @@ fi
 join 1 -back
 wait_for_line "$work/host.err" '^tarko-sim: Guest1 is back' 100 || fail "Guest1 was not taken back"
 
-statuses=()
-for pid in "${pids[@]}"; do
-    [ "$pid" = "$leaving" ] && continue
-    code=0
-    wait "$pid" || code=$?
-    statuses+=("$code")
-done
-pids=()
-for code in "${statuses[@]}"; do
-    [ "$code" -eq 0 ] || fail "a machine ended with status $code"
-done
-
-expected=$(cat "$work/host.out")
-case "$expected" in
-    "games $games players 4 seed 0 wins "*) ;;
-    *) fail "the host printed '$expected'" ;;
-esac
-for machine in guest1-back guest2 guest3; do
-    [ "$(cat "$work/$machine.out")" = "$expected" ] ||
-        fail "$machine printed '$(cat "$work/$machine.out")', the host '$expected'"
-done
+wait_for_the_others "$leaving"
+same_summary_everywhere "$games" guest1-back guest2 guest3
 grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
 if [ "$after" = after ]; then
     grep -q '^tarko-sim: Guest1 is back and plays its seats again$' "$work/host.err" ||
