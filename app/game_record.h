@@ -26,7 +26,8 @@ inline constexpr int kRecordBusyTimeoutMs = 5000;
 struct RecordStatistics {
     struct Player {
         QString name;
-        std::int64_t games = 0;  // finished games in which a person of this name played
+        // Finished games in which a seat of this name played, a person's or a computer's.
+        std::int64_t games = 0;
         std::int64_t wins = 0;
         // Finished games against at least one computer of each skill, and those won.
         std::array<std::int64_t, 3> gamesAgainst{};
