@@ -414,17 +414,50 @@ TEST_F(GameRecordTest, AFolderThatCannotBeMadeLeavesTheGameGoingWithOneMessage) 
     EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(path)) || messages[0].contains(path));
 }
 
+// Under root the folder stays writable and the test skips; the entry
+// app_record_read_only_folder_as_nobody then runs it again as the user nobody.
 TEST_F(GameRecordTest, AReadOnlyFolderIsReportedAndNothingBreaks) {
-    if (QFile::exists(QStringLiteral("/proc/self")) && getuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
+    const QString folder = dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const struct Restore {
+        QString folder;
+        ~Restore() {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } restore{folder};
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "this user (uid " << getuid() << ") writes into read-only folders";
     }
-    QDir().mkpath(dir.filePath(QStringLiteral("ro")));
-    const QString path = dir.filePath(QStringLiteral("ro/records.sqlite"));
-    QFile::setPermissions(dir.filePath(QStringLiteral("ro")), QFile::ReadOwner | QFile::ExeOwner);
-    GameRecord record(path);
-    EXPECT_FALSE(record.Open().ready);
-    QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString path = QDir(folder).filePath(QStringLiteral("records.sqlite"));
+    {
+        GameRecord record(path);
+        const GameRecord::Opened opened = record.Open();
+        EXPECT_FALSE(opened.ready);
+        EXPECT_FALSE(opened.error.isEmpty());
+    }
+    // The program's writer: every game of a session is handed to it, it tells once that games
+    // cannot be recorded, and each game is done with at once.
+    QObject context;
+    QStringList messages;
+    {
+        RecordWriter writer(path, &context, [&messages](const QString& m) { messages << m; });
+        for (const FinishedGame& game : FixedGames()) {
+            writer.Write(game);
+            writer.Flush();
+            QCoreApplication::processEvents();
+        }
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("Games cannot be recorded in %1: ").arg(path)))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(". Play goes on.")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(GameRecordTest, TheWriterWritesFromItsOwnThreadAndIsDoneWhenFlushed) {
