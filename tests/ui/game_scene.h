@@ -2,8 +2,11 @@
 // and paint it as the window does.
 #pragma once
 
+#include <QPainter>
+
 #include "game/game.h"
 #include "ui/board_painter.h"
+#include "ui/buttons.h"
 #include "ui/labels.h"
 
 namespace tarko {
@@ -21,6 +24,25 @@ inline QRect RedrawMarbleArea(QImage& frame, const GameState& state, const Label
                               const Rect& previous, const Pictures& pictures) {
     return RedrawMarbleArea(frame, Scene{state.board, labels, state.welcomeShown == 1}, m, previous,
                             pictures);
+}
+
+// The frame with the six buttons drawn at their places, as the window shows it, the seats' marks
+// drawn or not as `marks` says.
+inline QImage WindowPicture(const GameState& state, const Pictures& pictures, bool marks = false) {
+    QImage frame;
+    const Labels labels = MakeLabels(state);
+    PaintWindow(frame,
+                Scene{state.board, labels, state.welcomeShown == 1, kNoMarble, 0, true, marks},
+                pictures);
+    QPainter painter(&frame);
+    for (int id : kButtonIds) {
+        const Rect r = ButtonRect(id, pictures.scale());
+        painter.save();
+        painter.translate(r.left, r.top);
+        DrawButton(painter, id, id == kExitId, state.dieShown == 1, state.dieValue, pictures);
+        painter.restore();
+    }
+    return frame;
 }
 
 }  // namespace tarko

@@ -18,21 +18,6 @@ bool GamePicturesBuiltIn() {
     return QFile::exists(QStringLiteral(":/tarko/pictures/157.bmp"));
 }
 
-// The frame with the six buttons drawn at their places, as the window shows it.
-QImage WindowPicture(const GameState& state, const Pictures& pictures) {
-    QImage frame;
-    PaintWindow(frame, state, MakeLabels(state), pictures);
-    QPainter painter(&frame);
-    for (int id : kButtonIds) {
-        const Rect r = ButtonRect(id, pictures.scale());
-        painter.save();
-        painter.translate(r.left, r.top);
-        DrawButton(painter, id, id == kExitId, state.dieShown == 1, state.dieValue, pictures);
-        painter.restore();
-    }
-    return frame;
-}
-
 TEST(GamePictures, MaskIsWhiteOnlyWhereEveryMarbleIsBlack) {
     if (!GamePicturesBuiltIn()) {
         GTEST_SKIP() << "the game's pictures are not built in";

@@ -1,9 +1,12 @@
 // The seats' marks: told apart by their outline under every common colour-vision deficiency and in
-// grey, at both sizes; and with marks off nothing changes.
+// grey, at both sizes and several pixel densities; with marks off the window is as before marks;
+// with them on only the marbles in play and the seat plates change.
 #include "ui/marks.h"
 
 #include <gtest/gtest.h>
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -95,8 +98,11 @@ TEST(Marks, EveryPairOfSeatsDiffersByItsMarkInEveryVisionAtBothSizes) {
                                          {"deuteranopia", kDeuteranopia},
                                          {"tritanopia", kTritanopia},
                                          {"grey", kGrey}}};
-    // Both sizes, and a fractional device pixel ratio where the marks are drawn at 1.5 density.
-    for (const auto& [scale, ratio] : {std::pair{1, 1.0}, std::pair{2, 1.0}, std::pair{1, 1.5}}) {
+    // Both sizes at device pixel ratios 1, 1.25 and 2, and 1.5 on the small board: the marks are
+    // drawn at the density of the screen, smoothly scaled where it is fractional.
+    for (const auto& [scale, ratio] :
+         {std::pair{1, 1.0}, std::pair{2, 1.0}, std::pair{1, 1.5}, std::pair{1, 1.25},
+          std::pair{2, 1.25}, std::pair{1, 2.0}, std::pair{2, 2.0}}) {
         Pictures pictures;
         pictures.LoadPictures(0, scale, ratio);
         const int edge = pictures.MarbleEdge();
@@ -129,7 +135,53 @@ TEST(Marks, EveryPairOfSeatsDiffersByItsMarkInEveryVisionAtBothSizes) {
     }
 }
 
-TEST(Marks, MarksChangeOnlyTheMarblesInPlayAndTheSeatPlatesAndOffChangesNothing) {
+// With marks off every style composes its window at both sizes pixel for pixel as the program did
+// before it had marks. The SHA-1s are of the frames' RGBA8888 pixels, row after row, as
+// GamePictures.EveryStyleComposesAWindowAtBothSizes composes them, recorded from a build of the
+// last commit without marks (621483c) and found the same in the build that added them. They may
+// change only with a deliberate change to what the window shows without marks: a picture, the
+// layout, the texts of the status line or the plates, or how they are drawn.
+TEST(Marks, WithMarksOffEveryStyleComposesAsBeforeMarksAtBothSizes) {
+    if (!GamePicturesBuiltIn()) {
+        GTEST_SKIP() << "the game's pictures are not built in";
+    }
+    struct Frame {
+        int style;
+        int scale;
+        const char* sha1;
+    };
+    const std::array<Frame, 6> frames{{{0, 1, "e4c3111ef23e4597756f12eacd91adfae1ab9d5b"},
+                                       {0, 2, "bce806fdd46df8a618b310e64198c522270cff07"},
+                                       {1, 1, "3ee003c652bd4de604dea265741fac86ad71f185"},
+                                       {1, 2, "042c2ac4b3a9177e6b399167ae52c976d65514c2"},
+                                       {2, 1, "d7b269714c1dd8690f3a4abedb978a13f9790d5a"},
+                                       {2, 2, "c0ff69c5c7df3056e63b7c7c3cea7b3decc63eea"}}};
+    static_assert(kBoardStyleCount == 3);
+    for (const Frame& f : frames) {
+        Pictures pictures;
+        pictures.LoadPictures(f.style, f.scale);
+        GameState state;
+        state.settings.scale = f.scale;
+        state.statusText = "Welcome to Tarko";
+        SetUpBoard(state.board, f.scale, 4, {0, 1, 2, 3});
+        state.board.marbles[1].hole = state.board.layout.holes[kFirstTrackHole];
+        for (const bool marks : {false, true}) {
+            const QImage frame =
+                WindowPicture(state, pictures, marks).convertToFormat(QImage::Format_RGBA8888);
+            QCryptographicHash sha1(QCryptographicHash::Sha1);
+            for (int y = 0; y < frame.height(); ++y) {
+                sha1.addData(QByteArrayView(reinterpret_cast<const char*>(frame.constScanLine(y)),
+                                            qsizetype{frame.width()} * 4));
+            }
+            // Marks on must differ, or the check could not tell marks drawn from marks left out.
+            EXPECT_EQ(sha1.result().toHex() == f.sha1, !marks)
+                << "style " << f.style << " scale " << f.scale << " marks " << marks << " sha1 "
+                << sha1.result().toHex().toStdString();
+        }
+    }
+}
+
+TEST(Marks, MarksChangeOnlyTheMarblesInPlayAndTheSeatPlates) {
     if (!GamePicturesBuiltIn()) {
         GTEST_SKIP() << "the game's pictures are not built in";
     }
@@ -143,10 +195,7 @@ TEST(Marks, MarksChangeOnlyTheMarblesInPlayAndTheSeatPlatesAndOffChangesNothing)
         SetUpBoard(state.board, scale, 4, {0, 1, 2, 3});
         const Labels labels = MakeLabels(state);
         QImage plain;
-        PaintWindow(plain, Scene{state.board, labels}, pictures);
-        QImage again;
-        PaintWindow(again, Scene{state.board, labels, false, kNoMarble, 0, true, false}, pictures);
-        EXPECT_EQ(plain, again) << "scale " << scale;
+        PaintWindow(plain, Scene{state.board, labels, false, kNoMarble, 0, true, false}, pictures);
         QImage marked;
         PaintWindow(marked, Scene{state.board, labels, false, kNoMarble, 0, true, true}, pictures);
         if (dir != nullptr) {
