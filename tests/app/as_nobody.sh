@@ -4,7 +4,8 @@
 # point into a new folder that nobody owns, removed at the end.
 # usage: as_nobody.sh <test program> <gtest filter>
 # Exit status 77 (skipped), with the reason, when not run as root (the program's own entries run
-# the tests as this user already) or when setpriv cannot change the user.
+# the tests as this user already), when setpriv cannot change the user or when nobody cannot reach
+# the program.
 set -u
 
 program=$1
@@ -19,6 +20,8 @@ skip() {
 command -v setpriv >/dev/null || skip "setpriv (util-linux) is not installed"
 setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null ||
     skip "setpriv cannot change to the user nobody here"
+setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$program" ||
+    skip "the user nobody cannot run $program (a folder on its path is closed to others)"
 
 home=$(mktemp -d) || exit 1
 trap 'rm -rf "$home"' EXIT
