@@ -501,9 +501,10 @@ void Session::TakeBack(const SavedGame& game) {
             returning.insert(machine);
         }
     }
-    if (!returning.empty()) {
-        ++players.round;
-    }
+    // The die rounds begin a new round for watching machines too: a machine ahead may have
+    // committed to the next roll already, and the one taken in, which heard that before its
+    // snapshot, would wait for it in vain.
+    ++players.round;
     for (const MachineId machine : comingBack_) {
         // It comes back knowing nothing of the table: first the machines still gone, then itself.
         for (const MachineId gone : players.gone) {
@@ -512,9 +513,7 @@ void Session::TakeBack(const SavedGame& game) {
         }
     }
     for (const MachineId machine : comingBack_) {
-        // One that watches learns only the die round it follows from.
-        link_.Send(returning.contains(machine) ? kEveryone : machine,
-                   Presence{machine, false, fromRoll, players.round});
+        link_.Send(kEveryone, Presence{machine, false, fromRoll, players.round});
     }
     const std::string savedGame = SaveGameJson(game);
     for (const MachineId machine : comingBack_) {
@@ -524,9 +523,7 @@ void Session::TakeBack(const SavedGame& game) {
         link_.Send(machine, Snapshot{order_.next(), turn_, roll_, savedGame});
     }
     comingBack_.clear();
-    if (!returning.empty()) {
-        ChangePlayers(fromRoll, players);
-    }
+    ChangePlayers(fromRoll, players);
     // Ordered after the snapshot, so that the machines back take them too.
     for (const MachineId machine : returning) {
         HandOverSeats(machine, false);
