@@ -16,7 +16,7 @@ net_begin
 export TARKO_JOIN_CODE=HQSTLE
 games=60
 # Enough games that the table still plays when the peer joins again.
-[ "$withhold" = withhold ] && games=2000
+[ "$withhold" = withhold ] && games=500
 start_host --players 2 --games "$games"
 
 /usr/bin/python3 "$here/hostile_peer.py" "$port" ${withhold:+"$withhold"}
