@@ -56,6 +56,13 @@ std::optional<Refusal> Game::RefusalOf(const Input& input) const {
             [](const OptionsInput&) -> std::optional<Refusal> { return std::nullopt; },
             // A saved game is checked where it is read (LoadGameJson).
             [](const ResumeInput&) -> std::optional<Refusal> { return std::nullopt; },
+            [](const HandOverInput& handOver) -> std::optional<Refusal> {
+                if (handOver.seat < 0 || handOver.seat >= kSeatCount || handOver.skill < 0 ||
+                    handOver.skill > static_cast<int>(Skill::Strong)) {
+                    return Refusal::NotNow;
+                }
+                return std::nullopt;
+            },
         },
         input);
 }
@@ -75,9 +82,31 @@ bool Game::Apply(const Input& input) {
                    [](const CenterHoleInput&) {},
                    [this](const OptionsInput& options) { ApplyChosenOptions(options); },
                    [this](const ResumeInput& resume) { Resume(resume.game); },
+                   [this](const HandOverInput& handOver) { HandOver(handOver); },
                },
                input);
     return true;
+}
+
+void Game::HandOver(const HandOverInput& handOver) {
+    const int seat = handOver.seat;
+    const bool wasHuman = IsHuman(seat);
+    state_.settings.isHuman[seat] = handOver.toComputer || !handOver.person ? 0 : 1;
+    state_.settings.skill[seat] = handOver.skill;
+    seatsFromSave_ = false;  // the next game keeps the seats as they are played now
+    if (state_.gameInProgress != 1 || seat != state_.currentSeat || wasHuman == IsHuman(seat)) {
+        return;
+    }
+    // The seat whose turn it is changes hands while it waits for its person: the computer makes
+    // the roll or the pick the person did not; a person handed the seat back rolls next time.
+    if (!IsHuman(seat) && state_.awaitingPick == 1) {
+        state_.awaitingPick = 0;
+        state_.pickHighlight = kNoMarble;
+        PlayComputerTurn();
+    } else if (!IsHuman(seat) && state_.rollDieEnabled == 1) {
+        EnableRollDie(false);
+        pacing_.StartTimer(TimerId::Turn, Waits().nextTurnMs);
+    }
 }
 
 void Game::AddListener(GameEvents& events) {

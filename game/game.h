@@ -213,6 +213,7 @@ private:
     void TurnTick();
     void RollTick();
     void PlayComputerTurn();
+    void HandOver(const HandOverInput& handOver);
     void CarryMarble(int m, const Rect& destination, bool captured);
     void Glide(int m, const Rect& destination);
     bool StepAlong(int m);

@@ -41,8 +41,18 @@ struct ResumeInput {
     SavedGame game;
 };
 
-using Input =
-    std::variant<NewGameInput, RollInput, PickInput, CenterHoleInput, OptionsInput, ResumeInput>;
+/// Who plays `seat` in the game under way changes from its next roll on: the computer at `skill`
+/// takes it (`toComputer`: its machine has stayed away too long), or it is handed back to be played
+/// as it was brought, by a person (`person`) or else by the computer at `skill`.
+struct HandOverInput {
+    int seat = 0;
+    bool toComputer = true;
+    int skill = 1;
+    bool person = false;
+};
+
+using Input = std::variant<NewGameInput, RollInput, PickInput, CenterHoleInput, OptionsInput,
+                           ResumeInput, HandOverInput>;
 
 /// Why an input was refused; the game goes on unchanged.
 enum class Refusal {

@@ -54,6 +54,12 @@ JsonDocument InputJson(const Input& input) {
                 if (value.startNewGame) {
                     json["newGame"] = *value.startNewGame;
                 }
+            } else if constexpr (std::is_same_v<T, HandOverInput>) {
+                json["kind"] = "handover";
+                json["seat"] = value.seat;
+                json["computer"] = value.toComputer;
+                json["skill"] = value.skill;
+                json["person"] = value.person;
             } else {
                 // A saved game never travels as an input: a snapshot carries it.
                 json["kind"] = "resume";
@@ -102,6 +108,9 @@ JsonDocument MessageJson(const Message& message) {
                 json["sender"] = m.sender;
                 json["seat"] = m.seat;
                 json["input"] = InputJson(m.input);
+                if (m.roll != 0) {
+                    json["roll"] = m.roll;
+                }
             } else if constexpr (std::is_same_v<T, Commit>) {
                 json["type"] = "commit";
                 json["roll"] = m.roll;
@@ -133,6 +142,9 @@ JsonDocument MessageJson(const Message& message) {
                 json["gone"] = m.gone;
                 json["roll"] = m.roll;
                 json["round"] = m.round;
+                if (m.graceMs != 0) {
+                    json["grace"] = m.graceMs;
+                }
             } else if constexpr (std::is_same_v<T, Standing>) {
                 json["type"] = "standing";
                 json["games"] = m.gamesBegun;
@@ -299,6 +311,13 @@ std::optional<Input> ReadInput(const JsonDocument* json) {
         input = PickInput{static_cast<int>(members.Int("marble", 0, kMarbleCount - 1))};
     } else if (kind == "center") {
         input = CenterHoleInput{members.Bool("takes")};
+    } else if (kind == "handover") {
+        HandOverInput handOver;
+        handOver.seat = static_cast<int>(members.Int("seat", 0, kSeatCount - 1));
+        handOver.toComputer = members.Bool("computer");
+        handOver.skill = static_cast<int>(members.Int("skill", 0, kMaxSkill));
+        handOver.person = members.Bool("person");
+        input = handOver;
     } else if (kind == "new") {
         if (const std::optional<Options> options = ReadOptions(members.Take("options"))) {
             input = NewGameInput{*options};
@@ -388,6 +407,9 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         if (type == "ordered") {
             m.order = members.Count("order");
             m.sender = static_cast<MachineId>(members.Int("sender", 0, kMaxMachineId));
+            if (members.Has("roll")) {
+                m.roll = members.Count("roll");
+            }
         }
         m.seat = static_cast<std::int32_t>(members.Int("seat", kNoSeat, kSeatCount - 1));
         const std::optional<Input> input = ReadInput(members.Take("input"));
@@ -435,6 +457,9 @@ std::optional<Message> ReadMessage(const JsonDocument& json) {
         m.gone = members.Bool("gone");
         m.roll = members.Count("roll");
         m.round = static_cast<std::uint32_t>(members.Int("round", 0, UINT32_MAX));
+        if (members.Has("grace")) {
+            m.graceMs = static_cast<std::uint32_t>(members.Int("grace", 1, UINT32_MAX));
+        }
         message = m;
     } else if (type == "standing") {
         Standing m;

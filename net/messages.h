@@ -67,12 +67,15 @@ struct Request {
     Input input;
 };
 
-/// The host's order: the `order`th input of the table, from `sender` for `seat`.
+/// The host's order: the `order`th input of the table, from `sender` for `seat`. A hand-over
+/// the host orders itself is taken by every machine as it begins roll `roll` (0: at once), which
+/// no machine has begun when it is sent.
 struct Ordered {
     std::uint64_t order = 0;
     MachineId sender = 0;
     std::int32_t seat = 0;
     Input input;
+    std::uint64_t roll = 0;
 };
 
 /// A machine's commitment for roll `roll` in die round `round` (the table's count of changes to
@@ -115,11 +118,14 @@ struct Refused {
 
 /// A machine has gone (`gone`) or come back; its seats wait for it or the computer plays them.
 /// From roll `roll` on, the die rounds are played in round `round` among the machines left.
+/// `graceMs`: for a machine gone, how long it still keeps its seats as this is sent (0: the
+/// computer plays them already).
 struct Presence {
     MachineId machine = 0;
     bool gone = false;
     std::uint64_t roll = 0;
     std::uint32_t round = 0;
+    std::uint32_t graceMs = 0;
 };
 
 /// How the table's games have gone so far, for a machine coming back: sent before its snapshot.

@@ -97,6 +97,12 @@ NetSimulation::NetSimulation(const SimulationOptions& options, MachineId self, c
     session_->onSnapshot = [this](const SavedGame& game) {
         if (awaitingSnapshot_) {
             awaitingSnapshot_ = false;
+            // The games after this one are played with its seats, as on the host.
+            for (int seat = 0; seat < kSeatCount; ++seat) {
+                const SavedSeat& saved = game.seats[static_cast<std::size_t>(seat)];
+                store_.WriteProfileInt(kSettingsSection, kStartKeys[4 + seat].key, saved.isHuman);
+                store_.WriteProfileInt(kSettingsSection, kSkillKeys[seat].key, saved.skill);
+            }
             game_->ResumeGame(game);
         }
     };

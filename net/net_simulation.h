@@ -37,6 +37,8 @@ public:
     /// before it; nothing between games.
     std::optional<SavedGame> CaptureGame() const { return game_->CaptureGame(); }
     const SimulationSummary& summary() const { return summary_; }
+    /// The game as it stands here: its seats, who plays them and at which skill.
+    const GameState& state() const { return game_->state(); }
     /// How the games have gone so far, as the host tells a machine coming back.
     Standing standing() const;
     /// A machine coming back takes the host's count of the games so far as its own.

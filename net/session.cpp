@@ -99,6 +99,12 @@ void Session::RollStarted() {
     if (--current != players_.begin()) {
         players_.erase(players_.begin(), current);
     }
+    // The hand-overs ordered for this roll, before its face can be known anywhere.
+    while (!dueHandOvers_.empty() && dueHandOvers_.begin()->first <= roll_) {
+        const HandOverInput handOver = dueHandOvers_.begin()->second;
+        dueHandOvers_.erase(dueHandOvers_.begin());
+        ApplyHandOver(handOver);
+    }
     CommitFresh();
     RevealWhenDue();
     FinishRoundWhenDue();
@@ -277,6 +283,13 @@ void Session::Receive(MachineId from, const Message& message) {
                        if (host) {
                            return;
                        }
+                       if (const auto* handOver = std::get_if<HandOverInput>(&ordered.input)) {
+                           if (!order_.Accept(ordered.order)) {
+                               ++tally_.mismatches;
+                           }
+                           HandOverAt(ordered.roll, *handOver);
+                           return;
+                       }
                        if (!order_.Accept(ordered.order) || !game_.Apply(ordered.input)) {
                            ++tally_.mismatches;  // the next digest sets it right
                        }
@@ -309,19 +322,8 @@ void Session::Receive(MachineId from, const Message& message) {
                        }
                    },
                    [&](const Presence& presence) {
-                       if (host) {
-                           return;
-                       }
-                       Players players = players_.rbegin()->second;
-                       players.round = presence.round;
-                       if (presence.gone) {
-                           players.gone.insert(presence.machine);
-                       } else {
-                           players.gone.erase(presence.machine);
-                       }
-                       ChangePlayers(presence.roll, players);
-                       if (presence.gone && onGone) {
-                           onGone(presence.machine);
+                       if (!host) {
+                           HeardOfPresence(presence);
                        }
                    },
                    [&](const Standing& standing) {
@@ -342,8 +344,34 @@ void Session::Receive(MachineId from, const Message& message) {
                message);
 }
 
+void Session::HeardOfPresence(const Presence& presence) {
+    Players players = players_.rbegin()->second;
+    players.round = presence.round;
+    if (presence.gone) {
+        players.gone.insert(presence.machine);
+        if (presence.machine != self_) {
+            departures_.Gone(presence.machine, table_.NameOf(presence.machine), now_,
+                             presence.graceMs);
+        }
+    } else {
+        players.gone.erase(presence.machine);
+        departures_.Back(presence.machine);
+    }
+    ChangePlayers(presence.roll, players);
+    if (presence.gone && onGone) {
+        onGone(presence.machine);
+    }
+}
+
 void Session::Tick(std::uint32_t now) {
-    if (self_ != kHost || roll_ == 0 || faceReady_) {
+    now_ = now;
+    if (self_ != kHost) {
+        return;
+    }
+    for (const MachineId machine : departures_.Expired(now)) {
+        HandOverSeats(machine, true);
+    }
+    if (roll_ == 0 || faceReady_) {
         roundBegan_.reset();
         return;
     }
@@ -355,7 +383,68 @@ void Session::Tick(std::uint32_t now) {
         return;
     }
     for (const MachineId machine : WaitingFor()) {
+        // Still connected, it may have seen every other secret: it is told plainly and let go,
+        // rather than left to play on out of step.
         MachineGone(machine);
+        link_.Dismiss(machine, std::string(RefusalText(NetRefusal::KeptWaiting)));
+    }
+}
+
+bool Session::HandedOver(MachineId machine) const {
+    return std::any_of(handedOver_.begin(), handedOver_.end(),
+                       [&](const auto& entry) { return table_.PlayerOf(entry.first) == machine; });
+}
+
+void Session::HandOverSeats(MachineId machine, bool toComputer) {
+    const GameState& state = game_.state();
+    bool any = false;
+    for (int seat = 0; seat < table_.seats().playerCount; ++seat) {
+        if (table_.PlayerOf(seat) != machine || handedOver_.contains(seat) != !toComputer) {
+            continue;
+        }
+        HandOverInput handOver{seat, toComputer, static_cast<int>(Skill::Classic), false};
+        if (toComputer) {
+            handedOver_[seat] = Brought{state.settings.isHuman[seat] == 1,
+                                        static_cast<int>(state.settings.skill[seat])};
+        } else {
+            handOver.skill = handedOver_.at(seat).skill;
+            handOver.person = handedOver_.at(seat).person;
+            handedOver_.erase(seat);
+        }
+        // Taken by every machine as it begins a roll that none has begun yet: a machine that
+        // plays in the die rounds is at most one roll ahead of the host. A seat whose person the
+        // game waits for moves no further anywhere: the computer takes it at once.
+        const bool waitsForPerson = toComputer && state.gameInProgress == 1 &&
+                                    state.currentSeat == seat && handedOver_.at(seat).person &&
+                                    (state.rollDieEnabled == 1 || state.awaitingPick == 1);
+        const std::uint64_t roll = waitsForPerson ? 0 : roll_ + 2;
+        link_.Send(kEveryone, Ordered{order_.Give(), kHost, seat, handOver, roll});
+        HandOverAt(roll, handOver);
+        any = true;
+    }
+    if (any && onMachineHandedOver) {
+        onMachineHandedOver(machine, toComputer);
+    }
+}
+
+void Session::HandOverAt(std::uint64_t roll, const HandOverInput& handOver) {
+    if (roll == 0 || roll <= roll_) {
+        ApplyHandOver(handOver);  // at once, or late: the next digest sets a machine right
+        return;
+    }
+    dueHandOvers_.emplace(roll, handOver);
+}
+
+void Session::ApplyHandOver(const HandOverInput& handOver) {
+    if (handOver.toComputer) {
+        departures_.Expire(table_.PlayerOf(handOver.seat));
+    }
+    if (!game_.Apply(handOver)) {
+        ++tally_.mismatches;
+        return;
+    }
+    if (onHandedOver) {
+        onHandedOver(handOver.seat, handOver.toComputer);
     }
 }
 
@@ -374,7 +463,12 @@ void Session::MachineGone(MachineId machine) {
     const std::uint64_t fromRoll = needsIt ? roll_ : roll_ + 1;
     ++players.round;
     players.gone.insert(machine);
-    link_.Send(kEveryone, Presence{machine, true, fromRoll, players.round});
+    // A machine whose seats the computer plays already (gone again soon after it came back, say)
+    // has no grace left.
+    departures_.Gone(machine, table_.NameOf(machine), now_,
+                     HandedOver(machine) ? std::optional<std::uint32_t>(0) : std::nullopt);
+    link_.Send(kEveryone,
+               Presence{machine, true, fromRoll, players.round, departures_.LeftMs(machine, now_)});
     ChangePlayers(fromRoll, players);
     if (onGone) {
         onGone(machine);
@@ -383,6 +477,15 @@ void Session::MachineGone(MachineId machine) {
 
 void Session::MachineBack(MachineId machine) {
     if (self_ == kHost && players_.rbegin()->second.gone.contains(machine)) {
+        departures_.Back(machine);
+        comingBack_.insert(machine);
+    }
+}
+
+void Session::TakeIn(MachineId machine) {
+    const std::vector<MachineId> playing = table_.PlayingMachines();
+    if (self_ == kHost && machine != kHost &&
+        std::find(playing.begin(), playing.end(), machine) == playing.end()) {
         comingBack_.insert(machine);
     }
 }
@@ -392,14 +495,21 @@ void Session::TakeBack(const SavedGame& game) {
     // rounds, and none can have begun the next one without this machine's commitment.
     const std::uint64_t fromRoll = roll_ + 1;
     Players players = players_.rbegin()->second;
-    ++players.round;
+    std::set<MachineId> returning;  // machines that play seats, as opposed to ones that watch
     for (const MachineId machine : comingBack_) {
-        players.gone.erase(machine);
+        if (players.gone.erase(machine) > 0) {
+            returning.insert(machine);
+        }
     }
+    // The die rounds begin a new round for watching machines too: a machine ahead may have
+    // committed to the next roll already, and the one taken in, which heard that before its
+    // snapshot, would wait for it in vain.
+    ++players.round;
     for (const MachineId machine : comingBack_) {
         // It comes back knowing nothing of the table: first the machines still gone, then itself.
         for (const MachineId gone : players.gone) {
-            link_.Send(machine, Presence{gone, true, fromRoll, players.round});
+            link_.Send(machine, Presence{gone, true, fromRoll, players.round,
+                                         departures_.LeftMs(gone, now_)});
         }
     }
     for (const MachineId machine : comingBack_) {
@@ -414,6 +524,10 @@ void Session::TakeBack(const SavedGame& game) {
     }
     comingBack_.clear();
     ChangePlayers(fromRoll, players);
+    // Ordered after the snapshot, so that the machines back take them too.
+    for (const MachineId machine : returning) {
+        HandOverSeats(machine, false);
+    }
 }
 
 void Session::Refused(const Input& /*input*/, Refusal reason) {
@@ -430,7 +544,8 @@ void Session::TurnBoundary(const SavedGame& game) {
         link_.Send(kHost, StateHash{turn_, digest});
         return;
     }
-    if (!comingBack_.empty()) {
+    // A hand-over ordered but not yet taken here would be missing from the snapshot.
+    if (!comingBack_.empty() && dueHandOvers_.empty()) {
         TakeBack(game);
     }
     hostDigests_[turn_] = digest;

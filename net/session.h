@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "game/die_source.h"
 #include "game/game.h"
@@ -35,6 +36,12 @@ public:
     virtual void SendToOthers(MachineId except, const Message& message) {
         static_cast<void>(except);
         Send(kEveryone, message);
+    }
+    /// The host ends its connection to `machine`, telling it `reason` first; the machine may come
+    /// back as any machine that has gone. A carrier without connections leaves it be.
+    virtual void Dismiss(MachineId machine, const std::string& reason) {
+        static_cast<void>(machine);
+        static_cast<void>(reason);
     }
 };
 
@@ -74,18 +81,33 @@ public:
     /// A message that arrived from `from` (a guest hears only the host, 0).
     void Receive(MachineId from, const Message& message);
 
-    /// The time on the platform's clock, in milliseconds, pushed in while the session waits: the
-    /// host takes a machine that the die round under way has waited for kRevealDeadlineMs (to
-    /// commit or to reveal) as gone.
+    /// The time on the platform's clock, in milliseconds, pushed in often on every machine (a
+    /// departure heard of is timed by the last tick). The host takes a machine that the die round
+    /// under way has waited for kRevealDeadlineMs (to commit or to reveal) as gone and dismisses
+    /// it, telling it why; once a gone machine's grace has run out, it orders the hand-over of its
+    /// seats to the computer at Classic skill.
     void Tick(std::uint32_t now);
+    /// The host: how long a machine that has gone keeps its seats (kGraceMs unless set).
+    void SetGrace(std::uint32_t graceMs) { departures_.SetGrace(graceMs); }
     /// The host: `machine` has gone (its connection was lost, or it stayed silent). The die rounds
-    /// go on among the machines left, told to every machine by a Presence; the round under way
-    /// begins again with fresh commitments when it was waiting for `machine`.
+    /// go on among the machines left, told to every machine by a Presence with the grace it has;
+    /// the round under way begins again with fresh commitments when it was waiting for `machine`.
     void MachineGone(MachineId machine);
     /// The host: `machine`, taken as gone, is back (its program may have started afresh). At this
     /// machine's next turn boundary it is sent the game as it stands, and the die rounds take it
-    /// in again from the next roll on, told to every machine by a Presence.
+    /// in again from the next roll on, told to every machine by a Presence. When the computer
+    /// had taken its seats, the host orders them handed back, played as they were brought.
     void MachineBack(MachineId machine);
+    /// The host: `machine` joins games under way to watch; at the next turn boundary it is sent the
+    /// standing and the game, as a machine that comes back.
+    void TakeIn(MachineId machine);
+    /// Whom the table waits for, with the whole seconds left of its grace, while a machine that
+    /// has gone keeps its seats; nothing otherwise. On every machine.
+    std::optional<GraceWait> GraceWaiting(std::uint32_t now) const {
+        return departures_.Waiting(now);
+    }
+    /// The host: whether the computer plays `machine`'s seats (its grace ran out).
+    bool HandedOver(MachineId machine) const;
     /// The machines that play a seat but no longer take part in the die rounds.
     std::vector<MachineId> Gone() const;
     /// A machine has been taken as gone: by the host, or as the host tells this machine.
@@ -95,6 +117,11 @@ public:
     std::function<void(MachineId)> onTakingBack;
     /// The host's count of the games so far, told to this machine as it comes back.
     std::function<void(const Standing&)> onStanding;
+    /// Who plays `seat` in the game under way has changed, on every machine alike: the computer
+    /// has taken it (`toComputer`) or it is played as it was brought again.
+    std::function<void(int seat, bool toComputer)> onHandedOver;
+    /// The host has ordered every seat of `machine` handed to the computer, or handed back.
+    std::function<void(MachineId machine, bool toComputer)> onMachineHandedOver;
 
     /// A snapshot from the host sets this guest right: the platform resumes the game from it.
     std::function<void(const SavedGame&)> onSnapshot;
@@ -125,6 +152,10 @@ private:
     void Order(MachineId sender, int seat, const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);
     void CompareHash(MachineId from, const StateHash& hash);
+    void HandOverSeats(MachineId machine, bool toComputer);
+    void HandOverAt(std::uint64_t roll, const HandOverInput& handOver);
+    void ApplyHandOver(const HandOverInput& handOver);
+    void HeardOfPresence(const Presence& presence);
 
     MachineId self_;
     Table table_;
@@ -143,6 +174,15 @@ private:
     std::map<std::uint64_t, Players> players_{{0, Players{}}};  // keyed by the roll they begin at
     std::optional<std::uint32_t> roundBegan_;  // the host: when the round under way began (Tick)
     std::set<MachineId> comingBack_;           // the host: back, waiting for a turn boundary
+    std::uint32_t now_ = 0;                    // the last tick
+    Departures departures_;                    // machines gone, with their grace
+    // The host: seats the computer plays for a machine away, and how each was played before.
+    struct Brought {
+        bool person = false;
+        int skill = 1;
+    };
+    std::map<int, Brought> handedOver_;
+    std::multimap<std::uint64_t, HandOverInput> dueHandOvers_;  // by the roll that takes them
 
     std::uint64_t turn_ = 0;
     // Where the game stood at its last turn boundary, for a snapshot taken from it.

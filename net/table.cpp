@@ -39,6 +39,9 @@ std::string_view RefusalText(NetRefusal reason) {
             return "The other machine took too long to answer.";
         case NetRefusal::StaleRound:
             return "That die message belongs to an earlier die round.";
+        case NetRefusal::KeptWaiting:
+            return "This machine kept a roll of the die waiting too long and was taken as gone; "
+                   "join again to play on.";
     }
     return "Refused.";
 }
@@ -70,11 +73,24 @@ std::vector<MachineId> Table::PlayingMachines() const {
     return machines;
 }
 
+std::string Table::NameOf(MachineId machine) const {
+    for (const SeatInfo& seat : seats_.seats) {
+        if (seat.machine == machine) {
+            return seat.name;
+        }
+    }
+    return "machine " + std::to_string(machine);
+}
+
 std::optional<NetRefusal> Table::Check(MachineId sender, int seat, const Input& input,
                                        const GameState& state, bool centerQuestionOpen) const {
     if (std::holds_alternative<NewGameInput>(input) ||
         std::holds_alternative<OptionsInput>(input)) {
         return sender == 0 ? std::nullopt : std::optional(NetRefusal::HostOnly);
+    }
+    if (std::holds_alternative<HandOverInput>(input)) {
+        // The host's session orders the hand-overs itself, at a roll no machine has begun.
+        return sender == 0 ? NetRefusal::NotNow : NetRefusal::HostOnly;
     }
     if (std::holds_alternative<ResumeInput>(input)) {
         return NetRefusal::NotNow;  // a saved game reaches a table only as a snapshot
@@ -145,8 +161,26 @@ bool InputOrder::Accept(std::uint64_t order) {
     return true;
 }
 
-void Departures::Gone(MachineId machine, std::string name, std::uint32_t now) {
-    away_[machine] = Away{std::move(name), now, false};
+void Departures::Gone(MachineId machine, std::string name, std::uint32_t now,
+                      std::optional<std::uint32_t> graceMs) {
+    const std::uint32_t grace = graceMs.value_or(graceMs_);
+    away_[machine] = Away{std::move(name), now, grace, grace == 0};
+}
+
+void Departures::Expire(MachineId machine) {
+    const auto found = away_.find(machine);
+    if (found != away_.end()) {
+        found->second.expired = true;
+    }
+}
+
+std::uint32_t Departures::LeftMs(MachineId machine, std::uint32_t now) const {
+    const auto found = away_.find(machine);
+    if (found == away_.end() || found->second.expired) {
+        return 0;
+    }
+    const std::uint32_t elapsed = now - found->second.since;
+    return elapsed < found->second.graceMs ? found->second.graceMs - elapsed : 0;
 }
 
 bool Departures::Back(MachineId machine) {
@@ -156,7 +190,7 @@ bool Departures::Back(MachineId machine) {
 std::vector<MachineId> Departures::Expired(std::uint32_t now) {
     std::vector<MachineId> expired;
     for (auto& [machine, away] : away_) {
-        if (!away.expired && now - away.since >= graceMs_) {
+        if (!away.expired && now - away.since >= away.graceMs) {
             away.expired = true;
             expired.push_back(machine);
         }
@@ -164,13 +198,18 @@ std::vector<MachineId> Departures::Expired(std::uint32_t now) {
     return expired;
 }
 
-std::optional<std::string> Departures::WaitingText(std::uint32_t now) const {
+std::optional<GraceWait> Departures::Waiting(std::uint32_t now) const {
     for (const auto& [machine, away] : away_) {
-        const std::uint32_t elapsed = now - away.since;
-        if (!away.expired && elapsed < graceMs_) {
-            const std::uint32_t secondsLeft = (graceMs_ - elapsed + 999) / 1000;
-            return "Waiting for " + away.name + "... " + std::to_string(secondsLeft) + " s";
+        if (const std::uint32_t left = LeftMs(machine, now); left > 0) {
+            return GraceWait{away.name, (left + 999) / 1000};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Departures::WaitingText(std::uint32_t now) const {
+    if (const std::optional<GraceWait> wait = Waiting(now)) {
+        return "Waiting for " + wait->name + "... " + std::to_string(wait->secondsLeft) + " s";
     }
     return std::nullopt;
 }

@@ -40,6 +40,7 @@ enum class NetRefusal {
     TableFull,       // no seat or place is left
     TooSlow,         // the handshake did not finish in time
     StaleRound,      // a commitment or reveal of a die round that has been played again since
+    KeptWaiting,     // a machine kept a die round waiting past its deadline and was taken as gone
 };
 
 /// The plain words for `reason`, as the machine that sent it is told.
@@ -58,6 +59,8 @@ public:
     MachineId PlayerOf(int seat) const { return seats_.seats[seat].machine; }
     /// The machines that play a seat: those that take part in every die round.
     std::vector<MachineId> PlayingMachines() const;
+    /// The name `machine` plays under: its first seat's.
+    std::string NameOf(MachineId machine) const;
 
     /// Why `input` for `seat` from `sender` cannot be ordered with the game as `state` shows it;
     /// nothing when the table lets it through (the game's own rules check it after).
@@ -97,25 +100,45 @@ private:
     std::uint64_t next_ = 0;
 };
 
+/// A machine in its grace period, as the table shows it: whom it waits for and the whole seconds
+/// left, rounded up.
+struct GraceWait {
+    std::string name;
+    std::uint32_t secondsLeft = 0;
+};
+
 /// Machines that have gone, each with its grace period running on the clock the caller keeps.
 class Departures {
 public:
     /// Each machine that goes keeps its seats for `graceMs`.
     explicit Departures(std::uint32_t graceMs = kGraceMs) : graceMs_(graceMs) {}
 
-    void Gone(MachineId machine, std::string name, std::uint32_t now);
+    std::uint32_t graceMs() const { return graceMs_; }
+    void SetGrace(std::uint32_t graceMs) { graceMs_ = graceMs; }
+
+    /// `machine` has gone at `now`; its grace is `graceMs` when given (as the host tells it),
+    /// else this one's. A grace of 0 has run out already.
+    void Gone(MachineId machine, std::string name, std::uint32_t now,
+              std::optional<std::uint32_t> graceMs = std::nullopt);
     /// The machine is back; false when it was not away.
     bool Back(MachineId machine);
     /// The machines whose grace ran out by `now`, each told once; they stay away until Back.
     std::vector<MachineId> Expired(std::uint32_t now);
+    /// The grace of `machine` has run out, as the host tells it.
+    void Expire(MachineId machine);
+    /// The first machine still in its grace period at `now`, or nothing.
+    std::optional<GraceWait> Waiting(std::uint32_t now) const;
     /// "Waiting for <name>... <n> s" for the first machine still in its grace period, or nothing.
     std::optional<std::string> WaitingText(std::uint32_t now) const;
+    /// What is left of `machine`'s grace at `now`, in milliseconds; 0 once it has run out.
+    std::uint32_t LeftMs(MachineId machine, std::uint32_t now) const;
     bool IsAway(MachineId machine) const { return away_.contains(machine); }
 
 private:
     struct Away {
         std::string name;
         std::uint32_t since = 0;
+        std::uint32_t graceMs = 0;
         bool expired = false;
     };
     std::uint32_t graceMs_;

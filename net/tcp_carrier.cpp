@@ -158,7 +158,7 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         connection.name = departed->second.name;
         connection.token = ToHex(FreshSecret()).substr(0, 32);
         departed_.erase(departed);
-        SendTo(connection, Welcome{connection.machine, connection.token, true});
+        SendTo(connection, Welcome{connection.machine, connection.token, underway_});
         if (onReturned) {
             onReturned(connection.machine);
         }
@@ -191,7 +191,7 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         }
     }
     connection.token = ToHex(FreshSecret()).substr(0, 32);
-    SendTo(connection, Welcome{connection.machine, connection.token});
+    SendTo(connection, Welcome{connection.machine, connection.token, underway_});
     if (onJoined) {
         onJoined(connection.machine);
     }
@@ -215,6 +215,15 @@ void TcpHost::SendToOthers(MachineId except, const Message& message) {
     for (auto& [socket, connection] : connections_) {
         if (connection->machine != kNoMachine && connection->machine != except) {
             SendTo(*connection, message);
+        }
+    }
+}
+
+void TcpHost::Dismiss(MachineId machine, const std::string& reason) {
+    for (auto& [socket, connection] : connections_) {
+        if (connection->machine == machine) {
+            Drop(socket, reason);
+            return;
         }
     }
 }

@@ -41,9 +41,14 @@ public:
     const Seats& seats() const { return seats_; }
     /// Whether every open seat has been taken.
     bool Full() const;
+    /// The games have begun: a machine taken from now on (one back for its seats, or one that
+    /// watches) is welcomed to games under way, which reach it as a snapshot. Before, a machine
+    /// back for its seats waits for the games to begin as any other.
+    void GamesBegun() { underway_ = true; }
 
     void Send(MachineId to, const Message& message) override;
     void SendToOthers(MachineId except, const Message& message) override;
+    void Dismiss(MachineId machine, const std::string& reason) override;
     std::size_t bytesSent() const { return bytesSent_; }
 
     /// A machine's message after its handshake.
@@ -76,6 +81,7 @@ private:
     std::map<MachineId, Departed> departed_;  // machines that have gone, their seats kept
     std::map<QTcpSocket*, std::unique_ptr<Connection>> connections_;
     std::size_t bytesSent_ = 0;
+    bool underway_ = false;
 };
 
 /// A joining machine's side.

@@ -9,7 +9,11 @@ version, a wrong code, a silent handshake and a flood of connections. Each must 
 closed with its reason while the host goes on serving; the host then finishes its games and
 exits 0.
 
-usage: TARKO_JOIN_CODE=<code> hostile_peer.py <port>
+With "withhold", it plays a few rolls and then keeps its reveals back: the host must tell it
+plainly that it kept the die waiting and close its connection, and take it back when it joins
+again under the same name, the games under way.
+
+usage: TARKO_JOIN_CODE=<code> hostile_peer.py <port> [withhold]
 """
 import hashlib
 import json
@@ -23,6 +27,7 @@ import time
 
 HOST = "127.0.0.1"
 PORT = int(sys.argv[1])
+WITHHOLD = sys.argv[2:] == ["withhold"]
 CODE = os.environ["TARKO_JOIN_CODE"]
 VERSION = 1
 MAX_MESSAGE = 4096
@@ -87,6 +92,9 @@ class Seat:
         self.secrets = {}
         self.revealed = set()
         self.bad_reveal = False
+        self.withhold = False
+        self.underway = None
+        self.closing = None
         self.rolls = 0
         self.closed = threading.Event()
         self.send(hello())
@@ -110,6 +118,9 @@ class Seat:
         kind = m["type"]
         if kind == "welcome":
             self.machine = m["machine"]
+            self.underway = m.get("underway", False)
+        elif kind == "closing":
+            self.closing = m["reason"]
         elif kind == "seats":
             self.players = sorted({s["machine"] for s in m["seats"][:m["players"]]
                                    if s["machine"] >= 0})
@@ -125,7 +136,8 @@ class Seat:
                 self.send(message(type="commit", roll=roll, machine=self.machine,
                                   commitment=commitment(roll, self.machine, self.secrets[roll]),
                                   round=die_round))
-            if self.commits[roll] >= set(self.players) and roll not in self.revealed:
+            if (self.commits[roll] >= set(self.players) and roll not in self.revealed
+                    and not self.withhold):
                 self.revealed.add(roll)
                 self.rolls += 1
                 if self.bad_reveal:
@@ -145,7 +157,33 @@ def check(what, reason, expected):
     return ok
 
 
+def withholding():
+    """Keeps its reveals back once the games are under way, then joins again."""
+    seat = Seat()
+    threading.Thread(target=seat.run, daemon=True).start()
+    deadline = time.monotonic() + 20
+    while seat.rolls < 5 and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if seat.rolls < 5:
+        print("FAIL: the games did not begin")
+        return 1
+    seat.withhold = True
+    seat.closed.wait(30)
+    results = [check("a reveal kept back", seat.closing, ("waiting too long",))]
+    back = Seat()
+    threading.Thread(target=back.run, daemon=True).start()
+    deadline = time.monotonic() + 20
+    while back.rolls < 5 and not back.closed.is_set() and time.monotonic() < deadline:
+        time.sleep(0.05)
+    results.append(check("joining again", "back to the games under way"
+                         if back.underway and back.rolls >= 5 else None, ("under way",)))
+    back.closed.wait(120)
+    return 0 if all(results) else 1
+
+
 def main():
+    if WITHHOLD:
+        return withholding()
     seat = Seat()
     threading.Thread(target=seat.run, daemon=True).start()
     deadline = time.monotonic() + 20

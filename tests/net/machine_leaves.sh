@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A table of four tarko-sim processes on 127.0.0.1 and a fifth that watches: one joining machine
 # is killed in the middle of the games and does not come back. The host says whom it waits for
-# while the seats are kept (--grace 2), then that the computer plays them; the die rounds go on
+# while the seats are kept (--grace 2), then that the computer plays them (the seat Guest1 brought
+# at Strong goes on at Classic in the game under way, on every machine); the die rounds go on
 # among the machines left, and the host, the two other joining machines and the watching one
 # print the same summary line, the host having seen no digest differ (it exits 1 if one did).
 # usage: machine_leaves.sh <tarko-sim> <games> <work folder>
@@ -21,9 +22,10 @@ start_host --games "$games" --grace 2 --skill easy,classic,strong,classic
 pids+=("$!")
 wait_for_line "$work/host.err" 'joins to watch$' 100 || fail "the watching machine was not taken"
 
+skills=(none strong classic classic)
 for guest in 1 2 3; do
-    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --games "$games" \
-        >"$work/guest$guest.out" 2>"$work/guest$guest.err" &
+    "$sim" --join "127.0.0.1:$port" --name "Guest$guest" --skill "${skills[$guest]}" \
+        --games "$games" >"$work/guest$guest.out" 2>"$work/guest$guest.err" &
     pids+=("$!")
 done
 leaving=${pids[2]}
@@ -43,4 +45,8 @@ grep -q "^tarko-sim: the computer plays Guest1's seats$" "$work/host.err" ||
     fail "the host did not say the computer plays Guest1's seats"
 [ "$(grep -c '^Waiting for ' "$work/host.err")" -le 12 ] ||
     fail "the host said it was waiting too often"
+grep -q '^seat [123]: Guest1, strong$' "$work/host.err" || fail "Guest1's seat is not Strong"
+if grep -q 'plays its seats again' "$work/host.err"; then
+    fail "the host handed back the seats of a machine that stayed away"
+fi
 echo "$expected"

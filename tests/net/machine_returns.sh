@@ -3,8 +3,10 @@
 # of the games and started again with the same name and code. It is taken back for its seats,
 # gets the game as it stands and plays on; every process that ends prints the same summary line,
 # and the host saw no digest differ (it exits 1 if one did). With "after", the machine comes back
-# only once its grace has run out and the computer has taken its seats.
-# usage: machine_returns.sh <tarko-sim> <games> <work folder> [after]
+# only once its grace has run out and the computer has taken its seat, brought at Strong, at
+# Classic; it is handed back at Strong. With "before", it leaves and comes back before the games
+# begin, takes its seat again, and the games begin as usual.
+# usage: machine_returns.sh <tarko-sim> <games> <work folder> [after|before]
 set -u
 
 sim=$1
@@ -20,10 +22,33 @@ grace=60
 start_host --games "$games" --grace "$grace" --skill easy,classic,strong,classic
 
 join() {
-    "$sim" --join "127.0.0.1:$port" --name "Guest$1" --games "$games" \
+    "$sim" --join "127.0.0.1:$port" --name "Guest$1" --skill strong --games "$games" \
         >"$work/guest$1$2.out" 2>"$work/guest$1$2.err" &
     pids+=("$!")
 }
+if [ "$after" = before ]; then
+    join 1 ""
+    leaving=${pids[1]}
+    wait_for_line "$work/host.err" '^tarko-sim: Guest1 takes a seat$' 100 ||
+        fail "Guest1 did not take a seat"
+    kill -9 "$leaving"
+    wait "$leaving" 2>/dev/null
+    wait_for_line "$work/host.err" 'has left$' 100 || fail "the host did not see Guest1 go"
+    join 1 -back
+    wait_for_line "$work/host.err" '^tarko-sim: Guest1 is back$' 100 ||
+        fail "Guest1 was not taken back"
+    join 2 ""
+    join 3 ""
+    wait_for_the_others "$leaving"
+    same_summary_everywhere "$games" guest1-back guest2 guest3
+    grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
+    grep -q '^seat [123]: Guest1, strong$' "$work/host.err" || fail "Guest1 has not its seat"
+    if grep -q 'computer plays\|^Waiting for ' "$work/host.err"; then
+        fail "the host took Guest1 as gone in the games"
+    fi
+    echo "$expected"
+    exit 0
+fi
 for guest in 1 2 3; do
     join "$guest" ""
 done
@@ -48,5 +73,7 @@ grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
 if [ "$after" = after ]; then
     grep -q '^tarko-sim: Guest1 is back and plays its seats again$' "$work/host.err" ||
         fail "the host did not say Guest1 plays its seats again"
+    grep -q '^tarko-sim: Guest1 plays its seats again, strong$' "$work/host.err" ||
+        fail "Guest1's seat was not handed back at the skill it brought"
 fi
 echo "$expected"

@@ -40,12 +40,15 @@ std::vector<Message> EveryMessage() {
         Ordered{42, 0, kNoSeat, NewGameInput{SomeOptions()}},
         Ordered{43, 0, kNoSeat, OptionsInput{SomeOptions(), false}},
         Ordered{44, 0, kNoSeat, OptionsInput{SomeOptions(), std::nullopt}},
+        Ordered{45, 0, 2, HandOverInput{2, true, 1, false}, 33},
+        Ordered{46, 0, 2, HandOverInput{2, false, 2, true}},
         Commit{9, 3, Sha256Of("c"), 2},
         Reveal{9, 3, Sha256Of("s"), 2},
         StateHash{12, Sha256Of("state")},
         Snapshot{44, 12, 30, "{\"format\": 1}\n"},
         Refused{"It is not that seat's turn."},
         Presence{2, true, 31, 1},
+        Presence{2, true, 31, 1, 59990},
         Closing{"The table is full."},
     };
 }

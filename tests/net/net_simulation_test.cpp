@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +42,9 @@ public:
                 }
             }
         }
+        void Dismiss(MachineId machine, const std::string& reason) override {
+            hub_.dismissed.emplace_back(machine, reason);
+        }
 
     private:
         Hub& hub_;
@@ -58,6 +62,7 @@ public:
     std::deque<Letter> queue;
     std::size_t bytes = 0;
     int echoes = 0;  // commitments and reveals the host passed back to the machine that sent them
+    std::vector<std::pair<MachineId, std::string>> dismissed;  // by the host, with the reason
 };
 
 Table FourMachines(const std::array<Skill, kSeatCount>& skills) {
@@ -88,10 +93,12 @@ struct Machines {
         std::int64_t still = 0;
         for (std::int64_t step = 0; step < maxSteps; ++step) {
             now += kStepMs;
-            sims[kHost]->session().Tick(now);
+            for (MachineId machine = 0; machine < static_cast<MachineId>(sims.size()); ++machine) {
+                sims[machine]->session().Tick(now);
+            }
             bool allFinished = true;
             bool anyMoved = false;
-            for (MachineId machine = 0; machine < 4; ++machine) {
+            for (MachineId machine = 0; machine < static_cast<MachineId>(sims.size()); ++machine) {
                 if (stopped.contains(machine)) {
                     continue;
                 }
@@ -270,6 +277,13 @@ TEST_P(MachineLeavesTest, TheOthersPlayTheSameGamesWithoutIt) {
     // heard its digest differ before it went.
     EXPECT_LE(machines.sims[kHost]->session().tally().mismatches,
               leaving.how == Leaving::Withholds ? 1 : 0);
+    // One that kept a round waiting is told so plainly and let go, never left to play on alone.
+    using Dismissals = std::vector<std::pair<MachineId, std::string>>;
+    const Dismissals expected =
+        leaving.how == Leaving::Dropped
+            ? Dismissals{}
+            : Dismissals{{kLeaving, std::string(RefusalText(NetRefusal::KeptWaiting))}};
+    EXPECT_EQ(machines.hub.dismissed, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,7 +332,7 @@ TEST(NetSimulationTest, ARoundThatWaitsForAMachineBeginsAgainWithoutIt) {
     const std::optional<Message> commit = DecodeMessage(toFirst[1]);
     ASSERT_TRUE(presence && std::holds_alternative<Presence>(*presence));
     ASSERT_TRUE(commit && std::holds_alternative<Commit>(*commit));
-    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1}));
+    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1, kGraceMs}));
     EXPECT_EQ(std::get<Commit>(*commit).roll, 1u);
     EXPECT_EQ(std::get<Commit>(*commit).round, 1u);
 
@@ -355,7 +369,7 @@ TEST(NetSimulationTest, AMachineDroppedAfterItsCommitmentHasTheRoundBeginAgain) 
     ASSERT_FALSE(machines.hub.queue.empty());
     const std::optional<Message> presence = DecodeMessage(machines.hub.queue.front().text);
     ASSERT_TRUE(presence.has_value());
-    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1}));
+    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1, kGraceMs}));
     EXPECT_EQ(host.WaitingFor(), (std::vector<MachineId>{1, 2}));
 }
 
@@ -394,6 +408,149 @@ TEST(NetSimulationTest, AMachineThatComesBackGetsTheGameAndPlaysItsPartAgain) {
     EXPECT_GE(back.tally().rolls, host.tally().rolls - rollsWithout - 1);
     EXPECT_EQ(host.tally().mismatches, 0);
     EXPECT_EQ(back.tally().mismatches, 0);
+}
+
+/// What every machine was told of its seats changing hands, and how many rolls it had made then.
+struct HandOverLog {
+    struct Entry {
+        int seat;
+        bool toComputer;
+        std::int64_t rolls;
+        std::int32_t skill;  // the seat's skill in the game just after
+    };
+    void Listen(Machines& machines, MachineId machine) {
+        NetSimulation& sim = *machines.sims[machine];
+        sim.session().onHandedOver = [this, &sim, machine](int seat, bool toComputer) {
+            entries[machine].push_back(
+                {seat, toComputer, sim.summary().rolls, sim.state().settings.skill[seat]});
+        };
+    }
+    std::map<MachineId, std::vector<Entry>> entries;
+};
+
+TEST(NetSimulationTest, AGoneMachinesSeatsGoToTheComputerAtItsGracesEndAndComeBackWithIt) {
+    SimulationOptions options;
+    options.games = 3;
+    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    constexpr std::uint32_t kGrace = 2000;
+    constexpr MachineId kAway = 2;
+    host.SetGrace(kGrace);
+    HandOverLog log;
+    for (MachineId machine = 0; machine < 4; ++machine) {
+        log.Listen(machines, machine);
+    }
+    std::vector<std::pair<bool, std::uint32_t>> ordered;
+    host.onMachineHandedOver = [&](MachineId machine, bool toComputer) {
+        EXPECT_EQ(machine, kAway);
+        ordered.emplace_back(toComputer, machines.now);
+    };
+    ASSERT_FALSE(machines.Run(301));
+    machines.stopped.insert(kAway);
+    host.MachineGone(kAway);
+    const std::uint32_t left = machines.now;
+    ASSERT_FALSE(machines.Run(1));  // the guests hear of it
+
+    // The host and every guest count the grace down alike, in whole seconds rounded up (a guest
+    // from the tick that heard of it, a step later).
+    struct Countdown {
+        std::uint32_t after;
+        std::optional<std::uint32_t> secondsLeft;
+    };
+    const Countdown countdown[] = {
+        {10, 2}, {990, 2}, {1020, 1}, {1990, 1}, {kGrace + Machines::kStepMs, std::nullopt}};
+    for (const Countdown& c : countdown) {
+        for (const MachineId machine : {MachineId{0}, MachineId{1}, MachineId{3}}) {
+            const std::optional<GraceWait> wait =
+                machines.sims[machine]->session().GraceWaiting(left + c.after);
+            EXPECT_EQ(wait ? std::optional(wait->secondsLeft) : std::nullopt, c.secondsLeft)
+                << machine << " after " << c.after;
+            if (wait) {
+                EXPECT_EQ(wait->name, "Seat2");
+            }
+        }
+    }
+
+    // Ordered at the grace's end to the tick, and taken by every machine at the same roll.
+    while (ordered.empty() && machines.now < left + 2 * kGrace) {
+        ASSERT_FALSE(machines.Run(1));
+    }
+    ASSERT_EQ(ordered.size(), 1u);
+    EXPECT_EQ(ordered[0].second, left + kGrace);
+    EXPECT_TRUE(host.HandedOver(kAway));
+    ASSERT_FALSE(machines.Run(100));
+    for (const MachineId machine : {MachineId{0}, MachineId{1}, MachineId{3}}) {
+        ASSERT_EQ(log.entries[machine].size(), 1u) << machine;
+        const HandOverLog::Entry& entry = log.entries[machine][0];
+        EXPECT_EQ(entry.seat, kAway);
+        EXPECT_TRUE(entry.toComputer);
+        EXPECT_EQ(entry.rolls, log.entries[kHost][0].rolls) << machine;
+        EXPECT_EQ(entry.skill, static_cast<std::int32_t>(Skill::Classic));
+        EXPECT_FALSE(machines.sims[machine]->session().GraceWaiting(machines.now));
+    }
+
+    // It comes back afresh: the game it is sent has the computer's seat, handed back after.
+    machines.sims[kAway] = std::make_unique<NetSimulation>(
+        options, kAway, FourMachines(options.skills), *machines.ports[kAway], true);
+    log.Listen(machines, kAway);
+    std::optional<SavedGame> sent;
+    Session& back = machines.sims[kAway]->session();
+    back.onSnapshot = [&sent, resume = back.onSnapshot](const SavedGame& game) {
+        sent = game;
+        resume(game);
+    };
+    machines.stopped.erase(kAway);
+    host.MachineBack(kAway);
+    EXPECT_FALSE(host.GraceWaiting(machines.now));
+    ASSERT_TRUE(machines.Run(10'000'000));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->seats[kAway].skill, static_cast<std::int32_t>(Skill::Classic));
+    EXPECT_EQ(sent->seats[kAway].isHuman, 0);
+
+    ASSERT_EQ(ordered.size(), 2u);
+    EXPECT_FALSE(ordered[1].first);
+    EXPECT_FALSE(host.HandedOver(kAway));
+    const std::int64_t handedBackAt = log.entries[kHost].back().rolls;
+    for (MachineId machine = 0; machine < 4; ++machine) {
+        ASSERT_FALSE(log.entries[machine].empty()) << machine;
+        const HandOverLog::Entry& entry = log.entries[machine].back();
+        EXPECT_FALSE(entry.toComputer) << machine;
+        EXPECT_EQ(entry.rolls, handedBackAt) << machine;
+        EXPECT_EQ(entry.skill, static_cast<std::int32_t>(Skill::Strong)) << machine;
+        EXPECT_EQ(machines.sims[machine]->summary().wins, machines.sims[kHost]->summary().wins);
+        EXPECT_EQ(machines.sims[machine]->summary().rolls, machines.sims[kHost]->summary().rolls);
+        EXPECT_EQ(machines.sims[machine]->session().tally().mismatches, 0) << machine;
+    }
+}
+
+TEST(NetSimulationTest, AMachineThatJoinsToWatchGamesUnderWayFollowsThemToTheEnd) {
+    SimulationOptions options;
+    options.games = 3;
+    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    ASSERT_FALSE(machines.Run(301));
+    // A machine gone meanwhile changes the die round the watching one must follow from.
+    machines.stopped.insert(3);
+    host.MachineGone(3);
+    ASSERT_FALSE(machines.Run(50));
+
+    constexpr MachineId kWatching = 4;
+    machines.hub.machines = 5;
+    machines.ports.push_back(std::make_unique<Hub::Port>(machines.hub, kWatching));
+    machines.sims.push_back(std::make_unique<NetSimulation>(
+        options, kWatching, FourMachines(options.skills), *machines.ports.back(), true));
+    host.TakeIn(kWatching);
+    ASSERT_TRUE(machines.Run(10'000'000));
+
+    NetSimulation& watching = *machines.sims[kWatching];
+    EXPECT_EQ(watching.summary().wins, machines.sims[kHost]->summary().wins);
+    EXPECT_EQ(watching.summary().rolls, machines.sims[kHost]->summary().rolls);
+    EXPECT_EQ(watching.summary().captures, machines.sims[kHost]->summary().captures);
+    EXPECT_GT(watching.session().tally().turns, 0);
+    EXPECT_EQ(host.tally().mismatches, 0);
+    EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
 }
 
 }  // namespace

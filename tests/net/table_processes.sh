@@ -5,7 +5,9 @@
 # from its own (it exits 1 if one did).
 # With "stall", the first joining machine stops for three seconds in the middle of the games: the
 # others say whom they wait for, once a second, and the games end the same.
-# usage: table_processes.sh <tarko-sim> <games> <work folder> [stall]
+# With "watch", a fifth machine joins to watch once the games are under way: it is sent how they
+# have gone and the game as it stands, follows them and prints the same summary line.
+# usage: table_processes.sh <tarko-sim> <games> <work folder> [stall|watch]
 set -u
 
 sim=$1
@@ -37,6 +39,15 @@ if [ "$stall" = stall ]; then
     sleep 3
     kill -CONT "$stalled"
 fi
+watchers=()
+if [ "$stall" = watch ]; then
+    wait_for_line "$work/host.err" '^every seat taken' 300 || fail "the games did not begin"
+    sleep 0.5
+    kill -0 "$host_pid" 2>/dev/null || fail "the games ended before the watching machine came"
+    "$sim" --watch "127.0.0.1:$port" --games "$games" >"$work/watch.out" 2>"$work/watch.err" &
+    pids+=("$!")
+    watchers=(watch)
+fi
 
 status=0
 for pid in "${pids[@]}"; do
@@ -55,6 +66,12 @@ esac
 for guest in 1 2 3; do
     [ "$(cat "$work/guest$guest.out")" = "$expected" ] ||
         fail "guest $guest printed '$(cat "$work/guest$guest.out")', the host '$expected'"
+done
+for watcher in "${watchers[@]}"; do
+    [ "$(cat "$work/$watcher.out")" = "$expected" ] ||
+        fail "the watching machine printed '$(cat "$work/$watcher.out")', the host '$expected'"
+    grep -q '^tarko-sim: machine [0-9]* joins to watch the games under way$' "$work/host.err" ||
+        fail "the watching machine did not join the games under way"
 done
 grep -q ' mismatches 0 ' "$work/host.err" || fail "a state digest differed"
 grep -q '^seat 0: Player, easy$' "$work/host.err" || fail "the host's seat is not as it chose"

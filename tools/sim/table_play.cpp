@@ -9,14 +9,17 @@
 //             [--keep FILE]
 //   tarko-sim --watch HOST:PORT [--code CODE] [--games N]
 //
-// A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone: the
-// die rounds go on among the machines left, and the host says whom it waits for while the gone
-// machine's seats are kept for it (--grace, 60 s unless given); after that the computer plays
-// them (at this table it plays every seat already). A joining machine started again with the same
-// --name and code gets its seats back, in the grace or after it, with the game as it stands: it
-// cannot have kept the return token the host gave the program that was stopped, so the name is
-// what ties it to its seats. A watching machine takes no seat: it follows the games, its digests
-// compared with the host's, and prints the same summary line. It joins before the games begin.
+// A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone (one
+// that kept it waiting is told so and let go): the die rounds go on among the machines left, and
+// the host says whom it waits for while the gone machine's seats are kept for it (--grace, 60 s
+// unless given); after that the host's computer takes them at Classic skill in the game under
+// way, on every machine, and the host says so. A joining machine started again with the same
+// --name and code gets its seats back, in the grace or after it (played again at the skill it
+// brought, which the host says), with the game as it stands: it cannot have kept the return token
+// the host gave the program that was stopped, so the name is what ties it to its seats; back
+// before the games begin, it waits for them with the others. A watching machine takes no seat: it
+// follows the games, its digests compared with the host's, and prints the same summary line; one
+// that joins when the games are under way is sent how they have gone and the game as it stands.
 //
 // When the host leaves in the middle of a game, a joining machine given --keep writes the game as
 // it stood at its last turn boundary to FILE, in the saved-game format, says so and exits with
@@ -37,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -208,16 +212,6 @@ void PrintSummary(const TableLine& line, int players, const SimulationSummary& s
     std::fflush(stdout);
 }
 
-/// The name `machine` plays under at `table`: its first seat's.
-std::string NameOf(const net::Table& table, net::MachineId machine) {
-    for (const net::SeatInfo& seat : table.seats().seats) {
-        if (seat.machine == machine) {
-            return seat.name;
-        }
-    }
-    return "machine " + std::to_string(machine);
-}
-
 /// Says on standard error whom a roll has waited for over a second, and how many seconds the
 /// host still gives it; once for each second, not for every wake-up.
 void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds) {
@@ -230,7 +224,7 @@ void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds)
     std::string names;
     for (const net::MachineId machine : sim.session().WaitingFor()) {
         if (std::find(gone.begin(), gone.end(), machine) == gone.end()) {
-            names += (names.empty() ? "" : ", ") + NameOf(sim.session().table(), machine);
+            names += (names.empty() ? "" : ", ") + sim.session().table().NameOf(machine);
         }
     }
     if (!names.empty()) {
@@ -299,13 +293,23 @@ int Host(const TableLine& line) {
         std::fprintf(stderr, "tarko-sim: %s\n", text.c_str());
     };
     int present = 0;
+    std::set<net::MachineId> away;  // machines that left before the games began
     host.onJoined = [&](net::MachineId machine) {
         ++present;
         const auto& seats = host.seats().seats;
-        if (std::none_of(seats.begin(), seats.end(), [machine](const net::SeatInfo& seat) {
-                return seat.machine == machine;
-            })) {
-            std::fprintf(stderr, "tarko-sim: machine %d joins to watch\n", machine);
+        const auto seat = std::find_if(seats.begin(), seats.end(), [machine](const auto& info) {
+            return info.machine == machine;
+        });
+        if (seat != seats.end()) {
+            std::fprintf(stderr, "tarko-sim: %s takes a seat\n", seat->name.c_str());
+        } else {
+            std::fprintf(stderr, "tarko-sim: machine %d joins to watch%s\n", machine,
+                         sim ? " the games under way" : "");
+            // Taken in as a machine that comes back: the seats now, the game at the next turn.
+            if (sim) {
+                host.Send(machine, host.seats());
+                sim->session().TakeIn(machine);
+            }
         }
     };
     host.onLeft = [&](net::MachineId machine) {
@@ -313,7 +317,16 @@ int Host(const TableLine& line) {
         std::fprintf(stderr, "tarko-sim: machine %d has left\n", machine);
         if (sim) {
             sim->session().MachineGone(machine);
+        } else {
+            away.insert(machine);
         }
+    };
+    // Back before the games begin, a machine waits for them with the others.
+    host.onReturned = [&](net::MachineId machine) {
+        ++present;
+        away.erase(machine);
+        std::fprintf(stderr, "tarko-sim: %s is back\n",
+                     net::Table(host.seats()).NameOf(machine).c_str());
     };
     if (!host.Open(QHostAddress(QString::fromStdString(line.address)), line.port)) {
         std::fprintf(stderr, "tarko-sim: cannot open a table on %s:%u\n", line.address.c_str(),
@@ -345,48 +358,63 @@ int Host(const TableLine& line) {
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
     host.Send(net::kEveryone, host.seats());
+    host.GamesBegun();
     SimulationOptions options;
     options.games = line.games;
     options.players = line.players;
-    sim = std::make_unique<net::NetSimulation>(options, net::kHost, table, host);
-    host.onMessage = [&](net::MachineId from, const net::Message& message) {
-        sim->session().Receive(from, message);
-    };
-    // A machine that has gone keeps its seats for the grace; the host says whom it waits for,
-    // once for each second left.
     QElapsedTimer clock;
     clock.start();
     const auto now = [&clock] { return static_cast<std::uint32_t>(clock.elapsed()); };
-    net::Departures departures(line.graceMs);
+    sim = std::make_unique<net::NetSimulation>(options, net::kHost, table, host);
+    net::Session& session = sim->session();
+    session.SetGrace(line.graceMs);
+    session.Tick(now());
+    host.onMessage = [&](net::MachineId from, const net::Message& message) {
+        session.Receive(from, message);
+    };
+    // A machine that has gone keeps its seats for the grace, then the computer plays them at
+    // Classic skill until it is back; the host says whom it waits for, once for each second left.
+    session.onMachineHandedOver = [&](net::MachineId machine, bool toComputer) {
+        const std::string name = table.NameOf(machine);
+        if (toComputer) {
+            std::fprintf(stderr, "tarko-sim: the computer plays %s's seats\n", name.c_str());
+            return;
+        }
+        std::string skills;
+        for (int seat = 0; seat < line.players; ++seat) {
+            if (table.PlayerOf(seat) == machine) {
+                const auto skill = static_cast<std::size_t>(table.seats().seats[seat].skill);
+                skills += std::string(skills.empty() ? "" : ", ") + kSkillNames[skill].data();
+            }
+        }
+        std::fprintf(stderr, "tarko-sim: %s plays its seats again, %s\n", name.c_str(),
+                     skills.c_str());
+    };
     // A machine back for its seats is told the seats, then, at the next turn boundary, the game.
     host.onReturned = [&](net::MachineId machine) {
         ++present;
-        const bool expired = departures.IsAway(machine) && !departures.WaitingText(now());
-        departures.Back(machine);
-        std::fprintf(stderr, "tarko-sim: %s is back%s\n", NameOf(table, machine).c_str(),
-                     expired ? " and plays its seats again" : "");
+        std::fprintf(stderr, "tarko-sim: %s is back%s\n", table.NameOf(machine).c_str(),
+                     session.HandedOver(machine) ? " and plays its seats again" : "");
         host.Send(machine, host.seats());
-        sim->session().MachineBack(machine);
+        session.MachineBack(machine);
     };
-    sim->session().onGone = [&](net::MachineId machine) {
-        if (!departures.IsAway(machine)) {
-            departures.Gone(machine, NameOf(table, machine), now());
-        }
-    };
+    // Those that left before the games began are gone from the first roll on.
+    for (const net::MachineId machine : away) {
+        session.MachineGone(machine);
+    }
     std::string shownWaiting;
     const int status = Play(
         *sim, [] { return false; },
         [&] {
-            sim->session().Tick(now());
-            const std::optional<std::string> text = departures.WaitingText(now());
-            if (text && *text != shownWaiting) {
-                std::fprintf(stderr, "%s\n", text->c_str());
+            session.Tick(now());
+            const std::optional<net::GraceWait> wait = session.GraceWaiting(now());
+            const std::string text = wait ? "Waiting for " + wait->name + "... " +
+                                                std::to_string(wait->secondsLeft) + " s"
+                                          : "";
+            if (!text.empty() && text != shownWaiting) {
+                std::fprintf(stderr, "%s\n", text.c_str());
             }
-            shownWaiting = text.value_or("");
-            for (const net::MachineId machine : departures.Expired(now())) {
-                std::fprintf(stderr, "tarko-sim: the computer plays %s's seats\n",
-                             NameOf(table, machine).c_str());
-            }
+            shownWaiting = text;
         });
     if (status == 0) {
         // The last reveals reach everybody before the table closes.
@@ -459,8 +487,11 @@ int Join(const TableLine& line) {
         std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the games did not begin").c_str());
         return kTableExit;
     }
+    QElapsedTimer clock;
+    clock.start();
     const int status = Play(
-        *sim, [&] { return closed.has_value(); }, [] {});
+        *sim, [&] { return closed.has_value(); },
+        [&] { sim->session().Tick(static_cast<std::uint32_t>(clock.elapsed())); });
     if (status != 0) {
         std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the table failed").c_str());
         if (closed && !line.keep.empty()) {
