@@ -214,7 +214,7 @@ std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
     }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!game_.Apply(input)) {
+    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
         return FromGame(lastRefusal_.value_or(Refusal::NotNow));
     }
     order_.Give();
@@ -230,12 +230,34 @@ void Session::Order(MachineId sender, int seat, const Input& input) {
     }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!game_.Apply(input)) {
+    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
         RefuseTo(sender, FromGame(lastRefusal_.value_or(Refusal::NotNow)));
         return;
     }
     order_.Give();
     link_.Send(kEveryone, Ordered{order, sender, seat, input});
+}
+
+void Session::CenterQuestion(int /*seat*/) {
+    centerQuestionOpen_ = self_ == kHost;
+    centerAnswer_.reset();
+}
+
+std::optional<bool> Session::TakeCenterAnswer() {
+    const std::optional<bool> answer = centerAnswer_;
+    centerAnswer_.reset();
+    return answer;
+}
+
+bool Session::KeepCenterAnswer(const Input& input) {
+    const auto* answer = std::get_if<CenterHoleInput>(&input);
+    if (answer == nullptr) {
+        return false;
+    }
+    // The game takes the answer from its seat's controller, which waits for it here.
+    centerQuestionOpen_ = false;
+    centerAnswer_ = answer->takesCenter;
+    return true;
 }
 
 void Session::RefuseTo(MachineId machine, NetRefusal reason) {
@@ -277,7 +299,8 @@ void Session::Receive(MachineId from, const Message& message) {
                        if (host) {
                            return;
                        }
-                       if (!order_.Accept(ordered.order) || !game_.Apply(ordered.input)) {
+                       if (!order_.Accept(ordered.order) ||
+                           (!KeepCenterAnswer(ordered.input) && !game_.Apply(ordered.input))) {
                            ++tally_.mismatches;  // the next digest sets it right
                        }
                    },

@@ -71,6 +71,12 @@ public:
     /// host. Returns the refusal when the host refuses its own person's input.
     std::optional<NetRefusal> Give(int seat, const Input& input);
 
+    /// The game asks the person playing `seat` whether a marble goes to the center hole (the host
+    /// takes the answer from then on). The answer travels ordered, as a CenterHoleInput, to every
+    /// machine; TakeCenterAnswer hands it over once it is here, to be given to the game.
+    void CenterQuestion(int seat);
+    std::optional<bool> TakeCenterAnswer();
+
     /// A message that arrived from `from` (a guest hears only the host, 0).
     void Receive(MachineId from, const Message& message);
 
@@ -123,6 +129,8 @@ private:
     void RevealWhenDue();
     void FinishRoundWhenDue();
     void Order(MachineId sender, int seat, const Input& input);
+    /// Keeps the answer of `input` when it is one to the center hole's question; false otherwise.
+    bool KeepCenterAnswer(const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);
     void CompareHash(MachineId from, const StateHash& hash);
 
@@ -133,6 +141,7 @@ private:
     SuppliedFaces& faces_;
     InputOrder order_;
     bool centerQuestionOpen_ = false;
+    std::optional<bool> centerAnswer_;
     std::optional<Refusal> lastRefusal_;
 
     std::uint64_t roll_ = 0;  // the roll under way, counted from 1; 0 before the first

@@ -41,6 +41,11 @@ public:
     const Seats& seats() const { return seats_; }
     /// Whether every open seat has been taken.
     bool Full() const;
+    /// The games begin: the seats nobody has taken go to the computer at Classic skill, and every
+    /// machine is told the seats as they now stand (no open seat is left to take).
+    const Seats& Begin();
+    /// The name `machine` joined under, empty when it is not connected.
+    std::string MachineName(MachineId machine) const;
 
     void Send(MachineId to, const Message& message) override;
     void SendToOthers(MachineId except, const Message& message) override;
