@@ -346,6 +346,7 @@ void NetworkPlay::Begin(const net::Seats& seats) {
     };
     session_->onSnapshot = [this](const SavedGame& game) { game_.ResumeGame(game); };
     gone_.clear();
+    held_.clear();
     Changed();
 }
 
@@ -362,6 +363,7 @@ void NetworkPlay::End() {
     }
     const bool played = session_ != nullptr;
     session_.reset();
+    held_.clear();
     table_.reset();
     gone_.clear();
     if (role_ == Role::Guest) {
@@ -384,9 +386,29 @@ void NetworkPlay::Received(net::MachineId from, const net::Message& message) {
     if (std::holds_alternative<net::Seats>(message)) {
         return;  // told again as this machine comes back
     }
+    // A guest's game runs on its own clock: the host may order the next input while a roll or a
+    // computer's turn is still on its way here. The input waits for it, and what must follow the
+    // input (a snapshot) waits behind it.
+    const bool inOrder = std::holds_alternative<net::Ordered>(message) ||
+                         std::holds_alternative<net::Snapshot>(message);
+    if (role_ == Role::Guest && inOrder && (!held_.empty() || (busy && busy()))) {
+        held_.push_back(message);
+        return;
+    }
     session_->Receive(from, message);
     if (onAdvanced) {
         onAdvanced();
+    }
+}
+
+void NetworkPlay::PlayHeld() {
+    while (session_ && !held_.empty() && !(busy && busy())) {
+        const net::Message message = held_.front();
+        held_.pop_front();
+        session_->Receive(net::kHost, message);
+        if (onAdvanced) {
+            onAdvanced();
+        }
     }
 }
 

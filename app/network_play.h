@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +152,11 @@ public:
     std::function<void()> onChanged;
     /// A message arrived and was played: a roll waiting for its face may go.
     std::function<void()> onAdvanced;
+    /// Whether the game here is still on its way (a roll or a computer's turn under way): an input
+    /// the host ordered waits until it is at rest, where the host's game was when it took it.
+    std::function<bool()> busy;
+    /// Plays the inputs held back while the game was on its way, now that it is at rest.
+    void PlayHeld();
     /// Words for the status line (a departure, a return) or for a box (a refusal, a lost table).
     std::function<void(const QString&)> onStatus;
     std::function<void(const QString&)> onRefused;
@@ -191,6 +197,7 @@ private:
     bool endPending_ = false;  // the table ended meanwhile: the session goes after the wait
     // Machines taken as gone, with when this window first saw them go.
     std::map<net::MachineId, qint64> gone_;
+    std::deque<net::Message> held_;  // ordered inputs (and what follows them) for a game at rest
     QElapsedTimer clock_;
 };
 

@@ -28,6 +28,9 @@ NetworkPlay& CTarkoDlg::network() {
         }
     };
     play.onAdvanced = [this] { RollWhenFaceReady(); };
+    play.busy = [this] {
+        return rollWaiting_ || pacer_.IsPending(TimerId::Roll) || pacer_.IsPending(TimerId::Turn);
+    };
     play.onStatus = [this](const QString& text) { game_.SayOnStatusLine(text.toStdString()); };
     play.onRefused = [this](const QString& text) { SayAside(text); };
     play.onLost = [this] {
@@ -119,6 +122,9 @@ void CTarkoDlg::Tick(int id) {
         return;
     }
     game_.OnTimer(id);
+    if (AtTable()) {
+        network_->PlayHeld();
+    }
 }
 
 void CTarkoDlg::RollWhenFaceReady() {
@@ -129,6 +135,9 @@ void CTarkoDlg::RollWhenFaceReady() {
         if (rollWaiting_ && AtTable() && network_->session()->FaceReady()) {
             rollWaiting_ = false;
             game_.OnTimer(static_cast<int>(TimerId::Roll));
+            if (AtTable()) {
+                network_->PlayHeld();
+            }
         }
     });
 }

@@ -208,11 +208,6 @@ TEST(NetworkGameTest, TwoWindowsPlayInLockstepAndOnlyTheHostBeginsAGame) {
     EXPECT_EQ(host.state().rollDieEnabled, 1);
 
     PlayTurns(host, guest, 8);
-    if (DigestOf(host) != DigestOf(guest)) {
-        std::fprintf(stderr, "DBG host %s\nDBG guest %s\n",
-                     SaveGameJson(*host.window->game().CaptureGame()).c_str(),
-                     SaveGameJson(*guest.window->game().CaptureGame()).c_str());
-    }
     EXPECT_EQ(DigestOf(host), DigestOf(guest));
     EXPECT_EQ(host.play().session()->tally().mismatches, 0);
     EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
