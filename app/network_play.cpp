@@ -391,7 +391,12 @@ void NetworkPlay::Received(net::MachineId from, const net::Message& message) {
     // input (a snapshot) waits behind it.
     const bool inOrder = std::holds_alternative<net::Ordered>(message) ||
                          std::holds_alternative<net::Snapshot>(message);
-    if (role_ == Role::Guest && inOrder && (!held_.empty() || (busy && busy()))) {
+    // A move under way here waits only for its center-hole answer.
+    const auto* ordered = std::get_if<net::Ordered>(&message);
+    const bool centerAnswer =
+        ordered != nullptr && std::holds_alternative<CenterHoleInput>(ordered->input);
+    if (role_ == Role::Guest && inOrder &&
+        (!held_.empty() || (busy && busy()) || (waiting_ && !centerAnswer))) {
         held_.push_back(message);
         return;
     }
@@ -399,10 +404,11 @@ void NetworkPlay::Received(net::MachineId from, const net::Message& message) {
     if (onAdvanced) {
         onAdvanced();
     }
+    PlayHeld();
 }
 
 void NetworkPlay::PlayHeld() {
-    while (session_ && !held_.empty() && !(busy && busy())) {
+    while (session_ && !waiting_ && !held_.empty() && !(busy && busy())) {
         const net::Message message = held_.front();
         held_.pop_front();
         session_->Receive(net::kHost, message);

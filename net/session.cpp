@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "rules/moves.h"
+
 namespace tarko::net {
 
 namespace {
@@ -212,6 +214,9 @@ std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
             table_.Check(kHost, seat, input, game_.state(), centerQuestionOpen_)) {
         return refusal;
     }
+    if (OrderBeforeMove(kHost, seat, input)) {
+        return std::nullopt;
+    }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
     if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
@@ -228,6 +233,9 @@ void Session::Order(MachineId sender, int seat, const Input& input) {
         RefuseTo(sender, *refusal);
         return;
     }
+    if (OrderBeforeMove(sender, seat, input)) {
+        return;
+    }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
     if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
@@ -236,6 +244,21 @@ void Session::Order(MachineId sender, int seat, const Input& input) {
     }
     order_.Give();
     link_.Send(kEveryone, Ordered{order, sender, seat, input});
+}
+
+bool Session::OrderBeforeMove(MachineId sender, int seat, const Input& input) {
+    // A pick's move may ask its person for the center hole, whose answer can come only once
+    // every machine has the pick: it goes out first, then is played here.
+    const auto* pick = std::get_if<PickInput>(&input);
+    const GameState& state = game_.state();
+    if (pick == nullptr || pick->marble < 0 || pick->marble >= kMarbleCount ||
+        state.awaitingPick != 1 ||
+        FindDestination(state.board, pick->marble, state.dieValue).IsEmpty()) {
+        return false;
+    }
+    link_.Send(kEveryone, Ordered{order_.Give(), sender, seat, input});
+    game_.Apply(input);
+    return true;
 }
 
 void Session::CenterQuestion(int /*seat*/) {

@@ -129,6 +129,8 @@ private:
     void RevealWhenDue();
     void FinishRoundWhenDue();
     void Order(MachineId sender, int seat, const Input& input);
+    /// Orders a pick that the game takes before playing it; false for any other input.
+    bool OrderBeforeMove(MachineId sender, int seat, const Input& input);
     /// Keeps the answer of `input` when it is one to the center hole's question; false otherwise.
     bool KeepCenterAnswer(const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);

@@ -240,5 +240,18 @@ TEST(NetworkGameTest, TheGuestKeepsTheGameWhenTheHostLeaves) {
     EXPECT_EQ(guest.state().settings.playerName[2], "Bea");
 }
 
+TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    auto guest = std::make_unique<Machine>(kTwoPersons);
+    Seat(host, *guest, FreePort());
+    PlayTurns(host, *guest, 2);
+    guest.reset();  // its connection ends with it
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host.state().statusText.starts_with("Waiting for bee... "); }, kWaitMs));
+    EXPECT_TRUE(host.state().statusText.ends_with(" s"));
+    EXPECT_TRUE(host.play().playing());
+}
+
 }  // namespace
 }  // namespace tarko
