@@ -54,6 +54,9 @@ void CTarkoDlg::ShowHelpMenu() {
     QAction* statistics =
         menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Statistics", "help menu") +
                        QStringLiteral("\tCtrl+S"));
+    QAction* network =
+        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Network game", "help menu") +
+                       QStringLiteral("\tCtrl+T"));
     const QRect help = button(kHelpId)->geometry();
     QAction* chosen = menu.exec(mapToGlobal(QPoint(help.x() + help.width() + 5, help.y())));
     if (chosen == contents) {
@@ -62,6 +65,8 @@ void CTarkoDlg::ShowHelpMenu() {
         Command(kAboutCommand);
     } else if (chosen == statistics) {
         Command(kStatisticsCommand);
+    } else if (chosen == network) {
+        Command(kNetworkCommand);
     }
 }
 

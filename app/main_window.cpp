@@ -39,9 +39,9 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath, const Q
       recordWriter_(recordPath, this,
                     [this](const QString& message) { ShowRecordMessage(message); }),
       autosave_(savedGamePath),
-      pacer_([this](int id) { game_.OnTimer(id); }),
+      pacer_([this](int id) { Tick(id); }),
       translation_(EffectiveLanguage(ReadLanguage(store))),
-      game_(GameRoles{pacer_, *this, pacer_.die(), this, this, this, &wording_}, store),
+      game_(GameRoles{pacer_, *this, die_, this, this, this, &tableWording_}, store),
       summary_(
           game_.state(), [] { return QDateTime::currentMSecsSinceEpoch(); },
           [this](const FinishedGame& game) { recordWriter_.Write(game); }),
@@ -139,11 +139,17 @@ PictureButton* CTarkoDlg::button(int id) const {
 void CTarkoDlg::Command(int id) {
     switch (id) {
         case kNewGameId:
-            game_.OnNewGame();
+            if (AtTable()) {
+                NewTableGame();
+            } else {
+                game_.OnNewGame();
+            }
             ReturnFocusToBoard();
             break;
         case kOptionsId:
-            ApplyOptions();
+            if (!RefusedAtTable()) {
+                ApplyOptions();
+            }
             ReturnFocusToBoard();
             break;
         case kHelpId:
@@ -167,6 +173,10 @@ void CTarkoDlg::Command(int id) {
             break;
         case kStatisticsCommand:
             ShowStatistics();
+            ReturnFocusToBoard();
+            break;
+        case kNetworkCommand:
+            ShowNetworkGame();
             ReturnFocusToBoard();
             break;
         default:
@@ -277,6 +287,12 @@ int CTarkoDlg::ShowBox(const std::string& text, MessageIcon icon, int buttons) {
 }
 
 bool CTarkoDlg::AskYesNo(const std::string& text, MessageIcon icon) {
+    if (tableWon_) {
+        // At a table the game ends here as everywhere; the host's New Game begins the next one.
+        tableWon_ = false;
+        SayAside(QString::fromStdString(wording_.Say({Phrase::GameOver, {}, {}})));
+        return false;
+    }
     return ShowBox(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

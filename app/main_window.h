@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "app/board_surface.h"
 #include "app/game_window.h"
 #include "app/language.h"
+#include "app/network_play.h"
 #include "app/record_writer.h"
 #include "app/sound_player.h"
 #include "app/translated_wording.h"
@@ -27,6 +29,7 @@ namespace tarko {
 
 class PictureButton;
 class HelpViewer;
+class NetworkDialog;
 
 // Commands of the help menu and the keys that have no button.
 inline constexpr int kHelpContentsCommand = 32771;
@@ -34,6 +37,7 @@ inline constexpr int kNothingECommand = 32772;
 inline constexpr int kNothingGCommand = 32773;
 inline constexpr int kAboutCommand = 57664;
 inline constexpr int kStatisticsCommand = 32774;
+inline constexpr int kNetworkCommand = 32775;
 
 class CTarkoDlg : public GameWindow,
                   public BoardView,
@@ -63,6 +67,12 @@ public:
     void ShowAbout();
     /// The Statistics window over the record of games.
     void ShowStatistics();
+    /// The Network Game box: open a table here or join one.
+    void ShowNetworkGame();
+    /// The window's part in a game at a table (made when first asked for).
+    NetworkPlay& network();
+    /// The Network Game box while it is open; null otherwise.
+    NetworkDialog* networkDialog() const { return networkDialog_; }
     void MinimizeWindow();
     void ExitGame();
     /// Saves the game in progress as it stands, for the program's end.
@@ -106,6 +116,7 @@ public:
     void MoveWindow(std::int32_t left, std::int32_t top) override;
     // GameEvents: a person's pick of a marble that cannot move is answered with a warning.
     void Refused(const Input& input, Refusal reason) override;
+    void Won(int seat) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -146,6 +157,21 @@ private:
     void UseLanguage(const QString& choice);
     /// Draws the buttons' captions in the language in use and repaints the buttons.
     void Recaption();
+    // A game at a table (network_window.cpp).
+    /// Whether a game at a table is played here now, and whether this window is its host.
+    bool AtTable() const { return network_ && network_->playing(); }
+    bool TableGuest() const { return AtTable() && network_->role() == NetworkPlay::Role::Guest; }
+    void TableBegun();
+    void TableEnded(const std::optional<SavedGame>& kept);
+    /// A tick of the game's timers; a roll at a table waits for the face its die round agrees.
+    void Tick(int id);
+    void RollWhenFaceReady();
+    /// Says `text` in a box that leaves the keyboard on the board and the play going.
+    void SayAside(const QString& text);
+    /// New Game and the options at a table: the host's only.
+    bool RefusedAtTable();
+    void NewTableGame();
+    void LookAtTable();
 
     SettingsStore& store_;
     // Games are written on the writer's own thread, once they have ended.
@@ -154,9 +180,13 @@ private:
     // Before the game too, which tells it of every move.
     MoveAnnouncer announcer_{*this};
     WindowPacer pacer_;
+    // The die the game rolls: the window's own, or a table's agreed faces.
+    SuppliedFaces tableFaces_;
+    SwitchedDie die_{pacer_.die()};
     // Before the game, whose texts they word.
     Translation translation_;
     TranslatedWording wording_;
+    TableWording tableWording_{wording_};
     Game game_;
     GameSummary summary_;
     BoardSurface surface_;
@@ -164,6 +194,13 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;  // made on first need: the audio system is slow to open
     std::unique_ptr<HelpViewer> help_;
     QPointer<QWidget> saveFailureBox_;
+    std::unique_ptr<NetworkPlay> network_;
+    std::array<std::unique_ptr<TableSeat>, kSeatCount> tableSeats_;
+    NetworkDialog* networkDialog_ = nullptr;
+    QTimer tableLook_;             // once a second at a table: who has gone, who is back
+    bool rollWaiting_ = false;     // a roll's tick waits for its face
+    bool tableWon_ = false;        // a seat has won a game at the table
+    bool showingWaiting_ = false;  // the status line says whom the table waits for
 };
 
 }  // namespace tarko

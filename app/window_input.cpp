@@ -19,7 +19,7 @@ struct Accelerator {
 };
 
 // Every key reaches its command whatever has the focus, enabled button or not.
-const std::array<Accelerator, 11> kAccelerators{{
+const std::array<Accelerator, 12> kAccelerators{{
     {Qt::CTRL | Qt::Key_A, kAboutCommand},
     {Qt::CTRL | Qt::Key_E, kNothingECommand},
     {Qt::CTRL | Qt::Key_G, kNothingGCommand},
@@ -29,6 +29,7 @@ const std::array<Accelerator, 11> kAccelerators{{
     {Qt::CTRL | Qt::Key_O, kOptionsId},
     {Qt::CTRL | Qt::Key_R, kRollDieId},
     {Qt::CTRL | Qt::Key_S, kStatisticsCommand},
+    {Qt::CTRL | Qt::Key_T, kNetworkCommand},
     {QKeyCombination(Qt::Key_F1), kHelpContentsCommand},
     {Qt::ALT | Qt::Key_X, kExitId},
 }};

@@ -23,6 +23,9 @@ WindowPacer::WindowPacer(std::function<void(int)> onTick)
     : onTick_(std::move(onTick)), die_(CalendarSecond) {}
 
 void WindowPacer::StartTimer(TimerId id, int milliseconds) {
+    if (onStarted) {
+        onStarted(id);
+    }
     const int index = TimerIndex(id);
     if (index >= 0 && index < kTimerCount) {
         timers_[static_cast<std::size_t>(index)].start(milliseconds, Qt::PreciseTimer, this);

@@ -22,6 +22,8 @@ public:
     void SetClock(Clock& clock) { clock_ = &clock; }
     /// The local die: each roll seeded by the calendar second.
     DieSource& die() { return die_; }
+    /// Told of every timer started, before it runs.
+    std::function<void(TimerId)> onStarted;
     /// Whether timer `id` is pending, and the tick count at which it was due when last started.
     bool IsPending(TimerId id) const;
     std::uint32_t DeadlineOf(TimerId id) const;

@@ -167,6 +167,20 @@ void Game::SetStatus(const Words& words) {
     Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
 }
 
+void Game::SayOnStatusLine(const std::string& text) {
+    state_.statusText = text;
+    Show(&BoardView::ShowStatusText, state_.statusText);
+    Tell(&GameEvents::StatusChanged, std::string_view(state_.statusText));
+}
+
+void Game::Give(const Input& input) {
+    if (personInputs_) {
+        personInputs_(input);
+    } else {
+        Apply(input);
+    }
+}
+
 void Game::Reword() {
     if (statusWords_) {
         SetStatus(*statusWords_);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,7 +108,7 @@ public:
     /// runs, and on Yes (or with no game) applies a new game with NewGameOptions().
     void OnNewGame();
     /// Roll Die: a person's roll, taken only while the Roll Die button is enabled.
-    void OnRollDie() { Apply(RollInput{}); }
+    void OnRollDie() { Give(RollInput{}); }
     /// A tick of timer 1 (welcome), 2 (roll, then the dispatch) or 3 (a computer seat's turn).
     void OnTimer(int id);
     /// A press picks one of the current seat's marbles while a pick is awaited; any other press
@@ -157,6 +158,14 @@ public:
     /// Adds a listener told of every step of the play; it must outlive the game or be removed.
     void AddListener(GameEvents& events);
     void RemoveListener(GameEvents& events);
+    /// Sends the rolls and picks of the person here to `route` in place of Apply (a game at a
+    /// table, where another machine may order them); none: applied here at once.
+    void RoutePersonInputs(std::function<void(const Input&)> route) {
+        personInputs_ = std::move(route);
+    }
+    /// Shows `text` on the status line until the game words it again (Reword words it back).
+    void SayOnStatusLine(const std::string& text);
+
     /// Hands seat `seat`'s decisions to `controller` (the person here unless set); it must
     /// outlive the game.
     void SetController(int seat, SeatController& controller);
@@ -172,6 +181,8 @@ private:
 
     // Each input, applied once Apply has found the game waiting for it.
     void StartNewGame(const Options& options);
+    /// An input of the person here: applied, or sent where RoutePersonInputs said.
+    void Give(const Input& input);
     void RollRequested();
     void TakePick(int b);
     void ApplyChosenOptions(const OptionsInput& input);
@@ -257,6 +268,7 @@ private:
     GameState state_;
     std::vector<GameEvents*> listeners_;
     PersonHere personHere_;
+    std::function<void(const Input&)> personInputs_;
     std::array<SeatController*, kSeatCount> controllers_{};
     std::int32_t dragging_ = 0;
     bool keyboardPicking_ = false;  // the keys were used to play since the last press on the board

@@ -66,7 +66,7 @@ void Game::OnPickChosen() {
         SetPickHighlight(candidates.front());  // a marble is moved only once it has been shown
         return;
     }
-    Apply(PickInput{state_.pickHighlight});
+    Give(PickInput{state_.pickHighlight});
 }
 
 void Game::OfferFirstPick() {

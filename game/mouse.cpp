@@ -15,7 +15,7 @@ void Game::OnLButtonDown(Point point) {
         for (int k = 0; k < kMarblesPerSeat; ++k) {
             const int b = seat * kMarblesPerSeat + k;
             if (board.marbles[b].hole.Contains(point.x, point.y)) {
-                Apply(PickInput{b});
+                Give(PickInput{b});
                 return;
             }
         }

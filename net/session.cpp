@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "rules/moves.h"
+
 namespace tarko::net {
 
 namespace {
@@ -218,9 +220,12 @@ std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
             table_.Check(kHost, seat, input, game_.state(), centerQuestionOpen_)) {
         return refusal;
     }
+    if (OrderBeforeMove(kHost, seat, input)) {
+        return std::nullopt;
+    }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!game_.Apply(input)) {
+    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
         return FromGame(lastRefusal_.value_or(Refusal::NotNow));
     }
     order_.Give();
@@ -234,14 +239,54 @@ void Session::Order(MachineId sender, int seat, const Input& input) {
         RefuseTo(sender, *refusal);
         return;
     }
+    if (OrderBeforeMove(sender, seat, input)) {
+        return;
+    }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!game_.Apply(input)) {
+    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
         RefuseTo(sender, FromGame(lastRefusal_.value_or(Refusal::NotNow)));
         return;
     }
     order_.Give();
     link_.Send(kEveryone, Ordered{order, sender, seat, input});
+}
+
+bool Session::OrderBeforeMove(MachineId sender, int seat, const Input& input) {
+    // A pick's move may ask its person for the center hole, whose answer can come only once
+    // every machine has the pick: it goes out first, then is played here.
+    const auto* pick = std::get_if<PickInput>(&input);
+    const GameState& state = game_.state();
+    if (pick == nullptr || pick->marble < 0 || pick->marble >= kMarbleCount ||
+        state.awaitingPick != 1 ||
+        FindDestination(state.board, pick->marble, state.dieValue).IsEmpty()) {
+        return false;
+    }
+    link_.Send(kEveryone, Ordered{order_.Give(), sender, seat, input});
+    game_.Apply(input);
+    return true;
+}
+
+void Session::CenterQuestion(int /*seat*/) {
+    centerQuestionOpen_ = self_ == kHost;
+    centerAnswer_.reset();
+}
+
+std::optional<bool> Session::TakeCenterAnswer() {
+    const std::optional<bool> answer = centerAnswer_;
+    centerAnswer_.reset();
+    return answer;
+}
+
+bool Session::KeepCenterAnswer(const Input& input) {
+    const auto* answer = std::get_if<CenterHoleInput>(&input);
+    if (answer == nullptr) {
+        return false;
+    }
+    // The game takes the answer from its seat's controller, which waits for it here.
+    centerQuestionOpen_ = false;
+    centerAnswer_ = answer->takesCenter;
+    return true;
 }
 
 void Session::RefuseTo(MachineId machine, NetRefusal reason) {
@@ -290,7 +335,8 @@ void Session::Receive(MachineId from, const Message& message) {
                            HandOverAt(ordered.roll, *handOver);
                            return;
                        }
-                       if (!order_.Accept(ordered.order) || !game_.Apply(ordered.input)) {
+                       if (!order_.Accept(ordered.order) ||
+                           (!KeepCenterAnswer(ordered.input) && !game_.Apply(ordered.input))) {
                            ++tally_.mismatches;  // the next digest sets it right
                        }
                    },

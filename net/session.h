@@ -78,6 +78,12 @@ public:
     /// host. Returns the refusal when the host refuses its own person's input.
     std::optional<NetRefusal> Give(int seat, const Input& input);
 
+    /// The game asks the person playing `seat` whether a marble goes to the center hole (the host
+    /// takes the answer from then on). The answer travels ordered, as a CenterHoleInput, to every
+    /// machine; TakeCenterAnswer hands it over once it is here, to be given to the game.
+    void CenterQuestion(int seat);
+    std::optional<bool> TakeCenterAnswer();
+
     /// A message that arrived from `from` (a guest hears only the host, 0).
     void Receive(MachineId from, const Message& message);
 
@@ -150,6 +156,10 @@ private:
     void RevealWhenDue();
     void FinishRoundWhenDue();
     void Order(MachineId sender, int seat, const Input& input);
+    /// Orders a pick that the game takes before playing it; false for any other input.
+    bool OrderBeforeMove(MachineId sender, int seat, const Input& input);
+    /// Keeps the answer of `input` when it is one to the center hole's question; false otherwise.
+    bool KeepCenterAnswer(const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);
     void CompareHash(MachineId from, const StateHash& hash);
     void HandOverSeats(MachineId machine, bool toComputer);
@@ -164,6 +174,7 @@ private:
     SuppliedFaces& faces_;
     InputOrder order_;
     bool centerQuestionOpen_ = false;
+    std::optional<bool> centerAnswer_;
     std::optional<Refusal> lastRefusal_;
 
     std::uint64_t roll_ = 0;  // the roll under way, counted from 1; 0 before the first

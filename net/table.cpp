@@ -62,9 +62,9 @@ Table::Table(const Seats& seats) : seats_(seats) {}
 
 std::vector<MachineId> Table::PlayingMachines() const {
     std::vector<MachineId> machines;
-    for (int seat = 0; seat < seats_.playerCount; ++seat) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
         const MachineId machine = seats_.seats[seat].machine;
-        if (machine != kNoMachine &&
+        if (SeatPlays(seat, seats_.playerCount) && machine != kNoMachine &&
             std::find(machines.begin(), machines.end(), machine) == machines.end()) {
             machines.push_back(machine);
         }

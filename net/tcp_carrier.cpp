@@ -7,6 +7,8 @@
 
 #include "net/die_round.h"
 #include "net/join_code.h"
+#include "rules/board.h"
+#include "rules/skills.h"
 
 namespace tarko::net {
 
@@ -54,8 +56,8 @@ void TcpHost::Close(const std::string& reason) {
 }
 
 bool TcpHost::Full() const {
-    for (int seat = 0; seat < seats_.playerCount; ++seat) {
-        if (seats_.seats[seat].open) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (SeatPlays(seat, seats_.playerCount) && seats_.seats[seat].open) {
             return false;
         }
     }
@@ -165,8 +167,8 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         return;
     }
     std::vector<int> open;
-    for (int seat = 0; seat < seats_.playerCount; ++seat) {
-        if (seats_.seats[seat].open) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (SeatPlays(seat, seats_.playerCount) && seats_.seats[seat].open) {
             open.push_back(seat);
         }
     }
@@ -195,6 +197,28 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
     if (onJoined) {
         onJoined(connection.machine);
     }
+}
+
+const Seats& TcpHost::Begin() {
+    for (SeatInfo& seat : seats_.seats) {
+        if (seat.open) {
+            seat.open = false;
+            seat.machine = kNoMachine;
+            seat.skill = static_cast<std::int32_t>(Skill::Classic);
+        }
+    }
+    Send(kEveryone, seats_);
+    GamesBegun();
+    return seats_;
+}
+
+std::string TcpHost::MachineName(MachineId machine) const {
+    for (const auto& [socket, connection] : connections_) {
+        if (connection->machine == machine) {
+            return connection->name;
+        }
+    }
+    return {};
 }
 
 void TcpHost::SendTo(Connection& connection, const Message& message) {

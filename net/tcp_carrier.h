@@ -45,6 +45,11 @@ public:
     /// watches) is welcomed to games under way, which reach it as a snapshot. Before, a machine
     /// back for its seats waits for the games to begin as any other.
     void GamesBegun() { underway_ = true; }
+    /// The games begin: the seats nobody has taken go to the computer at Classic skill, and every
+    /// machine is told the seats as they now stand (no open seat is left to take).
+    const Seats& Begin();
+    /// The name `machine` joined under, empty when it is not connected.
+    std::string MachineName(MachineId machine) const;
 
     void Send(MachineId to, const Message& message) override;
     void SendToOthers(MachineId except, const Message& message) override;

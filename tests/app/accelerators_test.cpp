@@ -26,7 +26,8 @@ enum class Effect {
     Options,
     HelpFailed,
     Exit,
-    Statistics
+    Statistics,
+    Network
 };
 
 struct KeyCase {
@@ -45,6 +46,7 @@ const KeyCase kKeys[] = {
     {"CtrlN", Qt::Key_N, Qt::ControlModifier, Effect::NewGame},
     {"CtrlO", Qt::Key_O, Qt::ControlModifier, Effect::Options},
     {"CtrlS", Qt::Key_S, Qt::ControlModifier, Effect::Statistics},
+    {"CtrlT", Qt::Key_T, Qt::ControlModifier, Effect::Network},
     {"F1", Qt::Key_F1, Qt::NoModifier, Effect::HelpFailed},
     {"AltX", Qt::Key_X, Qt::AltModifier, Effect::Exit},
 };
@@ -100,7 +102,8 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
     const auto record = [&opened](QWidget* widget) { opened.Record(widget); };
     testing::Pending pending;
     if (key.effect == Effect::About || key.effect == Effect::Options ||
-        key.effect == Effect::HelpFailed || key.effect == Effect::Statistics) {
+        key.effect == Effect::HelpFailed || key.effect == Effect::Statistics ||
+        key.effect == Effect::Network) {
         pending = WhenModal(record);
     } else if (key.effect == Effect::HelpMenu) {
         pending = WhenPopup(record);
@@ -122,11 +125,16 @@ TEST_P(Accelerator, ReachesItsCommandFromAnyButton) {
         case Effect::Statistics:
             EXPECT_EQ(opened.seen, "Tarko Statistics");
             break;
+        case Effect::Network:
+            EXPECT_EQ(opened.seen, "Network Game");
+            break;
         case Effect::HelpFailed:
             EXPECT_EQ(opened.seen, "Failed to launch help.");
             break;
         case Effect::HelpMenu:
-            EXPECT_EQ(opened.seen, "Help contents\tF1|&About\tCtrl+A|&Statistics\tCtrl+S|");
+            EXPECT_EQ(opened.seen,
+                      "Help contents\tF1|&About\tCtrl+A|&Statistics\tCtrl+S|"
+                      "&Network game\tCtrl+T|");
             // At the Help button's right edge plus 5, level with its top.
             EXPECT_EQ(opened.menuAt, window().mapToGlobal(QPoint(149 + 5, 212)));
             break;

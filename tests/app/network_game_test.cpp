@@ -1,0 +1,257 @@
+// Two windows of one process at a table on 127.0.0.1: the Network Game box opens and joins it,
+// the game is played in lockstep with the keys, and a guest keeps the game when the host leaves.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <map>
+
+#include "app/network_dialog.h"
+#include "app_fixture.h"
+#include "net/join_code.h"
+#include "net/table.h"
+
+namespace tarko {
+namespace {
+
+using testing::SettingsFile;
+using testing::WhenModal;
+
+// Quick pace, two players: seats 1 and 3 (0 and 2), both persons.
+constexpr const char* kTwoPersons = "[tarko]\nnump=2\npace=1\nhum0=1\nhum2=1\nsound=0\n";
+constexpr int kWaitMs = 10000;  // the most any one step of the table is waited for
+
+/// A free port on 127.0.0.1 for a table.
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+/// A window over its own settings, shown, with tables kept to 127.0.0.1.
+struct Machine {
+    explicit Machine(const char* settings) : file(settings), store(file.Reopen()) {
+        window = std::make_unique<CTarkoDlg>(*store);
+        window->network().KeepToThisComputer();
+        window->show();
+    }
+    ~Machine() { window.reset(); }
+    NetworkPlay& play() { return window->network(); }
+    const GameState& state() { return window->game().state(); }
+    SettingsFile file;
+    std::unique_ptr<QtSettingsStore> store;
+    std::unique_ptr<CTarkoDlg> window;
+};
+
+/// The texts of the message boxes shown (modal or not), each closed once read.
+class Boxes {
+public:
+    Boxes() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start();
+    }
+    QStringList texts;
+
+private:
+    void Look() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box != nullptr && box->isVisible()) {
+                texts << box->text();
+                // A question is answered No: the center hole is passed by.
+                QAbstractButton* button = box->button(QMessageBox::No);
+                (button != nullptr ? button : box->button(QMessageBox::Ok))->click();
+            }
+        }
+    }
+    QTimer timer_;
+};
+
+net::Seats TwoSeats() {
+    net::Seats seats;
+    seats.playerCount = 2;
+    seats.seats[0] = {net::kHost, false, "Ann", 1};
+    seats.seats[2] = {net::kNoMachine, true, "Tavin", 1};
+    return seats;
+}
+
+/// The host opens a two-player table, the guest takes its seat 3 and the host starts.
+void Seat(Machine& host, Machine& guest, quint16 port) {
+    QString error;
+    ASSERT_TRUE(host.play().Open(TwoSeats(), port, error)) << error.toStdString();
+    guest.play().Join(QStringLiteral("127.0.0.1"), port, host.play().code().toStdString(), "bee",
+                      {"Bea"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return guest.play().joining() == NetworkPlay::Joining::Seated; }, kWaitMs));
+    host.play().Start(host.window->game().NewGameOptions());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return guest.play().playing() && guest.state().gameInProgress == 1; }, kWaitMs));
+}
+
+std::string DigestOf(Machine& machine) {
+    const std::optional<SavedGame> game = machine.window->game().CaptureGame();
+    return game ? net::ToHex(net::StateDigest(*game)) : std::string();
+}
+
+/// Plays `turns` turn boundaries with Roll Die and the keys of whichever window's person is to
+/// play: once each turn, as a person waits to see the roll or the move before going on.
+void PlayTurns(Machine& host, Machine& guest, std::int64_t turns) {
+    std::map<Machine*, std::int64_t> doneAt;
+    const auto playOn = [&] {
+        for (Machine* machine : {&host, &guest}) {
+            const GameState& state = machine->state();
+            const std::int64_t turn = machine->play().session()->tally().turns;
+            if (!machine->play().PlaysHere(state.currentSeat) || doneAt[machine] == turn) {
+                continue;
+            }
+            if (state.rollDieEnabled == 1) {
+                doneAt[machine] = turn;
+                machine->window->Command(kRollDieId);
+            } else if (state.awaitingPick == 1) {
+                doneAt[machine] = turn;
+                QTest::keyClick(machine->window.get(), Qt::Key_Right);   // offers a marble
+                QTest::keyClick(machine->window.get(), Qt::Key_Return);  // moves it
+            }
+        }
+        return host.play().session()->tally().turns >= turns;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(playOn, kWaitMs * 6));
+    // The guest reaches the same boundary, then both show the same game.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return guest.play().session()->tally().turns >= host.play().session()->tally().turns;
+        },
+        kWaitMs));
+}
+
+TEST(NetworkGameTest, TheBoxesOpenAndJoinATableAndAWrongCodeIsRefused) {
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    const quint16 port = FreePort();
+    QString code;
+    QString atTable;
+    QString refused;
+    QString seated;
+    auto hostBox = WhenModal([&](QWidget* widget) {
+        auto* box = dynamic_cast<NetworkDialog*>(widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Network Game");
+        box->hostPort()->setValue(port);
+        box->openButton()->click();
+        code = box->codeLabel()->text();
+        auto guestBox = testing::WhenShown(
+            [box] {
+                QWidget* modal = QApplication::activeModalWidget();
+                return modal != box ? modal : nullptr;
+            },
+            [&](QWidget* other) {
+                auto* join = dynamic_cast<NetworkDialog*>(other);
+                ASSERT_NE(join, nullptr);
+                join->tabs()->setCurrentIndex(1);
+                join->address()->setText(QStringLiteral("127.0.0.1"));
+                join->machineName()->setText(QStringLiteral("bee"));
+                join->takenName(0)->setText(QStringLiteral("Bea"));
+                join->joinPort()->setValue(port);
+                // A well-formed code that is not the table's.
+                const std::string right = host.play().code().toStdString();
+                join->joinCode()->setText(right == "AAAAAA" ? "BBBBBB" : "AAAAAA");
+                join->joinButton()->click();
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return guest.play().joining() == NetworkPlay::Joining::Failed; },
+                    kWaitMs));
+                refused = join->joinState()->text();
+                join->joinCode()->setText(host.play().code().toLower());
+                join->joinButton()->click();
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return guest.play().joining() == NetworkPlay::Joining::Seated; },
+                    kWaitMs));
+                seated = join->joinState()->text();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return box->atTable()->count() == 2; }, kWaitMs));
+                atTable = box->atTable()->item(1)->text();
+                join->reject();
+            });
+        guest.window->Command(kNetworkCommand);
+        box->reject();
+    });
+    host.window->Command(kNetworkCommand);
+    EXPECT_TRUE(code.startsWith("Join code: ")) << code.toStdString();
+    EXPECT_EQ(refused, "Could not connect to 127.0.0.1: The join code is not right.");
+    EXPECT_EQ(seated, "At the table. Waiting for the host to start the game.");
+    EXPECT_EQ(atTable, "bee plays Bea") << atTable.toStdString();
+    EXPECT_FALSE(guest.window->networkDialog());
+}
+
+TEST(NetworkGameTest, TwoWindowsPlayInLockstepAndOnlyTheHostBeginsAGame) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    Seat(host, guest, FreePort());
+    // Every seat as the host ordered it, the guest's seat 3 included.
+    for (Machine* machine : {&host, &guest}) {
+        EXPECT_EQ(machine->state().settings.playerName[0], "Ann");
+        EXPECT_EQ(machine->state().settings.playerName[2], "Bea");
+        EXPECT_EQ(machine->state().settings.isHuman[2], 1);
+    }
+    EXPECT_EQ(host.state().statusText, "Ann's turn, at this computer.");
+    EXPECT_EQ(guest.state().statusText, "Ann's turn, at another computer.");
+    // The guest's keys do nothing for the host's seat.
+    guest.window->Command(kRollDieId);
+    QApplication::processEvents();
+    EXPECT_EQ(host.state().rollDieEnabled, 1);
+
+    PlayTurns(host, guest, 8);
+    EXPECT_EQ(DigestOf(host), DigestOf(guest));
+    EXPECT_EQ(host.play().session()->tally().mismatches, 0);
+    EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
+
+    const std::string before = DigestOf(guest);
+    boxes.texts.clear();
+    guest.window->Command(kNewGameId);
+    guest.window->Command(kOptionsId);
+    EXPECT_EQ(boxes.texts,
+              QStringList(2,
+                          "Only the host can start a new game or change the options during a "
+                          "network game."));
+    EXPECT_EQ(DigestOf(guest), before);
+}
+
+TEST(NetworkGameTest, TheGuestKeepsTheGameWhenTheHostLeaves) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    Seat(host, guest, FreePort());
+    PlayTurns(host, guest, 3);
+    host.play().Close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !guest.play().playing(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(boxes.texts.front().startsWith("The connection to the table was lost."));
+    // The game goes on here: the host's seat is the computer's now, the guest's still a person's.
+    EXPECT_EQ(guest.state().gameInProgress, 1);
+    EXPECT_EQ(guest.state().settings.isHuman[0], 0);
+    EXPECT_EQ(guest.state().settings.isHuman[2], 1);
+    EXPECT_EQ(guest.state().settings.playerName[2], "Bea");
+}
+
+TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    auto guest = std::make_unique<Machine>(kTwoPersons);
+    Seat(host, *guest, FreePort());
+    PlayTurns(host, *guest, 2);
+    guest.reset();  // its connection ends with it
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return host.state().statusText.starts_with("Waiting for bee... "); }, kWaitMs));
+    EXPECT_TRUE(host.state().statusText.ends_with(" s"));
+    EXPECT_TRUE(host.play().playing());
+}
+
+}  // namespace
+}  // namespace tarko
