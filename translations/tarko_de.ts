@@ -262,6 +262,11 @@ Du kannst weiterspielen, aber wenn kein späteres Speichern gelingt, ist dieses 
         <comment>help menu</comment>
         <translation>&amp;Statistik</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>&amp;Netzwerkspiel</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,286 @@ Neues Spiel starten?</translation>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Dieser Platz wird von einem anderen Rechner gespielt.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Dieser Platz ist nicht am Zug.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>Darauf wartet das Spiel gerade nicht.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Diese Murmel kann nicht ziehen.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Nur der Gastgeber kann ein Spiel starten oder die Optionen ändern.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>Das Würfelgeheimnis passt nicht zu seiner Festlegung.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Kein Wurf wartet auf diese Würfelnachricht.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>Die Nachricht ist zu groß.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Das ist keine Nachricht dieses Spiels.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>Auf dem anderen Rechner läuft eine andere Version von Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>Der Beitrittscode stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>Der Tisch ist voll.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>Der andere Rechner hat zu lange nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Diese Würfelnachricht gehört zu einer früheren Würfelrunde.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Einen Tisch eröffnen</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Einem Tisch beitreten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Wähle, wer auf jedem Platz spielt, eröffne den Tisch und gib den anderen seinen Beitrittscode.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Anzahl der Spieler:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Ein Mensch hier</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Ein anderer Rechner</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Der Computer</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Platz %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Spielstärke:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tisch eröffnen</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>Am Tisch:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>Plätze, die niemand genommen hat, spielt der Computer mit der Spielstärke Klassisch.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Tische in diesem Netzwerk:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Kein Tisch gefunden. Tische werden gefunden, wenn avahi-daemon läuft; die Adresse kannst du immer eingeben.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Name dieses Computers:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Zu nehmende Plätze:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Name %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Nur zuschauen (keinen Platz nehmen)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>Der Tisch konnte auf Port %1 nicht eröffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>Der Beitrittscode besteht aus sechs Buchstaben und Ziffern.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, Port %2: %n freier Platz</numerusform>
+            <numerusform>%1, Port %2: %n freie Plätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Tisch schließen</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Beitrittscode: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>Der Tisch ist auf Port %1 eröffnet. Die anderen brauchen die Adresse dieses Computers, den Port und den Beitrittscode.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>Der Tisch wird im lokalen Netzwerk angekündigt.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>Der Tisch wird nicht angekündigt: Es läuft kein avahi-daemon. Die anderen können trotzdem die Adresse dieses Computers eingeben.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Tisch verlassen</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (dieser Computer)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 schaut zu</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 spielt %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbinde mit %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>Du sitzt am Tisch. Warten auf den Spielstart durch den Gastgeber.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Du schaust zu. Warten auf den Spielstart durch den Gastgeber.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Verbindung mit %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>Der Gastgeber hat den Tisch geschlossen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1 hat den Tisch verlassen.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 ist wieder am Tisch.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>Warten auf %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>Der Computer spielt jetzt für %1.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 spielt wieder mit.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>Die Verbindung zum Tisch ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>Das Spiel bleibt hier erhalten: Der Computer spielt die Plätze der anderen Computer, und du kannst weiterspielen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>%1 ist am Zug (dieser Rechner).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>%1 ist am Zug (anderer Rechner).</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Während eines Netzwerkspiels kann nur der Gastgeber ein neues Spiel starten oder die Optionen ändern.</translation>
     </message>
 </context>
 <context>

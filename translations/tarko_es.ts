@@ -262,6 +262,11 @@ Puedes seguir jugando, pero si no se logra guardar más adelante, esta partida n
         <comment>help menu</comment>
         <translation>&amp;Estadísticas</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>Partida en &amp;red</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,286 @@ Start a new game?</source>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Jugador</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Ese puesto lo juega otra máquina.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>No es el turno de ese puesto.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>La partida no está esperando eso.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Esa canica no puede moverse.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Solo el anfitrión puede empezar una partida o cambiar las opciones.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>El secreto del dado no coincide con su compromiso.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Ninguna tirada espera ese mensaje del dado.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>El mensaje es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Eso no es un mensaje de este juego.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>La otra máquina usa otra versión de Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>El código de acceso no es correcto.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>La mesa está llena.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>La otra máquina ha tardado demasiado en responder.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Ese mensaje del dado pertenece a una ronda anterior del dado.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partida en red</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Abrir una mesa</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Unirse a una mesa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Elige quién juega cada puesto, abre la mesa y da a los demás su código de acceso.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>N.º de jugadores:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Una persona aquí</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Otra máquina</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>El ordenador</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Puesto %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Abrir mesa</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>En la mesa:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>Los puestos que nadie ha ocupado los juega el ordenador en el nivel Clásico.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Mesas en esta red:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>No se ha encontrado ninguna mesa. Las mesas se encuentran cuando avahi-daemon está en marcha; siempre puedes escribir la dirección.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Código de acceso:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Nombre de este ordenador:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Puestos que ocupar:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Nombre %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Solo observar (sin ocupar puesto)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>No se pudo abrir la mesa en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>El código de acceso tiene seis letras y cifras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, puerto %2: %n puesto libre</numerusform>
+            <numerusform>%1, puerto %2: %n puestos libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Cerrar mesa</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Código de acceso: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>La mesa está abierta en el puerto %1. Los demás necesitan la dirección de este ordenador, el puerto y el código de acceso.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>La mesa se anuncia en la red local.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>La mesa no se anuncia: no hay ningún avahi-daemon en marcha. Los demás pueden escribir igualmente la dirección de este ordenador.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Dejar la mesa</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (este ordenador)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 observa</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 juega %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>En la mesa. Esperando a que el anfitrión empiece la partida.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Observando. Esperando a que el anfitrión empiece la partida.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>No se pudo conectar con %1: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>El anfitrión ha cerrado la mesa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Rechazado: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1 ha dejado la mesa.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 ha vuelto a la mesa.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>Esperando a %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>El ordenador juega ya por %1.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>Se ha perdido la conexión con la mesa.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>La partida se conserva aquí: el ordenador juega los puestos de los demás ordenadores y puedes seguir jugando.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>Turno de %1, en este ordenador.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>Turno de %1, en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Durante una partida en red, solo el anfitrión puede empezar una partida nueva o cambiar las opciones.</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@ Vous pouvez continuer à jouer, mais si aucun enregistrement ultérieur ne réus
         <comment>help menu</comment>
         <translation>&amp;Statistiques</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>Partie en &amp;réseau</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,286 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Joueur</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Cette place est jouée par une autre machine.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Ce n&apos;est pas au tour de cette place.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>La partie n&apos;attend pas cela.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Cette bille ne peut pas se déplacer.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Seul l&apos;hôte peut commencer une partie ou changer les options.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>Le secret du dé ne correspond pas à son engagement.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Aucun lancer n&apos;attend ce message de dé.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>Le message est trop grand.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Ce n&apos;est pas un message de ce jeu.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>L&apos;autre machine utilise une autre version de Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>Le code d&apos;accès n&apos;est pas le bon.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>La table est complète.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>L&apos;autre machine a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Ce message de dé appartient à un lancer précédent.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partie en réseau</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Ouvrir une table</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Rejoindre une table</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Choisissez qui joue à chaque place, ouvrez la table et donnez aux autres son code d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Nombre de joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Une personne ici</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Une autre machine</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>L&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Place %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Ouvrir la table</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>À la table&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>Les places que personne n&apos;a prises sont jouées par l&apos;ordinateur au niveau Classique.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Tables sur ce réseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Aucune table trouvée. Les tables sont trouvées quand avahi-daemon tourne&#xa0;; vous pouvez toujours saisir l&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code d&apos;accès&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Nom de cet ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Places à prendre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Nom %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Observer seulement (sans prendre de place)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>La table n&apos;a pas pu être ouverte sur le port %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>Le code d&apos;accès compte six lettres et chiffres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, port %2&#xa0;: %n place libre</numerusform>
+            <numerusform>%1, port %2&#xa0;: %n places libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Fermer la table</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Code d&apos;accès&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>La table est ouverte sur le port %1. Les autres ont besoin de l&apos;adresse de cet ordinateur, du port et du code d&apos;accès.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>La table est annoncée sur le réseau local.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>La table n&apos;est pas annoncée&#xa0;: avahi-daemon ne tourne pas. Les autres peuvent quand même saisir l&apos;adresse de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Quitter la table</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 observe</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 joue %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>À la table. En attente du lancement de la partie par l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Vous observez. En attente du lancement de la partie par l&apos;hôte.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Impossible de se connecter à %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>L&apos;hôte a fermé la table&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refusé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1 a quitté la table.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 est de retour à la table.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>En attente de %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>L&apos;ordinateur joue désormais pour %1.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 joue de nouveau.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>La connexion avec la table a été perdue.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>La partie est gardée ici&#xa0;: l&apos;ordinateur joue les places des autres ordinateurs, et vous pouvez continuer à jouer.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>Au tour de %1 (cet ordinateur).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>Au tour de %1 (autre ordinateur).</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Pendant une partie en réseau, seul l&apos;hôte peut commencer une nouvelle partie ou changer les options.</translation>
     </message>
 </context>
 <context>

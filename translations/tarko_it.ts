@@ -262,6 +262,11 @@ Puoi continuare a giocare, ma se nessun salvataggio successivo riesce, questa pa
         <comment>help menu</comment>
         <translation>&amp;Statistiche</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>&amp;Partita in rete</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,286 @@ Iniziare una nuova partita?</translation>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Giocatore</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Quel posto è giocato da un altro computer.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Non è il turno di quel posto.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>La partita non sta aspettando questo.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Quella biglia non può muovere.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Solo l&apos;host può iniziare una partita o cambiare le opzioni.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>Il segreto del dado non corrisponde al suo impegno.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Nessun lancio sta aspettando quel messaggio del dado.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>Il messaggio è troppo grande.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Non è un messaggio di questa partita.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>L&apos;altro computer usa un&apos;altra versione di Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>Il codice di accesso non è corretto.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>Il tavolo è al completo.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>L&apos;altro computer ha impiegato troppo tempo a rispondere.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Quel messaggio del dado appartiene a un giro di lancio precedente.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partita in rete</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Apri un tavolo</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Unisciti a un tavolo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Scegli chi gioca in ogni posto, apri il tavolo e dai agli altri il suo codice di accesso.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Numero di giocatori:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Una persona qui</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Un&apos;altra macchina</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Il computer</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Posto %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Apri il tavolo</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>Al tavolo:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>I posti che nessuno ha preso sono giocati dal computer a livello Classico.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Tavoli in questa rete:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Nessun tavolo trovato. I tavoli si trovano quando avahi-daemon è in esecuzione; puoi sempre digitare l&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Codice di accesso:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Nome di questo computer:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Posti da prendere:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Nome %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Guarda soltanto (senza prendere posti)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>Impossibile aprire il tavolo sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>Il codice di accesso ha sei caratteri, lettere e cifre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, porta %2: %n posto libero</numerusform>
+            <numerusform>%1, porta %2: %n posti liberi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Chiudi il tavolo</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Codice di accesso: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>Il tavolo è aperto sulla porta %1. Agli altri servono l&apos;indirizzo di questo computer, la porta e il codice di accesso.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>Il tavolo è annunciato sulla rete locale.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>Il tavolo non è annunciato: avahi-daemon non è in esecuzione. Gli altri possono comunque digitare l&apos;indirizzo di questo computer.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Lascia il tavolo</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (questo computer)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 guarda</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 gioca come %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connessione a %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>Al tavolo. In attesa che l&apos;host avvii la partita.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Stai guardando. In attesa che l&apos;host avvii la partita.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Impossibile connettersi a %1: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>L&apos;host ha chiuso il tavolo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1 ha lasciato il tavolo.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 è tornato al tavolo.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>In attesa di %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>Ora il computer gioca per %1.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 gioca di nuovo.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>La connessione al tavolo si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>La partita resta qui: il computer gioca i posti degli altri computer e puoi continuare a giocare.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>Tocca a %1 (questo computer).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>Tocca a %1 (altro computer).</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Durante una partita in rete solo l&apos;host può iniziare una nuova partita o cambiare le opzioni.</translation>
     </message>
 </context>
 <context>

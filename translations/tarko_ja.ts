@@ -262,6 +262,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>help menu</comment>
         <translation>統計(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>ネットワーク対戦(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,285 @@ Start a new game?</source>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>プレイヤー</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>その席は別のPCが受け持っています。</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>その席の番ではありません。</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>ゲームはそれを待っていません。</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>そのビー玉は動かせません。</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>ゲームを始めたりオプションを変えたりできるのはホストだけです。</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>サイコロの秘密の値が、先に約束した値と一致しません。</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>そのサイコロのメッセージを待っているサイコロ振りはありません。</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>メッセージが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>このゲームのメッセージではありません。</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>相手のPCでは別のバージョンのTarkoが動いています。</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>参加コードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>テーブルは満席です。</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>相手のPCの応答に時間がかかりすぎました。</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>そのサイコロのメッセージは、以前のサイコロ振りのものです。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>ネットワーク対戦</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>テーブルを開く</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>テーブルに参加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>各席で誰が遊ぶかを選んでテーブルを開き、ほかの人に参加コードを伝えてください。</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>プレイヤー数：</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>ここにいる人</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>別のPC</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>%1番席：</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>強さ：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート：</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>テーブルを開く</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>テーブルの参加者：</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>誰も着いていない席は、CPUが「ふつう」の強さで遊びます。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>このネットワークのテーブル：</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>テーブルが見つかりません。テーブルはavahi-daemonが動いているときに見つかります。アドレスはいつでも入力できます。</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>アドレス：</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>参加コード：</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>このPCの名前：</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>着く席の数：</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>名前%1：</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>観戦のみ（席に着かない）</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>ポート%1でテーブルを開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>参加コードは英字と数字の6文字です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1、ポート%2：空席 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>テーブルを閉じる</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>参加コード：%1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>テーブルをポート%1で開きました。ほかの人には、このPCのアドレス、ポート、参加コードが必要です。</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>テーブルはローカルネットワークに公開されています。</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>テーブルは公開されていません：avahi-daemonが動いていません。それでも、ほかの人はこのPCのアドレスを入力できます。</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>テーブルを離れる</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1（このPC）</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1は観戦中</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1でプレイ：%2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>%1に接続しています...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>テーブルに着きました。ホストがゲームを始めるのを待っています。</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>観戦中です。ホストがゲームを始めるのを待っています。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>%1に接続できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>ホストがテーブルを閉じました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>拒否されました：%1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1がテーブルを離れました。</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1がテーブルに戻りました。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>%1を待っています... %2 秒</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>CPUが%1の代わりに遊びます。</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1が再びプレイします。</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>テーブルとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>ゲームはこのPCに残ります：ほかのPCの席はCPUが遊ぶので、このまま続けられます。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>%1の番です（このPC）。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>%1の番です（別のPC）。</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>ネットワーク対戦中は、新しいゲームを始めたりオプションを変えたりできるのはホストだけです。</translation>
     </message>
 </context>
 <context>

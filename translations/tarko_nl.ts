@@ -262,6 +262,11 @@ Je kunt doorspelen, maar als geen enkele latere opslag lukt, komt dit spel niet 
         <comment>help menu</comment>
         <translation>&amp;Statistieken</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>&amp;Netwerkspel</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,286 @@ Een nieuw spel starten?</translation>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Speler</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Die plaats wordt door een andere computer gespeeld.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Die plaats is niet aan de beurt.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>Het spel wacht daar niet op.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Die knikker kan niet zetten.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Alleen de gastheer kan een spel starten of de opties wijzigen.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>Het geheim van de dobbelsteen klopt niet met wat eerder is vastgelegd.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Er wacht geen worp op dat dobbelsteenbericht.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>Het bericht is te groot.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Dat is geen bericht van dit spel.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>De andere computer draait een andere versie van Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>De toegangscode klopt niet.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>De tafel is vol.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>De andere computer deed er te lang over om te antwoorden.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Dat dobbelsteenbericht hoort bij een eerdere worpronde.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Netwerkspel</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Een tafel openen</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Aanschuiven bij een tafel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Kies wie elke plaats speelt, open de tafel en geef de anderen de toegangscode ervan.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Aantal spelers:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Iemand hier</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Een andere computer</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>De computer</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Plaats %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Tafel openen</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>Aan tafel:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>Plaatsen die niemand heeft genomen, speelt de computer op niveau Klassiek.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Tafels op dit netwerk:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Geen tafel gevonden. Tafels worden gevonden als avahi-daemon draait; je kunt het adres altijd intypen.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Toegangscode:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Naam van deze computer:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Te nemen plaatsen:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Naam %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Alleen meekijken (geen plaats nemen)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Aanschuiven</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>De tafel kon niet worden geopend op poort %1: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>De toegangscode bestaat uit zes letters en cijfers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, poort %2: %n vrije plaats</numerusform>
+            <numerusform>%1, poort %2: %n vrije plaatsen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Tafel sluiten</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Toegangscode: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>De tafel is open op poort %1. De anderen hebben het adres van deze computer, de poort en de toegangscode nodig.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>De tafel wordt op het lokale netwerk aangekondigd.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>De tafel wordt niet aangekondigd: avahi-daemon draait niet. De anderen kunnen het adres van deze computer nog steeds intypen.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Tafel verlaten</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (deze computer)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 kijkt mee</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 speelt voor %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbinden met %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>Aan tafel. Wachten tot de gastheer het spel start.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Je kijkt mee. Wachten tot de gastheer het spel start.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Kon geen verbinding maken met %1: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>De gastheer heeft de tafel gesloten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Geweigerd: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1 heeft de tafel verlaten.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 is terug aan tafel.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>Wachten op %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>De computer speelt nu voor %1.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 speelt weer mee.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>De verbinding met de tafel is verbroken.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>Het spel blijft hier bewaard: de computer speelt de plaatsen van de andere computers en je kunt doorspelen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>%1 is aan zet (deze computer).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>%1 is aan zet (andere computer).</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Alleen de gastheer kan tijdens een netwerkspel een nieuw spel starten of de opties wijzigen.</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@ Możesz grać dalej, ale jeśli żaden późniejszy zapis się nie powiedzie, ta
         <comment>help menu</comment>
         <translation>&amp;Statystyki</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>&amp;Gra sieciowa</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,287 @@ Rozpocząć nową grę?</translation>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Gracz</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Na tym miejscu gra inny komputer.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Teraz ruch ma inne miejsce.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>Gra teraz na to nie czeka.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Ta kulka nie może się ruszyć.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Tylko gospodarz może rozpocząć grę lub zmienić opcje.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>Sekret kostki nie zgadza się z jego zobowiązaniem.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Żaden rzut nie czeka na ten komunikat kostki.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>Komunikat jest za duży.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>To nie jest komunikat tej gry.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>Na drugim komputerze działa inna wersja Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>Kod dołączenia jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>Stolik jest pełny.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>Drugi komputer zbyt długo nie odpowiadał.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Ten komunikat kostki należy do wcześniejszej rundy kostki.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Gra sieciowa</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Otwórz stolik</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Dołącz do stolika</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Wybierz, kto gra na każdym miejscu, otwórz stolik i podaj pozostałym jego kod dołączenia.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Liczba graczy:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Osoba przy tym komputerze</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Inny komputer</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Miejsce %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Otwórz stolik</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>Przy stoliku:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>Na miejscach, których nikt nie zajął, gra komputer na poziomie Klasyczny.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Rozpocznij</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Stoliki w tej sieci:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Nie znaleziono stolika. Stoliki można znaleźć, gdy działa avahi-daemon; adres zawsze możesz wpisać sam.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adres:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Kod dołączenia:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Nazwa tego komputera:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Miejsca do zajęcia:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Imię %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Tylko obserwuj (bez zajmowania miejsca)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Dołącz</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>Nie udało się otworzyć stolika na porcie %1: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>Kod dołączenia składa się z sześciu liter i cyfr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, port %2: %n wolne miejsce</numerusform>
+            <numerusform>%1, port %2: %n wolne miejsca</numerusform>
+            <numerusform>%1, port %2: %n wolnych miejsc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Zamknij stolik</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Kod dołączenia: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>Stolik jest otwarty na porcie %1. Pozostali potrzebują adresu tego komputera, portu i kodu dołączenia.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>Stolik jest ogłaszany w sieci lokalnej.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>Stolik nie jest ogłaszany: nie działa avahi-daemon. Pozostali mogą jednak wpisać adres tego komputera.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Opuść stolik</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (ten komputer)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 obserwuje</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 gra jako %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Łączenie z %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>Jesteś przy stoliku. Czekasz, aż gospodarz rozpocznie grę.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Obserwujesz. Czekasz, aż gospodarz rozpocznie grę.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Nie udało się połączyć z %1: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>Gospodarz zamknął stolik: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Odrzucono: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>Komputer %1 opuścił stolik.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>Komputer %1 wrócił do stolika.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>Oczekiwanie na %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>Teraz za %1 gra komputer.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>Komputer %1 znów gra.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>Utracono połączenie ze stolikiem.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>Gra zostaje zachowana tutaj: komputer gra na miejscach pozostałych komputerów, a ty możesz grać dalej.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>Ruch gracza %1 (ten komputer).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>Ruch gracza %1 (inny komputer).</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Podczas gry sieciowej tylko gospodarz może rozpocząć nową grę lub zmienić opcje.</translation>
     </message>
 </context>
 <context>

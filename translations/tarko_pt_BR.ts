@@ -262,6 +262,11 @@ Você pode continuar jogando, mas, se nenhum salvamento posterior der certo, est
         <comment>help menu</comment>
         <translation>&amp;Estatísticas</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>&amp;Jogo em rede</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,286 @@ Começar um novo jogo?</translation>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Jogador</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>Esse lugar é jogado por outro computador.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Não é a vez desse lugar.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>O jogo não está esperando isso.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Essa bolinha não pode se mover.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Só o anfitrião pode começar um jogo ou mudar as opções.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>O segredo do dado não confere com o compromisso dele.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Nenhuma rolada está esperando essa mensagem do dado.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>A mensagem é grande demais.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Essa não é uma mensagem deste jogo.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>O outro computador roda outra versão do Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>O código de acesso não está correto.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>A mesa está cheia.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>O outro computador demorou demais para responder.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Essa mensagem do dado é de uma rodada anterior do dado.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Jogo em rede</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Abrir uma mesa</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Entrar numa mesa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Escolha quem joga em cada lugar, abra a mesa e passe aos outros o código de acesso dela.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Nº de jogadores:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Uma pessoa aqui</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Outro computador</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>O computador</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Lugar %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Abrir mesa</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>Na mesa:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>Os lugares que ninguém ocupou são jogados pelo computador no nível Clássico.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Mesas nesta rede:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Nenhuma mesa encontrada. As mesas são encontradas quando o avahi-daemon está rodando; você sempre pode digitar o endereço.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Endereço:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Código de acesso:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Nome deste computador:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Lugares a ocupar:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Nome %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Só assistir (sem ocupar lugar)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>Não foi possível abrir a mesa na porta %1: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>O código de acesso tem seis caracteres, entre letras e dígitos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, porta %2: %n lugar livre</numerusform>
+            <numerusform>%1, porta %2: %n lugares livres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Fechar mesa</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Código de acesso: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>A mesa está aberta na porta %1. Os outros precisam do endereço deste computador, da porta e do código de acesso.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>A mesa está anunciada na rede local.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>A mesa não está anunciada: o avahi-daemon não está rodando. Os outros ainda podem digitar o endereço deste computador.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Sair da mesa</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (este computador)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 assiste</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 joga por %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando a %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>Na mesa. Esperando o anfitrião começar o jogo.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Assistindo. Esperando o anfitrião começar o jogo.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Não foi possível conectar a %1: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>O anfitrião fechou a mesa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Recusado: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1 saiu da mesa.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 voltou à mesa.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>Esperando %1... %2 s</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>O computador joga por %1.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 joga de novo.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>A conexão com a mesa foi perdida.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>O jogo continua aqui: o computador joga nos lugares dos outros computadores, e você pode continuar jogando.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>Vez de %1, neste computador.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>Vez de %1, noutro computador.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Durante um jogo em rede, só o anfitrião pode começar um novo jogo ou mudar as opções.</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>help menu</comment>
         <translation>&amp;Статистика</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>Се&amp;тевая игра</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,287 @@ Start a new game?</source>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>Игрок</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>На этом месте играет другой компьютер.</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>Сейчас ходит не это место.</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>Игра сейчас этого не ждёт.</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>Этот шарик не может ходить.</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>Только хозяин стола может начать игру или изменить параметры.</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>Секрет кубика не совпадает с его обязательством.</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>Ни один бросок не ждёт этого сообщения кубика.</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>Сообщение слишком большое.</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>Это не сообщение этой игры.</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>На другом компьютере запущена другая версия Tarko.</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>Неверный код подключения.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>Стол заполнен.</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>Другой компьютер слишком долго не отвечал.</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>Это сообщение кубика относится к более раннему раунду кубика.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Сетевая игра</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Открыть стол</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>Присоединиться к столу</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>Нужно выбрать, кто играет на каждом месте, открыть стол и сообщить остальным его код подключения.</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Число игроков:</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>Человек за этим компьютером</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>Другой компьютер</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>Место %1:</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>Открыть стол</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>За столом:</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>На местах, которые никто не занял, играет компьютер на уровне «Обычный».</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>Столы в этой сети:</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>Ни одного стола не найдено. Столы находятся, когда запущен avahi-daemon; адрес всегда можно ввести вручную.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Код подключения:</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>Имя этого компьютера:</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>Сколько мест занять:</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>Имя %1:</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>Только наблюдать (не занимать место)</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Присоединиться</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>Не удалось открыть стол на порту %1: %2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>Код подключения состоит из шести букв и цифр.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1, порт %2: %n свободное место</numerusform>
+            <numerusform>%1, порт %2: %n свободных места</numerusform>
+            <numerusform>%1, порт %2: %n свободных мест</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>Закрыть стол</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Код подключения: %1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>Стол открыт на порту %1. Остальным нужны адрес этого компьютера, порт и код подключения.</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>Стол объявлен в локальной сети.</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>Стол не объявлен: avahi-daemon не запущен. Остальные всё равно могут ввести адрес этого компьютера.</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Покинуть стол</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1 (этот компьютер)</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1 наблюдает</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1 играет: %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Подключение к %1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>За столом. Ожидание, пока хозяин стола начнёт игру.</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>Наблюдение. Ожидание, пока хозяин стола начнёт игру.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Не удалось подключиться к %1: %2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>Хозяин закрыл стол: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Отклонено: %1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>Компьютер %1 покинул стол.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 снова за столом.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>Ожидание %1... %2 с</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>Теперь за %1 ходит компьютер.</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1 снова играет.</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>Связь со столом потеряна.</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>Игра сохраняется здесь: на местах других компьютеров играет компьютер, и можно играть дальше.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>Ходит %1 (этот компьютер).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>Ходит %1 (другой компьютер).</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>Во время сетевой игры только хозяин стола может начать новую игру или изменить параметры.</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@ You can play on, but unless a later save succeeds, this game will not come back 
         <comment>help menu</comment>
         <translation>统计(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Network game</source>
+        <comment>help menu</comment>
+        <translation>联网对战(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>Colour</name>
@@ -410,6 +415,285 @@ Start a new game?</source>
         <source>Player</source>
         <comment>the first seat&apos;s default name, shown until the player types a name of their own; the other seats&apos; default names are names and stay as they are</comment>
         <translation>玩家</translation>
+    </message>
+</context>
+<context>
+    <name>NetRefusal</name>
+    <message>
+        <source>That seat is played by another machine.</source>
+        <translation>该座位由另一台机器操作。</translation>
+    </message>
+    <message>
+        <source>It is not that seat&apos;s turn.</source>
+        <translation>现在没有轮到该座位。</translation>
+    </message>
+    <message>
+        <source>The game is not waiting for that.</source>
+        <translation>游戏当前并不在等待这一操作。</translation>
+    </message>
+    <message>
+        <source>That marble cannot move.</source>
+        <translation>这颗弹珠不能移动。</translation>
+    </message>
+    <message>
+        <source>Only the host can start a game or change the options.</source>
+        <translation>只有主机可以开始游戏或更改选项。</translation>
+    </message>
+    <message>
+        <source>The die secret does not match its commitment.</source>
+        <translation>骰子的秘密值与其承诺不符。</translation>
+    </message>
+    <message>
+        <source>No roll is waiting for that die message.</source>
+        <translation>没有哪次掷骰在等待该骰子消息。</translation>
+    </message>
+    <message>
+        <source>The message is too large.</source>
+        <translation>消息太大。</translation>
+    </message>
+    <message>
+        <source>That is not a message of this game.</source>
+        <translation>这不是本游戏的消息。</translation>
+    </message>
+    <message>
+        <source>The other machine runs another version of Tarko.</source>
+        <translation>对方机器运行的是另一个版本的 Tarko。</translation>
+    </message>
+    <message>
+        <source>The join code is not right.</source>
+        <translation>加入码不正确。</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>游戏桌已满。</translation>
+    </message>
+    <message>
+        <source>The other machine took too long to answer.</source>
+        <translation>对方机器太久没有应答。</translation>
+    </message>
+    <message>
+        <source>That die message belongs to an earlier die round.</source>
+        <translation>该骰子消息属于更早的一轮掷骰。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Network Game</source>
+        <translation>联网对战</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>开设游戏桌</translation>
+    </message>
+    <message>
+        <source>Join a table</source>
+        <translation>加入游戏桌</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Choose who plays each seat, open the table, and give the others its join code.</source>
+        <translation>选择每个座位由谁来玩，开设游戏桌，然后把加入码告诉其他人。</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>玩家人数：</translation>
+    </message>
+    <message>
+        <source>A person here</source>
+        <translation>这里的真人</translation>
+    </message>
+    <message>
+        <source>Another machine</source>
+        <translation>另一台机器</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Seat %1:</source>
+        <translation>座位%1：</translation>
+    </message>
+    <message>
+        <source>Skill:</source>
+        <translation>水平：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Open Table</source>
+        <translation>开设游戏桌</translation>
+    </message>
+    <message>
+        <source>At the table:</source>
+        <translation>游戏桌上：</translation>
+    </message>
+    <message>
+        <source>Seats nobody has taken are played by the computer at Classic skill.</source>
+        <translation>无人占用的座位由电脑以“经典”水平来玩。</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Tables on this network:</source>
+        <translation>此网络上的游戏桌：</translation>
+    </message>
+    <message>
+        <source>No table found. Tables are found when avahi-daemon runs; you can always type the address.</source>
+        <translation>未找到游戏桌。avahi-daemon 运行时才能找到游戏桌；你随时可以输入地址。</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>加入码：</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name:</source>
+        <translation>本机名称：</translation>
+    </message>
+    <message>
+        <source>Seats to take:</source>
+        <translation>要占用的座位数：</translation>
+    </message>
+    <message>
+        <source>Name %1:</source>
+        <translation>名字%1：</translation>
+    </message>
+    <message>
+        <source>Watch only (take no seat)</source>
+        <translation>仅观战（不占座位）</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>The table could not be opened on port %1: %2</source>
+        <translation>无法在端口%1上开设游戏桌：%2</translation>
+    </message>
+    <message>
+        <source>The join code has six letters and digits.</source>
+        <translation>加入码由六个字母和数字组成。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, port %2: %n open seat(s)</source>
+        <translation>
+            <numerusform>%1，端口%2：%n 个空座位</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Close Table</source>
+        <translation>关闭游戏桌</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>加入码：%1</translation>
+    </message>
+    <message>
+        <source>The table is open on port %1. The others need this computer&apos;s address, the port and the join code.</source>
+        <translation>游戏桌已在端口%1上开设。其他人需要本机的地址、端口和加入码。</translation>
+    </message>
+    <message>
+        <source>The table is announced on the local network.</source>
+        <translation>游戏桌已在局域网中公布。</translation>
+    </message>
+    <message>
+        <source>The table is not announced: no avahi-daemon runs. The others can still type this computer&apos;s address.</source>
+        <translation>游戏桌未公布：avahi-daemon 没有运行。其他人仍可输入本机的地址。</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>离开游戏桌</translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <translation>%1（本机）</translation>
+    </message>
+    <message>
+        <source>%1 watches</source>
+        <translation>%1在观战</translation>
+    </message>
+    <message>
+        <source>%1 plays %2</source>
+        <translation>%1上的玩家：%2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>正在连接%1...</translation>
+    </message>
+    <message>
+        <source>At the table. Waiting for the host to start the game.</source>
+        <translation>已在游戏桌上。正在等待主机开始游戏。</translation>
+    </message>
+    <message>
+        <source>Watching. Waiting for the host to start the game.</source>
+        <translation>正在观战。正在等待主机开始游戏。</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>无法连接%1：%2</translation>
+    </message>
+    <message>
+        <source>The host closed the table: %1</source>
+        <translation>主机关闭了游戏桌：%1</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Refused: %1</source>
+        <translation>已拒绝：%1</translation>
+    </message>
+    <message>
+        <source>%1 has left the table.</source>
+        <translation>%1已离开游戏桌。</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1已回到游戏桌。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1... %2 s</source>
+        <translation>等待%1...%2 秒</translation>
+    </message>
+    <message>
+        <source>The computer plays for %1 now.</source>
+        <translation>现由电脑接替%1。</translation>
+    </message>
+    <message>
+        <source>%1 plays again.</source>
+        <translation>%1重新接手。</translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation>与游戏桌的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
+        <translation>对局保留在本机：电脑接替其他机器的座位，你可以继续玩。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at this computer.</source>
+        <translation>轮到%1（在本机）。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn, at another computer.</source>
+        <translation>轮到%1（在其他机器）。</translation>
+    </message>
+    <message>
+        <source>Only the host can start a new game or change the options during a network game.</source>
+        <translation>联网对战期间，只有主机可以开始新游戏或更改选项。</translation>
     </message>
 </context>
 <context>
