@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """A hostile machine at a tarko-sim table on 127.0.0.1.
 
-It takes seat 1 of a two-seat table and plays its part in every die round honestly, while it
-tries each thing a machine must not do: an illegal pick, a pick for another's seat, an input out
-of turn, a reveal that does not match its commitment, a reveal of a roll played already, text
-that is not a message, and, on connections of their own, a frame over the size limit, a wrong
+It takes the second seat in play (seat 2) of a two-player table and plays its part in every die
+round honestly, while it tries each thing a machine must not do: an illegal pick, a pick for
+another's seat, an input out of turn, a reveal that does not match its commitment, a reveal of a
+roll played already, text that is not a message, and, on connections of their own, a frame over the size limit, a wrong
 version, a wrong code, a silent handshake and a flood of connections. Each must be refused or
 closed with its reason while the host goes on serving; the host then finishes its games and
 exits 0.
@@ -39,6 +39,11 @@ def frame(payload: bytes) -> bytes:
 
 def message(**members) -> bytes:
     return frame(json.dumps(members).encode())
+
+
+def seat_plays(seat, players):
+    """Whether `seat` is in play with `players` players: two play seats 0 and 2."""
+    return {1: players >= 3, 3: players == 4}.get(seat, True)
 
 
 def hello(code=CODE, version=VERSION, seats=("Mallory",)):
@@ -122,8 +127,8 @@ class Seat:
         elif kind == "closing":
             self.closing = m["reason"]
         elif kind == "seats":
-            self.players = sorted({s["machine"] for s in m["seats"][:m["players"]]
-                                   if s["machine"] >= 0})
+            playing = [s for n, s in enumerate(m["seats"]) if seat_plays(n, m["players"])]
+            self.players = sorted({s["machine"] for s in playing if s["machine"] >= 0})
         elif kind == "refused":
             self.refusals.put(m["reason"])
         elif kind == "commit":
@@ -194,11 +199,11 @@ def main():
         return 1
     results = []
     inputs = [
-        ("an illegal pick", dict(seat=1, input=dict(kind="pick", marble=5)),
+        ("an illegal pick", dict(seat=2, input=dict(kind="pick", marble=10)),
          ("not waiting", "not that seat's turn", "cannot move")),
         ("a pick for another's seat", dict(seat=0, input=dict(kind="pick", marble=0)),
          ("another machine",)),
-        ("an input out of turn", dict(seat=1, input=dict(kind="roll")),
+        ("an input out of turn", dict(seat=2, input=dict(kind="roll")),
          ("not that seat's turn", "not waiting")),
         ("a new game from a guest", dict(seat=-1, input=dict(
             kind="new", options=dict(players=2, names=["a", "b", "c", "d"], humans=[0] * 4,

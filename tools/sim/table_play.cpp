@@ -49,6 +49,7 @@
 #include "net/join_code.h"
 #include "net/net_simulation.h"
 #include "net/tcp_carrier.h"
+#include "rules/board.h"
 #include "tools/sim/table_find.h"
 
 namespace tarko::sim {
@@ -278,12 +279,14 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken,
 int Host(const TableLine& line) {
     net::Seats seats;
     seats.playerCount = line.players;
+    int opened = 0;  // the first seats in play after the host's are open, one per guest
     for (int seat = 0; seat < kSeatCount; ++seat) {
         net::SeatInfo& info = seats.seats[seat];
         info.skill = line.skills[seat];
         info.name = std::string(kDefaultNames[seat]);
         info.machine = seat == 0 ? net::kHost : net::kNoMachine;
-        info.open = seat > 0 && seat <= line.guests;
+        info.open = seat > 0 && SeatPlays(seat, line.players) && opened < line.guests;
+        opened += info.open ? 1 : 0;
     }
     const std::string code = line.code.empty() ? net::NewJoinCode() : line.code;
     // Made once every seat is taken; it outlives the carrier, whose callbacks reach it.
