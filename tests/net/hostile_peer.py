@@ -4,10 +4,10 @@
 It takes the second seat in play (seat 2) of a two-player table and plays its part in every die
 round honestly, while it tries each thing a machine must not do: an illegal pick, a pick for
 another's seat, an input out of turn, a reveal that does not match its commitment, a reveal of a
-roll played already, text that is not a message, and, on connections of their own, a frame over the size limit, a wrong
-version, a wrong code, a silent handshake and a flood of connections. Each must be refused or
-closed with its reason while the host goes on serving; the host then finishes its games and
-exits 0.
+roll played already, text that is not a message, and, on connections of their own, a frame over the
+size limit, a wrong version, a wrong code, a silent handshake and a flood of connections. Each must
+be refused or closed with its reason while the host goes on serving; the host then finishes its
+games and exits 0.
 
 With "withhold", it plays a few rolls and then keeps its reveals back: the host must tell it
 plainly that it kept the die waiting and close its connection, and take it back when it joins
