@@ -3,11 +3,10 @@
 // every machine prints the same summary line. The game's own waits stay instant; the network is
 // waited for in real time.
 //
-//   tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N] [--skill LIST]
-//             [--games N] [--grace SECONDS]
-//   tarko-sim --join HOST:PORT [--code CODE] [--name NAME] [--skill SKILL] [--games N]
-//             [--keep FILE]
-//   tarko-sim --watch HOST:PORT [--code CODE] [--games N]
+//   tarko-sim --host [ADDRESS:]PORT [--players P] [--guests N] [--skill LIST] [--games N]
+//             [--grace SECONDS]
+//   tarko-sim --join HOST:PORT [--name NAME] [--skill SKILL] [--games N] [--keep FILE]
+//   tarko-sim --watch HOST:PORT [--games N]
 //
 // A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone (one
 // that kept it waiting is told so and let go): the die rounds go on among the machines left, and
@@ -25,8 +24,9 @@
 // it stood at its last turn boundary to FILE, in the saved-game format, says so and exits with
 // status 4; the game can go on from that file with every seat played by the computer.
 //
-// The code may also come from the environment variable TARKO_JOIN_CODE; a host without one makes
-// one and shows it on standard error.
+// The join code comes from the environment variable TARKO_JOIN_CODE, never from the command line,
+// where every user of the machine could read it; a host without one makes one and shows it on
+// standard error.
 #include "tools/sim/table_play.h"
 
 #include <QCoreApplication>
@@ -146,8 +146,10 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
             where = true;
             ok = TakeAddress(value, line);
         } else if (flag == "--code") {
-            line.code = net::NormalizedCode(value);
-            ok = !line.code.empty();
+            std::fputs("tarko-sim: the join code is read from TARKO_JOIN_CODE, not from the command "
+                       "line, where other users could read it\n",
+                       stderr);
+            ok = false;
         } else if (flag == "--players") {
             const auto players = Number(value, 2, 4);
             ok = players.has_value();
@@ -534,16 +536,17 @@ int PlayAtTable(int argc, char** argv) {
     const std::optional<TableLine> line = ParseTableLine(argc, argv);
     if (!line) {
         std::fputs(
-            "usage: tarko-sim --host [ADDRESS:]PORT [--code CODE] [--players P] [--guests N]\n"
-            "                 [--skill LIST] [--games N] [--grace SECONDS]\n"
-            "       tarko-sim --join HOST:PORT --code CODE [--name NAME] [--skill SKILL]\n"
-            "                 [--games N] [--keep FILE]\n"
-            "       tarko-sim --watch HOST:PORT --code CODE [--games N]\n"
+            "usage: tarko-sim --host [ADDRESS:]PORT [--players P] [--guests N] [--skill LIST]\n"
+            "                 [--games N] [--grace SECONDS]\n"
+            "       tarko-sim --join HOST:PORT [--name NAME] [--skill SKILL] [--games N]\n"
+            "                 [--keep FILE]\n"
+            "       tarko-sim --watch HOST:PORT [--games N]\n"
             "       tarko-sim --find SECONDS\n"
             "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
             "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
             "  started again with the same --name and code, it gets them back\n"
-            "  the code may also be given in the environment variable TARKO_JOIN_CODE\n"
+            "  the join code is given in the environment variable TARKO_JOIN_CODE (a host\n"
+            "  without one makes one); a joining or watching machine needs it\n"
             "  a host announces its table on the local network (DNS-SD, through a running\n"
             "  avahi-daemon) until every seat is taken; --find lists the tables announced\n",
             stderr);
