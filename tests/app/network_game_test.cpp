@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <functional>
 #include <map>
 
 #include "app/network_dialog.h"
@@ -35,16 +38,37 @@ quint16 FreePort() {
     return probe.serverPort();
 }
 
-/// A window over its own settings, shown, with tables kept to 127.0.0.1.
+/// A window over its own settings and record of games, shown, with tables kept to 127.0.0.1.
 struct Machine {
     explicit Machine(const char* settings) : file(settings), store(file.Reopen()) {
-        window = std::make_unique<CTarkoDlg>(*store);
+        window = std::make_unique<CTarkoDlg>(*store, QString(), record.filePath("games.sqlite"));
         window->network().KeepToThisComputer();
         window->show();
     }
     ~Machine() { window.reset(); }
     NetworkPlay& play() { return window->network(); }
     const GameState& state() { return window->game().state(); }
+    /// The seats of the games recorded here, "seat:kind" each, in order.
+    QString RecordedSeats() {
+        QString seats;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(record.filePath("games.sqlite"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec("SELECT group_concat(seat || ':' || kind, ' ') FROM "
+                               "(SELECT seat, kind FROM seats ORDER BY game_id, seat)") &&
+                    query.next()) {
+                    seats = query.value(0).toString();
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return seats;
+    }
+    QTemporaryDir record;
     SettingsFile file;
     std::unique_ptr<QtSettingsStore> store;
     std::unique_ptr<CTarkoDlg> window;
@@ -251,6 +275,22 @@ TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
         [&] { return host.state().statusText.starts_with("Waiting for bee... "); }, kWaitMs));
     EXPECT_TRUE(host.state().statusText.ends_with(" s"));
     EXPECT_TRUE(host.play().playing());
+}
+
+TEST(NetworkGameTest, ASpectatorJoiningAfterTheStartSeesTheSameBoard) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    Machine watcher(kTwoPersons);
+    const quint16 port = FreePort();
+    Seat(host, guest, port);
+    PlayTurns(host, guest, 2);
+    watcher.play().Join(QStringLiteral("127.0.0.1"), port, host.play().code().toStdString(), "owl",
+                        {});
+    PlayTurns(host, guest, 4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return watcher.play().playing() && DigestOf(watcher) == DigestOf(host); }, kWaitMs));
+    EXPECT_EQ(watcher.state().settings.playerName[2], "Bea");
 }
 
 }  // namespace
