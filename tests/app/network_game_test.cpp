@@ -277,6 +277,50 @@ TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
     EXPECT_TRUE(host.play().playing());
 }
 
+// A guest that stays away past its grace: the computer plays its seat, and the abandoned game's
+// record names the other machine's seat as remote.
+TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndTheRecordKeepsItRemote) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    const quint16 port = FreePort();
+    Seat(host, guest, port);
+    host.play().session()->SetGrace(1000);
+    PlayTurns(host, guest, 2);
+    // The table's news as the host's status line shows it.
+    QStringList shown;
+    host.play().onStatus = [&, say = host.play().onStatus](const QString& text) {
+        say(text);
+        shown << QString::fromStdString(host.state().statusText);
+    };
+    // The host's person plays on while the guest's seat goes its way.
+    const auto playHostUntil = [&host](const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                if (host.state().rollDieEnabled == 1) {
+                    host.window->Command(kRollDieId);
+                } else if (host.state().awaitingPick == 1) {
+                    QTest::keyClick(host.window.get(), Qt::Key_Right);
+                    QTest::keyClick(host.window.get(), Qt::Key_Return);
+                }
+                return done();
+            },
+            kWaitMs * 3);
+    };
+    guest.play().Leave();
+    ASSERT_TRUE(playHostUntil([&] {
+        return shown.contains("The computer plays for bee now.") &&
+               host.state().settings.isHuman[2] == 0;
+    })) << shown.join('|').toStdString();
+    EXPECT_TRUE(host.play().session()->HandedOver(1));
+
+    // A new game ends the one under way: each window records its own person and the other's.
+    host.play().session()->Give(net::kNoSeat,
+                                AsSent(NewGameInput{host.window->game().NewGameOptions()}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.RecordedSeats().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(host.RecordedSeats(), "0:0 2:2");
+}
+
 TEST(NetworkGameTest, ASpectatorJoiningAfterTheStartSeesTheSameBoard) {
     Boxes boxes;
     Machine host(kTwoPersons);
