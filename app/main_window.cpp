@@ -83,6 +83,7 @@ CTarkoDlg::CTarkoDlg(SettingsStore& store, const QString& savedGamePath, const Q
     });
     game_.AddListener(autosave_);
     game_.AddListener(summary_);
+    summary_.remote = [this](int seat) { return AtTable() && network_->PlaysElsewhere(seat); };
     if (game_.state().gameInProgress == 1) {
         summary_.FollowFromHere();
     }

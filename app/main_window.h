@@ -197,7 +197,7 @@ private:
     std::unique_ptr<NetworkPlay> network_;
     std::array<std::unique_ptr<TableSeat>, kSeatCount> tableSeats_;
     NetworkDialog* networkDialog_ = nullptr;
-    QTimer tableLook_;             // once a second at a table: who has gone, who is back
+    QTimer tableLook_;             // once a second while a machine is away or a die round waits
     bool rollWaiting_ = false;     // a roll's tick waits for its face
     bool tableWon_ = false;        // a seat has won a game at the table
     bool showingWaiting_ = false;  // the status line says whom the table waits for

@@ -106,6 +106,7 @@ bool NetworkPlay::Open(const net::Seats& seats, quint16 port, QString& error) {
         present_.push_back(machine);
         if (session_) {
             host_->Send(machine, table_->seats());  // a late spectator sees who plays
+            session_->TakeIn(machine);              // and is sent the game at the next turn
         }
         UpdateAnnouncement();
         Changed();
@@ -113,6 +114,9 @@ bool NetworkPlay::Open(const net::Seats& seats, quint16 port, QString& error) {
     host_->onLeft = [this](net::MachineId machine) {
         std::erase(present_, machine);
         if (session_) {
+            if (!ticking_) {
+                session_->Tick(Now());  // the grace runs from now, not from the last look
+            }
             session_->MachineGone(machine);
         }
         UpdateAnnouncement();
@@ -179,10 +183,9 @@ QString NetworkPlay::NameOf(net::MachineId machine) const {
         return QString::fromStdString(known->second);
     }
     if (table_) {
-        for (const net::SeatInfo& seat : table_->seats().seats) {
-            if (seat.machine == machine) {
-                return QString::fromStdString(seat.name);
-            }
+        const std::string name = table_->NameOf(machine);
+        if (!name.empty()) {
+            return QString::fromStdString(name);
         }
     }
     return QString::number(machine);
@@ -345,6 +348,26 @@ void NetworkPlay::Begin(const net::Seats& seats) {
         }
     };
     session_->onSnapshot = [this](const SavedGame& game) { game_.ResumeGame(game); };
+    session_->onGone = [this](net::MachineId) {
+        if (onWatch) {
+            onWatch();
+        }
+    };
+    if (role_ == Role::Host) {
+        session_->onMachineHandedOver = [this](net::MachineId machine, bool toComputer) {
+            HandedOver(machine, toComputer);
+        };
+    } else {
+        // Told seat by seat: the machine's news is said once for all its seats.
+        session_->onHandedOver = [this, told = std::optional<std::pair<net::MachineId, bool>>()](
+                                     int seat, bool toComputer) mutable {
+            const net::MachineId machine = table_->PlayerOf(seat);
+            if (told != std::pair{machine, toComputer}) {
+                told = std::pair{machine, toComputer};
+                HandedOver(machine, toComputer);
+            }
+        };
+    }
     gone_.clear();
     held_.clear();
     Changed();
@@ -400,6 +423,9 @@ void NetworkPlay::Received(net::MachineId from, const net::Message& message) {
         held_.push_back(message);
         return;
     }
+    if (role_ == Role::Guest) {
+        session_->Tick(Now());  // a departure told of is timed from now
+    }
     session_->Receive(from, message);
     if (onAdvanced) {
         onAdvanced();
@@ -411,6 +437,7 @@ void NetworkPlay::PlayHeld() {
     while (session_ && !waiting_ && !held_.empty() && !(busy && busy())) {
         const net::Message message = held_.front();
         held_.pop_front();
+        session_->Tick(Now());
         session_->Receive(net::kHost, message);
         if (onAdvanced) {
             onAdvanced();
@@ -477,22 +504,19 @@ void NetworkPlay::Look() {
     if (!session_) {
         return;
     }
-    if (role_ == Role::Host) {
-        session_->Tick(static_cast<std::uint32_t>(clock_.elapsed()));
-    }
+    ticking_ = true;
+    session_->Tick(Now());
+    ticking_ = false;
     const std::vector<net::MachineId> gone = session_->Gone();
     for (const net::MachineId machine : gone) {
-        if (!gone_.contains(machine)) {
-            gone_[machine] = clock_.elapsed();
-            if (onStatus) {
-                onStatus(QCoreApplication::translate("NetworkGame", "%1 has left the table.")
-                             .arg(NameOf(machine)));
-            }
+        if (gone_.insert(machine).second && onStatus) {
+            onStatus(QCoreApplication::translate("NetworkGame", "%1 has left the table.")
+                         .arg(NameOf(machine)));
         }
     }
     for (auto it = gone_.begin(); it != gone_.end();) {
-        if (std::find(gone.begin(), gone.end(), it->first) == gone.end()) {
-            const net::MachineId back = it->first;
+        if (std::find(gone.begin(), gone.end(), *it) == gone.end()) {
+            const net::MachineId back = *it;
             it = gone_.erase(it);
             if (onStatus) {
                 onStatus(QCoreApplication::translate("NetworkGame", "%1 is back at the table.")
@@ -504,17 +528,30 @@ void NetworkPlay::Look() {
     }
 }
 
+bool NetworkPlay::Watchful(bool roundWaits) const {
+    return session_ && (roundWaits || !session_->Gone().empty() || !gone_.empty() ||
+                        session_->GraceWaiting(Now()));
+}
+
 std::optional<QString> NetworkPlay::WaitingText() const {
-    for (const auto& [machine, since] : gone_) {
-        const qint64 elapsed = clock_.elapsed() - since;
-        if (elapsed < static_cast<qint64>(net::kGraceMs)) {
-            const qint64 left = (static_cast<qint64>(net::kGraceMs) - elapsed + 999) / 1000;
-            return QCoreApplication::translate("NetworkGame", "Waiting for %1... %2 s")
-                .arg(NameOf(machine))
-                .arg(left);
+    if (!session_) {
+        return std::nullopt;
+    }
+    const std::optional<net::GraceWait> waiting = session_->GraceWaiting(Now());
+    if (!waiting) {
+        return std::nullopt;
+    }
+    // Named as the machine is known here, where the session names it by its seat.
+    QString name = QString::fromStdString(waiting->name);
+    for (const net::MachineId machine : session_->Gone()) {
+        if (table_->NameOf(machine) == waiting->name) {
+            name = NameOf(machine);
+            break;
         }
     }
-    return std::nullopt;
+    return QCoreApplication::translate("NetworkGame", "Waiting for %1... %2 s")
+        .arg(name)
+        .arg(waiting->secondsLeft);
 }
 
 void NetworkPlay::HandedOver(net::MachineId machine, bool toComputer) {

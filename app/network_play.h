@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,12 @@ public:
 
     /// The computer now plays the seats of `machine`, or has handed them back.
     void HandedOver(net::MachineId machine, bool toComputer);
-    /// Looks at who has gone and come back since the last look (once a second).
+    /// Looks at who has gone and come back since the last look, and keeps the session's clock.
     void Look();
+    /// Whether the table wants looking at often: a machine is away, or a die round waits.
+    bool Watchful(bool roundWaits) const;
+    /// A look is wanted soon (a machine has gone).
+    std::function<void()> onWatch;
 
 private:
     void Begin(const net::Seats& seats);
@@ -195,8 +200,11 @@ private:
     int connections_ = 0;      // the connections made, so that news of an old one is left alone
     bool waiting_ = false;     // a center-hole answer is being waited for
     bool endPending_ = false;  // the table ended meanwhile: the session goes after the wait
-    // Machines taken as gone, with when this window first saw them go.
-    std::map<net::MachineId, qint64> gone_;
+    std::uint32_t Now() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
+
+    std::set<net::MachineId> gone_;
+    bool ticking_ = false;  // the session's clock is being pushed on (it may let a machine go)  //
+                            // machines this window has told of as gone
     std::deque<net::Message> held_;  // ordered inputs (and what follows them) for a game at rest
     QElapsedTimer clock_;
 };

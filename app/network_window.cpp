@@ -31,8 +31,12 @@ NetworkPlay& CTarkoDlg::network() {
     play.busy = [this] {
         return rollWaiting_ || pacer_.IsPending(TimerId::Roll) || pacer_.IsPending(TimerId::Turn);
     };
-    play.onStatus = [this](const QString& text) { game_.SayOnStatusLine(text.toStdString()); };
+    play.onStatus = [this](const QString& text) {
+        showingWaiting_ = false;  // the news takes the place of whom the table waited for
+        game_.SayOnStatusLine(text.toStdString());
+    };
     play.onRefused = [this](const QString& text) { SayAside(text); };
+    play.onWatch = [this] { tableLook_.start(); };
     play.onLost = [this] {
         SayAside(
             QCoreApplication::translate("NetworkGame", "The connection to the table was lost.") +
@@ -119,6 +123,9 @@ void CTarkoDlg::TableEnded(const std::optional<SavedGame>& kept) {
 void CTarkoDlg::Tick(int id) {
     if (id == static_cast<int>(TimerId::Roll) && AtTable() && !network_->session()->FaceReady()) {
         rollWaiting_ = true;  // the face comes with the die round; nothing spins meanwhile
+        if (!tableLook_.isActive()) {
+            tableLook_.start();  // the host lets go of a machine that keeps the round waiting
+        }
         return;
     }
     game_.OnTimer(id);
@@ -155,6 +162,9 @@ void CTarkoDlg::LookAtTable() {
         game_.Reword();
     }
     RollWhenFaceReady();
+    if (AtTable() && !network_->Watchful(rollWaiting_ || !network_->session()->FaceReady())) {
+        tableLook_.stop();  // nobody away and no round waiting: the table idles
+    }
 }
 
 void CTarkoDlg::SayAside(const QString& text) {

@@ -65,7 +65,9 @@ void GameSummary::Begin() {
         SeatOutcome outcome;
         outcome.seat = seat;
         outcome.name = state.settings.playerName[s];
-        outcome.kind = state.settings.isHuman[s] == 1 ? SeatKind::PersonHere : SeatKind::Computer;
+        outcome.kind = state.settings.isHuman[s] != 1 ? SeatKind::Computer
+                       : remote && remote(seat)       ? SeatKind::Remote
+                                                      : SeatKind::PersonHere;
         outcome.skill = state.settings.skill[s];
         outcome.colour = state.board.marbles[s * kMarblesPerSeat].colour;
         game_.seats.push_back(outcome);

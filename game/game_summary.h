@@ -61,6 +61,9 @@ public:
     /// handed over as abandoned.
     void Abandoned();
 
+    /// Whether a person at another machine plays `seat` (a game at a table); unset: none does.
+    std::function<bool(int seat)> remote;
+
     void InputTaken(const Input& input) override;
     void GameBegun(int firstSeat) override;
     void Rolled(int seat, int dieValue) override;

@@ -444,8 +444,9 @@ bool Session::HandedOver(MachineId machine) const {
 void Session::HandOverSeats(MachineId machine, bool toComputer) {
     const GameState& state = game_.state();
     bool any = false;
-    for (int seat = 0; seat < table_.seats().playerCount; ++seat) {
-        if (table_.PlayerOf(seat) != machine || handedOver_.contains(seat) != !toComputer) {
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        if (!SeatPlays(seat, table_.seats().playerCount) || table_.PlayerOf(seat) != machine ||
+            handedOver_.contains(seat) != !toComputer) {
             continue;
         }
         HandOverInput handOver{seat, toComputer, static_cast<int>(Skill::Classic), false};

@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <functional>
 #include <map>
 
 #include "app/network_dialog.h"
@@ -35,16 +38,37 @@ quint16 FreePort() {
     return probe.serverPort();
 }
 
-/// A window over its own settings, shown, with tables kept to 127.0.0.1.
+/// A window over its own settings and record of games, shown, with tables kept to 127.0.0.1.
 struct Machine {
     explicit Machine(const char* settings) : file(settings), store(file.Reopen()) {
-        window = std::make_unique<CTarkoDlg>(*store);
+        window = std::make_unique<CTarkoDlg>(*store, QString(), record.filePath("games.sqlite"));
         window->network().KeepToThisComputer();
         window->show();
     }
     ~Machine() { window.reset(); }
     NetworkPlay& play() { return window->network(); }
     const GameState& state() { return window->game().state(); }
+    /// The seats of the games recorded here, "seat:kind" each, in order.
+    QString RecordedSeats() {
+        QString seats;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(record.filePath("games.sqlite"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec("SELECT group_concat(seat || ':' || kind, ' ') FROM "
+                               "(SELECT seat, kind FROM seats ORDER BY game_id, seat)") &&
+                    query.next()) {
+                    seats = query.value(0).toString();
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return seats;
+    }
+    QTemporaryDir record;
     SettingsFile file;
     std::unique_ptr<QtSettingsStore> store;
     std::unique_ptr<CTarkoDlg> window;
@@ -251,6 +275,66 @@ TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
         [&] { return host.state().statusText.starts_with("Waiting for bee... "); }, kWaitMs));
     EXPECT_TRUE(host.state().statusText.ends_with(" s"));
     EXPECT_TRUE(host.play().playing());
+}
+
+// A guest that stays away past its grace: the computer plays its seat, and the abandoned game's
+// record names the other machine's seat as remote.
+TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndTheRecordKeepsItRemote) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    const quint16 port = FreePort();
+    Seat(host, guest, port);
+    host.play().session()->SetGrace(1000);
+    PlayTurns(host, guest, 2);
+    // The table's news as the host's status line shows it.
+    QStringList shown;
+    host.play().onStatus = [&, say = host.play().onStatus](const QString& text) {
+        say(text);
+        shown << QString::fromStdString(host.state().statusText);
+    };
+    // The host's person plays on while the guest's seat goes its way.
+    const auto playHostUntil = [&host](const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                if (host.state().rollDieEnabled == 1) {
+                    host.window->Command(kRollDieId);
+                } else if (host.state().awaitingPick == 1) {
+                    QTest::keyClick(host.window.get(), Qt::Key_Right);
+                    QTest::keyClick(host.window.get(), Qt::Key_Return);
+                }
+                return done();
+            },
+            kWaitMs * 3);
+    };
+    guest.play().Leave();
+    ASSERT_TRUE(playHostUntil([&] {
+        return shown.contains("The computer plays for bee now.") &&
+               host.state().settings.isHuman[2] == 0;
+    })) << shown.join('|').toStdString();
+    EXPECT_TRUE(host.play().session()->HandedOver(1));
+
+    // A new game ends the one under way: each window records its own person and the other's.
+    host.play().session()->Give(net::kNoSeat,
+                                AsSent(NewGameInput{host.window->game().NewGameOptions()}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.RecordedSeats().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(host.RecordedSeats(), "0:0 2:2");
+}
+
+TEST(NetworkGameTest, ASpectatorJoiningAfterTheStartSeesTheSameBoard) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    Machine watcher(kTwoPersons);
+    const quint16 port = FreePort();
+    Seat(host, guest, port);
+    PlayTurns(host, guest, 2);
+    watcher.play().Join(QStringLiteral("127.0.0.1"), port, host.play().code().toStdString(), "owl",
+                        {});
+    PlayTurns(host, guest, 4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return watcher.play().playing() && DigestOf(watcher) == DigestOf(host); }, kWaitMs));
+    EXPECT_EQ(watcher.state().settings.playerName[2], "Bea");
 }
 
 }  // namespace
