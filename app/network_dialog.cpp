@@ -260,8 +260,8 @@ QWidget* NetworkDialog::MakeJoinTab() {
     buttons->addWidget(join_);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // No name of its own: a screen reader reads the joining news as it stands.
     joinState_ = Note();
-    joinState_->setAccessibleName(QCoreApplication::translate("NetworkDialog", "Join a table"));
     layout->addWidget(joinState_);
     layout->addStretch();
     return page;
