@@ -131,7 +131,7 @@ bool NetworkPlay::Open(const net::Seats& seats, quint16 port, QString& error) {
         Changed();
     };
     host_->onMessage = [this](net::MachineId from, const net::Message& message) {
-        Received(from, message);
+        Deliver(from, message);
     };
     announcer_ = std::make_unique<net::TableAnnouncer>();
     int open = 0;
@@ -271,7 +271,7 @@ void NetworkPlay::Join(const QString& address, quint16 port, const std::string& 
         joining_ = watching_ ? Joining::Watching : Joining::Seated;
         Changed();
     };
-    guest_->onMessage = [this](const net::Message& message) { Received(net::kHost, message); };
+    guest_->onMessage = [this](const net::Message& message) { Deliver(net::kHost, message); };
     guest_->onClosed = [this](const std::string& reason) {
         const bool welcomed = joining_ == Joining::Seated || joining_ == Joining::Watching;
         closedReason_ = TranslatedRefusal(reason);
@@ -387,6 +387,7 @@ void NetworkPlay::End() {
     const bool played = session_ != nullptr;
     session_.reset();
     held_.clear();
+    inbox_.clear();
     table_.reset();
     gone_.clear();
     if (role_ == Role::Guest) {
@@ -395,6 +396,20 @@ void NetworkPlay::End() {
     if (played && onEnded) {
         onEnded(kept);
     }
+}
+
+void NetworkPlay::Deliver(net::MachineId from, const net::Message& message) {
+    // Taken from the event loop, not inside the carrier's read: a move may wait there for its
+    // center-hole answer, and the answer may have come in the same read as the pick, where the
+    // carrier would never hand it on.
+    inbox_.emplace_back(from, message);
+    QTimer::singleShot(0, &inboxGuard_, [this] {
+        while (!inbox_.empty()) {
+            const auto [sender, next] = std::move(inbox_.front());
+            inbox_.pop_front();
+            Received(sender, next);
+        }
+    });
 }
 
 void NetworkPlay::Received(net::MachineId from, const net::Message& message) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/die_source.h"
@@ -177,6 +178,8 @@ private:
     void End();
     void Changed() const;
     void Received(net::MachineId from, const net::Message& message);
+    /// Queues `message` to be taken from the event loop.
+    void Deliver(net::MachineId from, const net::Message& message);
     QString NameOf(net::MachineId machine) const;
     void UpdateAnnouncement();
 
@@ -206,6 +209,8 @@ private:
     bool ticking_ = false;  // the session's clock is being pushed on (it may let a machine go)  //
                             // machines this window has told of as gone
     std::deque<net::Message> held_;  // ordered inputs (and what follows them) for a game at rest
+    std::deque<std::pair<net::MachineId, net::Message>> inbox_;  // arrived, not yet taken
+    QObject inboxGuard_;  // the inbox is emptied only while this window's play lives
     QElapsedTimer clock_;
 };
 

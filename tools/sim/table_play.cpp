@@ -146,9 +146,10 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
             where = true;
             ok = TakeAddress(value, line);
         } else if (flag == "--code") {
-            std::fputs("tarko-sim: the join code is read from TARKO_JOIN_CODE, not from the command "
-                       "line, where other users could read it\n",
-                       stderr);
+            std::fputs(
+                "tarko-sim: the join code is read from TARKO_JOIN_CODE, not from the command "
+                "line, where other users could read it\n",
+                stderr);
             ok = false;
         } else if (flag == "--players") {
             const auto players = Number(value, 2, 4);
