@@ -162,8 +162,8 @@ def check(what, reason, expected):
     return ok
 
 
-def withholding():
-    """Keeps its reveals back once the games are under way, then joins again."""
+def seated():
+    """A seat taken and five rolls played at it, or None (said) when the games did not begin."""
     seat = Seat()
     threading.Thread(target=seat.run, daemon=True).start()
     deadline = time.monotonic() + 20
@@ -171,6 +171,14 @@ def withholding():
         time.sleep(0.05)
     if seat.rolls < 5:
         print("FAIL: the games did not begin")
+        return None
+    return seat
+
+
+def withholding():
+    """Keeps its reveals back once the games are under way, then joins again."""
+    seat = seated()
+    if seat is None:
         return 1
     seat.withhold = True
     seat.closed.wait(30)
@@ -189,13 +197,8 @@ def withholding():
 def main():
     if WITHHOLD:
         return withholding()
-    seat = Seat()
-    threading.Thread(target=seat.run, daemon=True).start()
-    deadline = time.monotonic() + 20
-    while seat.rolls < 5 and time.monotonic() < deadline:
-        time.sleep(0.05)
-    if seat.rolls < 5:
-        print("FAIL: the games did not begin")
+    seat = seated()
+    if seat is None:
         return 1
     results = []
     inputs = [
