@@ -212,9 +212,17 @@ void Session::TakeReveal(MachineId from, const Reveal& reveal) {
 }
 
 std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
+    const bool roll = std::holds_alternative<RollInput>(input);
     if (self_ != kHost) {
+        if (roll && personRolling_) {
+            return std::nullopt;  // asked already
+        }
+        personRolling_ = personRolling_ || roll;
         link_.Send(kHost, Request{seat, input});
         return std::nullopt;
+    }
+    if (roll && personRolling_) {
+        return NetRefusal::NotNow;
     }
     if (const std::optional<NetRefusal> refusal =
             table_.Check(kHost, seat, input, game_.state(), centerQuestionOpen_)) {
@@ -234,8 +242,12 @@ std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
 }
 
 void Session::Order(MachineId sender, int seat, const Input& input) {
-    if (const std::optional<NetRefusal> refusal =
-            table_.Check(sender, seat, input, game_.state(), centerQuestionOpen_)) {
+    std::optional<NetRefusal> refusal =
+        table_.Check(sender, seat, input, game_.state(), centerQuestionOpen_);
+    if (!refusal && personRolling_ && std::holds_alternative<RollInput>(input)) {
+        refusal = NetRefusal::NotNow;  // the roll under way is not begun again
+    }
+    if (refusal) {
         RefuseTo(sender, *refusal);
         return;
     }
@@ -359,6 +371,7 @@ void Session::Receive(MachineId from, const Message& message) {
                        turn_ = snapshot.turn;
                        roll_ = snapshot.roll;
                        faceReady_ = false;
+                       personRolling_ = false;
                        rounds_.clear();
                        while (!faces_.empty()) {
                            faces_.NextFace();
@@ -380,6 +393,7 @@ void Session::Receive(MachineId from, const Message& message) {
                    [&](const net::Refused& refused) {
                        if (!host) {
                            ++tally_.refusalsHeard;
+                           personRolling_ = false;  // a roll asked for is not coming
                            if (onRefused) {
                                onRefused(refused.reason);
                            }
@@ -575,6 +589,19 @@ void Session::TakeBack(const SavedGame& game) {
     for (const MachineId machine : returning) {
         HandOverSeats(machine, false);
     }
+}
+
+void Session::InputTaken(const Input& input) {
+    if (std::holds_alternative<RollInput>(input)) {
+        personRolling_ = true;
+    } else if (std::holds_alternative<NewGameInput>(input) ||
+               std::holds_alternative<ResumeInput>(input)) {
+        personRolling_ = false;  // a roll under way is abandoned with its game
+    }
+}
+
+void Session::Rolled(int /*seat*/, int /*dieValue*/) {
+    personRolling_ = false;
 }
 
 void Session::Refused(const Input& /*input*/, Refusal reason) {

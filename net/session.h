@@ -137,6 +137,8 @@ public:
     const SessionTally& tally() const { return tally_; }
 
     // GameEvents
+    void InputTaken(const Input& input) override;
+    void Rolled(int seat, int dieValue) override;
     void Refused(const Input& input, Refusal reason) override;
     void TurnBoundary(const SavedGame& game) override;
 
@@ -176,6 +178,9 @@ private:
     bool centerQuestionOpen_ = false;
     std::optional<bool> centerAnswer_;
     std::optional<Refusal> lastRefusal_;
+    // A person's roll asked for (a guest) or under way, until the die has spoken: a second click
+    // on Roll Die meanwhile would restart the roll on one machine and be refused on another.
+    bool personRolling_ = false;
 
     std::uint64_t roll_ = 0;  // the roll under way, counted from 1; 0 before the first
     bool faceReady_ = false;

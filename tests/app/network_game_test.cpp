@@ -126,11 +126,15 @@ std::string DigestOf(Machine& machine) {
 }
 
 /// Plays `turns` turn boundaries with Roll Die and the keys of whichever window's person is to
-/// play: once each turn, as a person waits to see the roll or the move before going on.
-void PlayTurns(Machine& host, Machine& guest, std::int64_t turns) {
+/// play: once each turn, as a person waits to see the roll or the move before going on; Roll Die
+/// is clicked `rollClicks` times at once.
+void PlayTurns(Machine& host, Machine& guest, std::int64_t turns, int rollClicks = 1) {
     std::map<Machine*, std::int64_t> doneAt;
     const auto playOn = [&] {
         for (Machine* machine : {&host, &guest}) {
+            if (!host.play().playing() || !guest.play().playing()) {
+                return true;  // the table ended: said below
+            }
             const GameState& state = machine->state();
             const std::int64_t turn = machine->play().session()->tally().turns;
             if (!machine->play().PlaysHere(state.currentSeat) || doneAt[machine] == turn) {
@@ -138,7 +142,9 @@ void PlayTurns(Machine& host, Machine& guest, std::int64_t turns) {
             }
             if (state.rollDieEnabled == 1) {
                 doneAt[machine] = turn;
-                machine->window->Command(kRollDieId);
+                for (int click = 0; click < rollClicks; ++click) {
+                    machine->window->Command(kRollDieId);
+                }
             } else if (state.awaitingPick == 1) {
                 doneAt[machine] = turn;
                 QTest::keyClick(machine->window.get(), Qt::Key_Right);   // offers a marble
@@ -148,6 +154,7 @@ void PlayTurns(Machine& host, Machine& guest, std::int64_t turns) {
         return host.play().session()->tally().turns >= turns;
     };
     ASSERT_TRUE(QTest::qWaitFor(playOn, kWaitMs * 6));
+    ASSERT_TRUE(host.play().playing() && guest.play().playing()) << "the table ended";
     // The guest reaches the same boundary, then both show the same game.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -231,10 +238,14 @@ TEST(NetworkGameTest, TwoWindowsPlayInLockstepAndOnlyTheHostBeginsAGame) {
     QApplication::processEvents();
     EXPECT_EQ(host.state().rollDieEnabled, 1);
 
-    PlayTurns(host, guest, 8);
+    // A double click on Roll Die rolls once on both machines, with nothing refused.
+    PlayTurns(host, guest, 8, 2);
     EXPECT_EQ(DigestOf(host), DigestOf(guest));
     EXPECT_EQ(host.play().session()->tally().mismatches, 0);
     EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
+    EXPECT_EQ(host.play().session()->tally().refusalsSent, 0);
+    EXPECT_TRUE(boxes.texts.filter(QStringLiteral("Refused")).isEmpty())
+        << boxes.texts.join('|').toStdString();
 
     const std::string before = DigestOf(guest);
     boxes.texts.clear();
@@ -277,9 +288,9 @@ TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
     EXPECT_TRUE(host.play().playing());
 }
 
-// A guest that stays away past its grace: the computer plays its seat, and the abandoned game's
-// record names the other machine's seat as remote.
-TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndTheRecordKeepsItRemote) {
+// A guest that stays away past its grace: the computer plays its seat on both windows; back, it
+// plays it again, and the abandoned game's record names the other machine's seat as remote.
+TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndHandsItsSeatBack) {
     Boxes boxes;
     Machine host(kTwoPersons);
     Machine guest(kTwoPersons);
@@ -313,6 +324,16 @@ TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndTheRecordKeepsItRemote) {
                host.state().settings.isHuman[2] == 0;
     })) << shown.join('|').toStdString();
     EXPECT_TRUE(host.play().session()->HandedOver(1));
+
+    guest.play().Join(QStringLiteral("127.0.0.1"), port, host.play().code().toStdString(), "bee",
+                      {"Bea"});
+    ASSERT_TRUE(playHostUntil([&] {
+        return shown.contains("bee plays again.") && host.state().settings.isHuman[2] == 1 &&
+               guest.play().playing() && DigestOf(guest) == DigestOf(host);
+    })) << shown.join('|').toStdString()
+        << "; the guest: " << guest.state().statusText;
+    EXPECT_EQ(guest.state().settings.isHuman[2], 1);
+    EXPECT_FALSE(host.play().session()->HandedOver(1));
 
     // A new game ends the one under way: each window records its own person and the other's.
     host.play().session()->Give(net::kNoSeat,
