@@ -276,7 +276,8 @@ public:
         if (t == QAccessible::Name) {
             return QCoreApplication::translate("Accessibility", "Board", "the game board");
         }
-        if (t == QAccessible::Description && isValid() && Game().awaitingPick == 1) {
+        if (t == QAccessible::Description && isValid() && Game().awaitingPick == 1 &&
+            window_->picksHere()) {
             return QCoreApplication::translate(
                 "Accessibility", "Left and Right offer the marbles that can move, Enter moves one",
                 "the arrow keys and the Enter key");

@@ -24,15 +24,11 @@ constexpr int kActivateRetryMs = 100;
 
 }  // namespace
 
-void CTarkoDlg::ApplyOptions() {
-    game_.PauseForOptions();
-    CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
+bool CTarkoDlg::ChooseOptions(CSetDlg& dialog) {
     dialog.LimitSizes(screen()->availableGeometry().size(), screen()->devicePixelRatio());
     dialog.SetLanguage(ReadLanguage(store_));
     if (dialog.exec() != QDialog::Accepted) {
-        game_.ResumeAfterOptions();
-        RepaintAll();
-        return;
+        return false;
     }
     // The language is written with the options, which flush the store, and spoken at once.
     WriteLanguage(store_, dialog.language());
@@ -40,7 +36,45 @@ void CTarkoDlg::ApplyOptions() {
     if (dialog.chosen().settings.soundOn == 1) {
         Sounds();  // loaded now, so that the first clip is not lost to loading
     }
+    return true;
+}
+
+void CTarkoDlg::ApplyOptions() {
+    game_.PauseForOptions();
+    CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
+    if (!ChooseOptions(dialog)) {
+        game_.ResumeAfterOptions();
+        RepaintAll();
+        return;
+    }
     game_.ApplyOptions(dialog.chosen());
+}
+
+void CTarkoDlg::TableOptions() {
+    if (network_->role() != NetworkPlay::Role::Host) {
+        RefusedAtTable();
+        return;
+    }
+    // The table plays on meanwhile: the other machines' die rounds cannot wait for this one.
+    CSetDlg dialog(game_.CurrentOptions(), pictures(), this);
+    dialog.KeepSeats();
+    if (!ChooseOptions(dialog)) {
+        RepaintAll();
+        return;
+    }
+    game_.ApplyLooks(dialog.chosen().settings);
+    if (!AtTable()) {
+        return;  // the table ended meanwhile
+    }
+    // The seats' names, colours and skills go to every machine as the host's input.
+    const Options now = game_.CurrentOptions();
+    Options shared = dialog.chosen();
+    shared.settings.playerCount = now.settings.playerCount;
+    shared.settings.isHuman = now.settings.isHuman;
+    if (shared.settings.playerName != now.settings.playerName ||
+        shared.settings.skill != now.settings.skill || shared.colours != now.colours) {
+        network_->session()->Give(net::kNoSeat, AsSent(OptionsInput{shared, false}));
+    }
 }
 
 void CTarkoDlg::ShowHelpMenu() {

@@ -14,6 +14,8 @@ public:
 
     /// The game as the window shows it.
     virtual const GameState& shownGame() const = 0;
+    /// Whether the pick awaited is made here: not when another machine at a table plays the seat.
+    virtual bool picksHere() const { return true; }
 };
 
 }  // namespace tarko

@@ -148,7 +148,9 @@ void CTarkoDlg::Command(int id) {
             ReturnFocusToBoard();
             break;
         case kOptionsId:
-            if (!RefusedAtTable()) {
+            if (AtTable()) {
+                TableOptions();
+            } else {
                 ApplyOptions();
             }
             ReturnFocusToBoard();

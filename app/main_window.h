@@ -30,6 +30,7 @@ namespace tarko {
 class PictureButton;
 class HelpViewer;
 class NetworkDialog;
+class CSetDlg;
 
 // Commands of the help menu and the keys that have no button.
 inline constexpr int kHelpContentsCommand = 32771;
@@ -62,6 +63,9 @@ public:
 
     // The shell's commands.
     void ApplyOptions();
+    /// Shows the options dialog; on OK speaks and stores the language chosen and readies the
+    /// sounds. False when it was cancelled.
+    bool ChooseOptions(CSetDlg& dialog);
     void ShowHelpMenu();
     void ShowHelpContents();
     void ShowAbout();
@@ -85,6 +89,9 @@ public:
 
     Game& game() { return game_; }
     const GameState& shownGame() const override { return game_.state(); }
+    bool picksHere() const override {
+        return !AtTable() || network_->PlaysHere(game_.state().currentSeat);
+    }
     /// What the window shows: board, labels and marbles (the buttons are widgets of their own),
     /// in device pixels: the window's size times its device pixel ratio.
     const QImage& frame() const { return surface_.frame(); }
@@ -171,6 +178,9 @@ private:
     /// New Game and the options at a table: the host's only.
     bool RefusedAtTable();
     void NewTableGame();
+    /// The options at a table: the host's looks here, and the seats' names, colours and skills
+    /// for every machine; the number of players and who plays each seat are the table's.
+    void TableOptions();
     void LookAtTable();
 
     SettingsStore& store_;

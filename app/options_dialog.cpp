@@ -433,6 +433,15 @@ void CSetDlg::LimitSizes(const QSize& available, double ratio) {
     }
 }
 
+void CSetDlg::KeepSeats() {
+    for (int id = kTwoPlayersId; id <= kFourPlayersId; ++id) {
+        control(id)->setEnabled(false);
+    }
+    for (int id = kFirstHumanId; id < kFirstHumanId + 2 * kSeatCount; ++id) {
+        control(id)->setEnabled(false);
+    }
+}
+
 void CSetDlg::UpdateSkillBoxes() {
     for (int s = 0; s < kSeatCount; ++s) {
         const auto* computer =

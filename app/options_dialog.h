@@ -64,6 +64,10 @@ public:
     /// that is in force stays checked.
     void LimitSizes(const QSize& available, double ratio = 1.0);
 
+    /// At a table the number of players and who plays each seat are the table's: their buttons
+    /// are shown disabled.
+    void KeepSeats();
+
     /// Takes the options from the controls: names cut to 12 characters or defaulted, then the
     /// rest; the caller applies and stores them.
     void accept() override;

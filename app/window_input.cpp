@@ -81,7 +81,8 @@ void CTarkoDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CTarkoDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+    if ((event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) ||
+        !picksHere()) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -106,7 +107,7 @@ void CTarkoDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CTarkoDlg::focusNextPrevChild(bool next) {
-    if (hasFocus() && game_.OnPickNext(next ? +1 : -1, false)) {
+    if (hasFocus() && picksHere() && game_.OnPickNext(next ? +1 : -1, false)) {
         return true;
     }
     return QWidget::focusNextPrevChild(next);

@@ -1,6 +1,7 @@
 // The game's set-up, its texts, the options pause and the timed waits.
 #include "game/game.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/placement.h"
@@ -107,6 +108,49 @@ void Game::ApplyChosenOptions(const OptionsInput& input) {
         Show(&BoardView::RepaintAll);
     }
     --unsettled_;
+}
+
+void Game::ApplyLooks(const Settings& chosen) {
+    const Settings old = state_.settings;
+    Settings& settings = state_.settings;
+    settings.soundOn = chosen.soundOn;
+    settings.boardStyle = chosen.boardStyle;
+    settings.scale = chosen.scale;
+    settings.pace = chosen.pace;
+    settings.marks = chosen.marks;
+    Settings stored = settings;
+    ReadStartSettings(store_, stored);
+    ReadNames(store_, stored);
+    ReadSkills(store_, stored);
+    stored.soundOn = settings.soundOn;
+    stored.boardStyle = settings.boardStyle;
+    stored.scale = storedScale_ != 0 && settings.scale == old.scale ? storedScale_ : settings.scale;
+    if (settings.scale != old.scale) {
+        storedScale_ = 0;
+    }
+    WriteOptions(store_, stored, ReadColours(store_));
+    if (settings.scale != old.scale) {
+        RescaleBoard();
+    }
+    if (settings.scale != old.scale || settings.boardStyle != old.boardStyle) {
+        Show(&BoardView::ChangeBoardLook);
+    }
+    Show(&BoardView::RepaintAll);
+}
+
+void Game::ApplyTableOptions(const Options& chosen) {
+    Settings& settings = state_.settings;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        settings.playerName[seat] = CleanName(chosen.settings.playerName[seat], seat);
+        settings.skill[seat] = std::clamp(chosen.settings.skill[seat], 0, 2);
+    }
+    for (Marble& marble : state_.board.marbles) {
+        marble.colour = std::clamp(chosen.colours[static_cast<std::size_t>(marble.seat)], 0, 5);
+    }
+    if (statusWords_ && statusWords_->phrase == Phrase::Turn && state_.gameInProgress == 1) {
+        SetStatus(TurnWords(state_.currentSeat));  // named by its new name
+    }
+    Show(&BoardView::RepaintAll);
 }
 
 bool Game::ApplyPlayerCount(int oldPlayerCount, bool startNewGame) {

@@ -147,6 +147,14 @@ public:
     void ApplyOptions(const Options& chosen) { Apply(OptionsInput{chosen, std::nullopt}); }
     /// The options resume: re-enables a person's Roll Die or restarts a computer seat's turn.
     void ResumeAfterOptions();
+    /// The options dialog's OK at a table, for this machine's own looks: the board style and
+    /// size, sound, pace and marks are applied and stored (one flush) as the dialog's OK does,
+    /// while the stored seats stay as they were and the turn under way goes on untouched.
+    void ApplyLooks(const Settings& chosen);
+    /// The host's options at a table, the same on every machine: the seats' names and colours and
+    /// the computer's skills change in the game under way. Who plays each seat, the number of
+    /// players, the looks and the store stay as they are, and the turn under way goes on.
+    void ApplyTableOptions(const Options& chosen);
 
     /// The turn text of a seat: "<name><suffix> turn."
     std::string TurnText(int seat) const;

@@ -233,7 +233,7 @@ std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
     }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
+    if (!Play(input)) {
         return FromGame(lastRefusal_.value_or(Refusal::NotNow));
     }
     order_.Give();
@@ -256,7 +256,7 @@ void Session::Order(MachineId sender, int seat, const Input& input) {
     }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
+    if (!Play(input)) {
         RefuseTo(sender, FromGame(lastRefusal_.value_or(Refusal::NotNow)));
         return;
     }
@@ -288,6 +288,19 @@ std::optional<bool> Session::TakeCenterAnswer() {
     const std::optional<bool> answer = centerAnswer_;
     centerAnswer_.reset();
     return answer;
+}
+
+bool Session::Play(const Input& input) {
+    if (KeepCenterAnswer(input)) {
+        return true;
+    }
+    // The host's options change only what every machine shares: the seats' names, colours and
+    // skills. Each machine keeps its own looks and stored options.
+    if (const auto* options = std::get_if<OptionsInput>(&input)) {
+        game_.ApplyTableOptions(options->options);
+        return true;
+    }
+    return game_.Apply(input);
 }
 
 bool Session::KeepCenterAnswer(const Input& input) {
@@ -347,8 +360,7 @@ void Session::Receive(MachineId from, const Message& message) {
                            HandOverAt(ordered.roll, *handOver);
                            return;
                        }
-                       if (!order_.Accept(ordered.order) ||
-                           (!KeepCenterAnswer(ordered.input) && !game_.Apply(ordered.input))) {
+                       if (!order_.Accept(ordered.order) || !Play(ordered.input)) {
                            ++tally_.mismatches;  // the next digest sets it right
                        }
                    },

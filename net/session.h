@@ -160,6 +160,8 @@ private:
     void Order(MachineId sender, int seat, const Input& input);
     /// Orders a pick that the game takes before playing it; false for any other input.
     bool OrderBeforeMove(MachineId sender, int seat, const Input& input);
+    /// Plays `input` in this machine's game as the table does; false when the game refuses it.
+    bool Play(const Input& input);
     /// Keeps the answer of `input` when it is one to the center hole's question; false otherwise.
     bool KeepCenterAnswer(const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);

@@ -134,7 +134,10 @@ std::optional<Options> Table::HandOver(MachineId machine, const Options& current
 }
 
 Digest StateDigest(const SavedGame& game) {
-    return Sha256Of(SaveGameJson(game));
+    // The board's size is each machine's own look: the same game at either size is the same.
+    SavedGame same = game;
+    same.scale = 1;
+    return Sha256Of(SaveGameJson(same));
 }
 
 SavedGame KeptAfterHostLeft(const SavedGame& game, const Table& table, MachineId self) {

@@ -78,7 +78,8 @@ private:
     std::map<int, MachineId> away_;  // seats the computer plays for a machine that has gone
 };
 
-/// The digest the machines compare after every turn boundary: that of the saved game's text.
+/// The digest the machines compare after every turn boundary: that of the saved game's text at
+/// the small board size (the size is a look of each machine's own).
 Digest StateDigest(const SavedGame& game);
 
 /// The game a machine keeps when the host has gone: as it stood, every seat that no person here

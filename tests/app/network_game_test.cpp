@@ -17,6 +17,7 @@
 #include <map>
 
 #include "app/network_dialog.h"
+#include "app/options_dialog.h"
 #include "app_fixture.h"
 #include "net/join_code.h"
 #include "net/table.h"
@@ -147,6 +148,10 @@ void PlayTurns(Machine& host, Machine& guest, std::int64_t turns, int rollClicks
                 }
             } else if (state.awaitingPick == 1) {
                 doneAt[machine] = turn;
+                // The other window's keys offer none of this seat's marbles.
+                Machine& other = machine == &host ? guest : host;
+                QTest::keyClick(other.window.get(), Qt::Key_Right);
+                EXPECT_EQ(other.state().pickHighlight, kNoMarble);
                 QTest::keyClick(machine->window.get(), Qt::Key_Right);   // offers a marble
                 QTest::keyClick(machine->window.get(), Qt::Key_Return);  // moves it
             }
@@ -256,6 +261,45 @@ TEST(NetworkGameTest, TwoWindowsPlayInLockstepAndOnlyTheHostBeginsAGame) {
                           "Only the host can start a new game or change the options during a "
                           "network game."));
     EXPECT_EQ(DigestOf(guest), before);
+}
+
+// The host's options at a table: the seats' names reach every machine in the game under way,
+// the number of players and who plays each seat stay the table's, the board style is the host's
+// own look, and each machine's stored options keep their own seats.
+TEST(NetworkGameTest, TheHostsOptionsRenameASeatEverywhereAndChangeItsOwnLooksOnly) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    Machine guest(kTwoPersons);
+    Seat(host, guest, FreePort());
+    PlayTurns(host, guest, 2);
+    bool seatsKept = false;
+    auto options = WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSetDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seatsKept = !dialog->control(kFourPlayersId)->isEnabled() &&
+                    !dialog->control(kFirstHumanId + 5)->isEnabled();
+        static_cast<QLineEdit*>(dialog->control(kFirstNameEditId))->setText("Anna");
+        static_cast<QAbstractButton*>(dialog->control(kBlueBoardId))->click();
+        static_cast<QAbstractButton*>(dialog->control(kOkId))->click();
+    });
+    host.window->Command(kOptionsId);
+    EXPECT_TRUE(seatsKept);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return guest.state().settings.playerName[0] == "Anna"; }, kWaitMs));
+    for (Machine* machine : {&host, &guest}) {
+        EXPECT_EQ(machine->state().settings.playerCount, 2);
+        EXPECT_EQ(machine->state().settings.isHuman[2], 1);
+    }
+    EXPECT_EQ(host.state().settings.boardStyle, 2);
+    EXPECT_EQ(guest.state().settings.boardStyle, 0);
+    EXPECT_EQ(host.file.Reopen()->GetProfileInt(kSettingsSection, "board", -1), 2);
+    EXPECT_EQ(host.file.Reopen()->GetProfileString(kSettingsSection, "name1", "?"), "Player");
+    EXPECT_EQ(guest.file.Reopen()->GetProfileString(kSettingsSection, "name1", "?"), "?");
+
+    PlayTurns(host, guest, 6);
+    EXPECT_EQ(DigestOf(host), DigestOf(guest));
+    EXPECT_EQ(host.play().session()->tally().mismatches, 0);
+    EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
 }
 
 TEST(NetworkGameTest, TheGuestKeepsTheGameWhenTheHostLeaves) {

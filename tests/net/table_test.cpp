@@ -183,13 +183,16 @@ TEST(TableTest, WhenTheHostGoesEachMachineKeepsAGameItCanGoOnWith) {
     EXPECT_EQ(KeptAfterHostLeft(game, FourSeats(), 1).awaitingPick, 1);
 }
 
-TEST(TableTest, TheStateDigestSeesEveryChange) {
+TEST(TableTest, TheStateDigestSeesEveryChangeButTheBoardSize) {
     const SavedGame game = PickingGame();
     SavedGame moved = game;
     moved.seats[0].holes[0] = LandmarksOf(0).entryHole;
     SavedGame otherDie = game;
     otherDie.dieValue = 5;
+    SavedGame large = game;
+    large.scale = 2;
     EXPECT_TRUE(SameDigest(StateDigest(game), StateDigest(PickingGame())));
+    EXPECT_TRUE(SameDigest(StateDigest(game), StateDigest(large)));
     EXPECT_FALSE(SameDigest(StateDigest(game), StateDigest(moved)));
     EXPECT_FALSE(SameDigest(StateDigest(game), StateDigest(otherDie)));
 }
