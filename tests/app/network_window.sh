@@ -150,9 +150,9 @@ whose_turn() {
         cur_pid=$host_pid cur_main=$host_main other_pid=$guest_pid
     elif [[ $s =~ (^|\ )Bea\'s\ turn ]]; then
         cur_pid=$guest_pid cur_main=$guest_main other_pid=$host_pid
-    else
+    elif [ -z "${cur_pid:-}" ]; then
         return 1
-    fi
+    fi # news that names no turn (after a six): the same player rolls again
     reads "$cur_pid" '\| push button \| Roll Die \|[^|]*\| [a-z,]*enabled'
 }
 # same_turn: the two status lines tell the same: a turn's own text says "at this computer" in the
@@ -170,8 +170,10 @@ no_offer() { ! board_offers; }
 
 # --- Turns with keys on the window whose turn it is -----------------------------------------------
 told=0 rolls=0 host_rolls=0 guest_rolls=0 picks=0 t0=$SECONDS
-while [ "$rolls" -lt 30 ] && [ $((SECONDS - t0)) -lt 300 ]; do
-    [ "$host_rolls" -ge 3 ] && [ "$guest_rolls" -ge 3 ] && break
+# Until both have rolled three times, a six has given a pick and two turns were told both ways.
+while [ "$rolls" -lt 40 ] && [ $((SECONDS - t0)) -lt 360 ]; do
+    [ "$host_rolls" -ge 3 ] && [ "$guest_rolls" -ge 3 ] && [ "$picks" -ge 1 ] && [ "$told" -ge 2 ] &&
+        break
     xs_wait_for 60 whose_turn || { fail "Roll Die waits in neither window"; break; }
     xs_wait_for 15 same_turn ||
         fail "roll $rolls: the windows tell different turns: \"$here\" and \"$there\""
