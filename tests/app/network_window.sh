@@ -165,6 +165,15 @@ same_turn() {
         [ "$here" = "$there" ] && [[ ! $here =~ computer\.$ ]]
     fi
 }
+# picked: the offered marble has moved; the center hole's question, should the move ask it
+# (whenever it comes up), is answered Yes with Enter.
+picked() {
+    local question
+    if question=$(window_of "$cur_pid" '^[Tt]arko$'); then
+        xs_key_to "$question" Return
+    fi
+    no_offer
+}
 board_offers() { reads "$cur_pid" '^[0-9]+ \| list \| Board \| Left and Right'; }
 no_offer() { ! board_offers; }
 
@@ -188,11 +197,7 @@ while [ "$rolls" -lt 40 ] && [ $((SECONDS - t0)) -lt 360 ]; do
         xs_wait_for 10 reads "$cur_pid" '^[0-9]+ \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' ||
             fail "roll $rolls: Right offered no marble"
         xs_key_to "$cur_main" Return
-        if question=$(window_of "$cur_pid" '^[Tt]arko$'); then
-            xs_key_to "$question" Return
-        fi
-        xs_wait_for 20 no_offer ||
-            fail "roll $rolls: Enter picked nothing"
+        xs_wait_for 20 picked || fail "roll $rolls: Enter picked nothing"
         picks=$((picks + 1))
     fi
     echo "roll $rolls at $([ "$cur_pid" = "$host_pid" ] && echo the host || echo the guest): $(grep -oE 'the die shows [1-6]' <(tree "$cur_pid") | head -1)"
