@@ -31,6 +31,7 @@ stop_both() {
     xs_cleanup
 }
 trap stop_both EXIT
+exec 3>&1
 finish() { xs_finish "network game in two windows"; }
 
 # tree PID: the program's window as read over AT-SPI, the join code blanked.
@@ -59,6 +60,18 @@ fill() {
     click "$1" "$2" || return 1
     xdotool key ctrl+a
     printf '%s' "$3" | xdotool type --file -
+}
+# shot WINDOW NAME [CROP]: WINDOW (or its CROP) as NAME.png in the screenshot folder, once two
+# captures in a row agree, so that no repaint under way is caught half done (at most 20 tries).
+shot() {
+    local now last=""
+    for _ in $(seq 1 20); do
+        now=$(import -window "$1" ${3:+-crop "$3"} -depth 8 rgb:- 2>/dev/null | md5sum)
+        [ "$now" = "$last" ] && break
+        last=$now
+        sleep 0.2
+    done
+    import -window "$1" ${3:+-crop "$3"} -depth 8 "$shots/$2.png"
 }
 # window_of PID NAME-REGEX: the program's visible window so named (not the main one).
 window_of() {
@@ -123,8 +136,8 @@ xs_wait_for 20 reads "$host_pid" '\| list item \| beta plays Bea \|' || fail "th
 keep "$host_pid" host-box
 grep -qE '\| list item \| [^|]+ \(this computer\) plays Ann \|' "$shots/host-box.txt" ||
     fail "the host does not list itself at the table"
-[ -n "$host_box" ] && import -window "$host_box" -depth 8 "$shots/network-dialog-host.png"
-[ -n "$guest_box" ] && import -window "$guest_box" -depth 8 "$shots/network-dialog-join.png"
+[ -n "$host_box" ] && shot "$host_box" network-dialog-host
+[ -n "$guest_box" ] && shot "$guest_box" network-dialog-join
 
 no_box() { ! reads "$1" '\| dialog \| Network Game \|[^|]*\| [a-z,]*showing'; }
 
@@ -165,49 +178,76 @@ same_turn() {
         [ "$here" = "$there" ] && [[ ! $here =~ computer\.$ ]]
     fi
 }
-# picked: the offered marble has moved; the center hole's question, should the move ask it
-# (whenever it comes up), is answered Yes with Enter.
-picked() {
-    local question
-    if question=$(window_of "$cur_pid" '^[Tt]arko$'); then
-        xs_key_to "$question" Return
-    fi
-    no_offer
+# question PID: the center hole's question is up in the window of PID.
+question() { reads "$1" '\| label \| This marble can go to the center hole\. Go to the center hole\? \|'; }
+board_offers() { reads "$1" '^[0-9]+ \| list \| Board \| Left and Right'; }
+no_offer() { ! board_offers "$1"; }
+no_question() { ! question "$1"; }
+# pick PID MAIN: takes the offered marble with Right and Enter; the offer goes.
+pick() {
+    xs_key_to "$2" Right
+    xs_wait_for 10 reads "$1" '^[0-9]+ \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' ||
+        fail "roll $rolls: Right offered no marble"
+    xs_key_to "$2" Return
+    xs_wait_for 20 no_offer "$1" || fail "roll $rolls: Enter picked nothing"
+    picks=$((picks + 1))
 }
-board_offers() { reads "$cur_pid" '^[0-9]+ \| list \| Board \| Left and Right'; }
-no_offer() { ! board_offers; }
+# answer PID: Yes to the center hole's question with Enter, then the box is gone.
+answer() {
+    local box
+    box=$(window_of "$1" '^[Tt]arko$') || return 0
+    xs_key_to "$box" Return
+    xs_wait_for 10 no_question "$1" || fail "roll $rolls: the center hole's question stayed"
+    answers=$((answers + 1))
+}
+# settled: the roll's move is done and Roll Die waits in the window whose turn it is. On the way
+# a marble offered is picked in that window (the other one may offer the same marbles, but its
+# keys move none) and the center hole's question is answered wherever it comes up, whenever it
+# does (in the middle of the move, after the pick or when the only move is made alone). What
+# fails on the way is told on fd 3, as xs_wait_for silences the check's own output.
+settled() {
+    local p
+    for p in "$host_pid" "$guest_pid"; do
+        if question "$p"; then
+            answer "$p" >&3
+            return 1
+        fi
+    done
+    if board_offers "$cur_pid"; then
+        pick "$cur_pid" "$cur_main" >&3
+        return 1
+    fi
+    whose_turn
+}
 
 # --- Turns with keys on the window whose turn it is -----------------------------------------------
-told=0 rolls=0 host_rolls=0 guest_rolls=0 picks=0 t0=$SECONDS
+told=0 rolls=0 host_rolls=0 guest_rolls=0 picks=0 answers=0 t0=$SECONDS
+xs_wait_for 60 whose_turn || xs_give_up network "Roll Die waits in neither window after Start"
 # Until both have rolled three times, a six has given a pick and two turns were told both ways.
 while [ "$rolls" -lt 40 ] && [ $((SECONDS - t0)) -lt 360 ]; do
     [ "$host_rolls" -ge 3 ] && [ "$guest_rolls" -ge 3 ] && [ "$picks" -ge 1 ] && [ "$told" -ge 2 ] &&
         break
-    xs_wait_for 60 whose_turn || { fail "Roll Die waits in neither window"; break; }
+    was=$told
     xs_wait_for 15 same_turn ||
         fail "roll $rolls: the windows tell different turns: \"$here\" and \"$there\""
+    # Both windows side by side, one turn told at this computer and at another.
+    [ "$told" -gt "$was" ] && shot root network-game 1300x480+0+0
     rolls=$((rolls + 1))
     if [ "$cur_pid" = "$host_pid" ]; then host_rolls=$((host_rolls + 1)); else guest_rolls=$((guest_rolls + 1)); fi
     main=$cur_main xs_blank_die=${blank[$cur_main]}
     xs_key_to "$cur_main" ctrl+r
     xs_wait_for 20 xs_die_blank || fail "roll $rolls: the die never went blank"
-    xs_wait_for 30 xs_die_face || { fail "roll $rolls: no die appeared"; continue; }
-    if xs_wait_for 3 board_offers; then
-        xs_key_to "$cur_main" Right
-        xs_wait_for 10 reads "$cur_pid" '^[0-9]+ \| list item \|[^|]*\|[^|]*\| [a-z,]*focused' ||
-            fail "roll $rolls: Right offered no marble"
-        xs_key_to "$cur_main" Return
-        xs_wait_for 20 picked || fail "roll $rolls: Enter picked nothing"
-        picks=$((picks + 1))
-    fi
+    xs_wait_for 30 xs_die_face || fail "roll $rolls: no die appeared"
     echo "roll $rolls at $([ "$cur_pid" = "$host_pid" ] && echo the host || echo the guest): $(grep -oE 'the die shows [1-6]' <(tree "$cur_pid") | head -1)"
+    if ! xs_wait_for 60 settled; then
+        fail "roll $rolls: Roll Die waits in neither window afterwards"
+        keep "$host_pid" stuck-host
+        keep "$guest_pid" stuck-guest
+        xs_screen stuck
+        break
+    fi
 done
-{ [ "$host_rolls" -ge 3 ] && [ "$guest_rolls" -ge 3 ]; } ||
-    fail "only $host_rolls rolls on the host and $guest_rolls on the guest in $rolls"
-[ "$told" -ge 2 ] || fail "only $told turns were told at this and at another computer"
-[ "$picks" -ge 1 ] || fail "no pick in $rolls rolls"
-# Both windows after the turns, side by side.
-import -window root -crop 1300x480+0+0 -depth 8 "$shots/network-game.png"
+echo "$picks picks, $answers center hole questions answered"
 
 # --- The guest is killed: the host waits for it ---------------------------------------------------
 kill -9 "$guest_pid"
@@ -226,5 +266,5 @@ waiting() {
 }
 pressed=no
 xs_wait_for 40 waiting || fail "the host does not wait for beta ($(status "$host_pid"))"
-import -window "$host_main" -depth 8 "$shots/network-waiting.png"
+shot "$host_main" network-waiting
 finish
