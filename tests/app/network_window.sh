@@ -257,7 +257,7 @@ waiting() {
     local s
     s=$(status "$host_pid")
     [[ $s =~ ^Waiting\ for\ beta\.\.\.\ [0-9]+\ s$ ]] && return 0
-    # A turn at the host needs a roll before the table asks the guest for its part of the die.
+    # A turn at the host needs a roll before the table asks the guest for its share of the die.
     if [[ $s =~ at\ this\ computer\.$ ]] && [ "$pressed" = no ]; then
         xs_key_to "$host_main" ctrl+r
         pressed=yes
