@@ -1,6 +1,7 @@
 """Reads the program's window as a screen reader does, over AT-SPI (Debian's python3-pyatspi).
 
-    screen_reader.py dump            prints every object of the application "tarko", one a line:
+    screen_reader.py dump [PID]      prints every object of the application "tarko" (of process
+                                     PID when several run), one a line:
                                      depth, role, name, description, the states that matter, for
                                      a text its text, the label it is labelled by, and its place
                                      on the screen (x,y,w,h), separated by " | "
@@ -15,14 +16,15 @@ Run it with Debian's /usr/bin/python3 inside the session of the accessibility bu
 import sys
 
 
-def application():
+def application(pid=None):
     import pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.name == "tarko":
-            return app
+            if pid is None or app.get_process_id() == pid:
+                return app
     return None
 
 
@@ -129,8 +131,8 @@ def main():
         import pyatspi  # noqa: F401
 
         return 0
-    if command == "dump":
-        app = application()
+    if command == "dump" and len(sys.argv) <= 3:
+        app = application(int(sys.argv[2]) if len(sys.argv) == 3 else None)
         if app is None:
             return 1
         dump(app, 0, sys.stdout)

@@ -206,9 +206,12 @@ xs_alive() {
     [ -n "$state" ] && [ "$state" != Z ]
 }
 
-# The program's main window: visible and named exactly "Tarko".
+# The program's main window: visible and named exactly "Tarko", and none of xs_other_mains (the
+# windows of programs launched before, when a script runs several at once).
+xs_other_mains=""
 xs_find_main() {
-    main=$(xdotool search --onlyvisible --name '^Tarko$' 2>/dev/null | head -1 || true)
+    main=$(xdotool search --onlyvisible --name '^Tarko$' 2>/dev/null |
+        grep -vxF -e "${xs_other_mains:-none}" | head -1 || true)
     [ -n "$main" ]
 }
 
