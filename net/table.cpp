@@ -113,26 +113,6 @@ std::optional<NetRefusal> Table::Check(MachineId sender, int seat, const Input& 
     return centerQuestionOpen ? std::nullopt : std::optional(NetRefusal::NotNow);
 }
 
-std::optional<Options> Table::HandOver(MachineId machine, const Options& current, bool toComputer) {
-    Options options = current;
-    bool changed = false;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (toComputer && seats_.seats[seat].machine == machine && machine != kNoMachine) {
-            away_[seat] = machine;
-            seats_.seats[seat].machine = kNoMachine;
-            options.settings.isHuman[seat] = 0;
-            options.settings.skill[seat] = static_cast<std::int32_t>(Skill::Classic);
-            changed = true;
-        } else if (!toComputer && away_.contains(seat) && away_.at(seat) == machine) {
-            away_.erase(seat);
-            seats_.seats[seat].machine = machine;
-            options.settings.isHuman[seat] = 1;
-            changed = true;
-        }
-    }
-    return changed ? std::optional(options) : std::nullopt;
-}
-
 Digest StateDigest(const SavedGame& game) {
     // The board's size is each machine's own look: the same game at either size is the same.
     SavedGame same = game;

@@ -68,14 +68,8 @@ public:
     std::optional<NetRefusal> Check(MachineId sender, int seat, const Input& input,
                                     const GameState& state, bool centerQuestionOpen) const;
 
-    /// The seats of `machine` go to the computer at Classic skill (it has stayed away too long),
-    /// or come back to it; returns the options that say so, for the host to order, or nothing
-    /// when the machine plays no seat.
-    std::optional<Options> HandOver(MachineId machine, const Options& current, bool toComputer);
-
 private:
     Seats seats_;
-    std::map<int, MachineId> away_;  // seats the computer plays for a machine that has gone
 };
 
 /// The digest the machines compare after every turn boundary: that of the saved game's text at

@@ -73,26 +73,6 @@ TEST(TableTest, ChecksSenderSeatTurnAndWhatTheGameWaitsFor) {
     EXPECT_EQ(table.PlayingMachines(), (std::vector<MachineId>{0, 1, 2}));
 }
 
-TEST(TableTest, AMachineAwayTooLongGivesItsSeatsToClassicAndTakesThemBack) {
-    Table table = FourSeats();
-    Options options;
-    options.settings.isHuman = {1, 1, 1, 0};
-    options.settings.skill = {2, 2, 0, 2};
-    const std::optional<Options> handed = table.HandOver(2, options, true);
-    ASSERT_TRUE(handed.has_value());
-    EXPECT_EQ(handed->settings.isHuman, (std::array<std::int32_t, 4>{1, 1, 0, 0}));
-    EXPECT_EQ(handed->settings.skill, (std::array<std::int32_t, 4>{2, 2, 1, 2}));
-    EXPECT_EQ(table.PlayerOf(2), kNoMachine);
-    EXPECT_EQ(table.PlayingMachines(), (std::vector<MachineId>{0, 1}));
-    EXPECT_FALSE(table.HandOver(5, options, true).has_value());
-
-    const std::optional<Options> back = table.HandOver(2, *handed, false);
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->settings.isHuman, options.settings.isHuman);
-    EXPECT_EQ(table.PlayerOf(2), 2);
-    EXPECT_FALSE(table.HandOver(2, *back, false).has_value());
-}
-
 TEST(TableTest, DeparturesCountDownTheGraceAndExpireOnce) {
     Departures departures;
     departures.Gone(2, "Cy", 1000);
