@@ -168,6 +168,13 @@ void PlayTurns(Machine& host, Machine& guest, std::int64_t turns, int rollClicks
         kWaitMs));
 }
 
+/// Both windows show the same game, and neither was ever out of step.
+void ExpectInStep(Machine& host, Machine& guest) {
+    EXPECT_EQ(DigestOf(host), DigestOf(guest));
+    EXPECT_EQ(host.play().session()->tally().mismatches, 0);
+    EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
+}
+
 TEST(NetworkGameTest, TheBoxesOpenAndJoinATableAndAWrongCodeIsRefused) {
     Machine host(kTwoPersons);
     Machine guest(kTwoPersons);
@@ -244,10 +251,8 @@ TEST(NetworkGameTest, TwoWindowsPlayInLockstepAndOnlyTheHostBeginsAGame) {
     EXPECT_EQ(host.state().rollDieEnabled, 1);
 
     // A double click on Roll Die rolls once on both machines, with nothing refused.
-    PlayTurns(host, guest, 8, 2);
-    EXPECT_EQ(DigestOf(host), DigestOf(guest));
-    EXPECT_EQ(host.play().session()->tally().mismatches, 0);
-    EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 8, 2));
+    ExpectInStep(host, guest);
     EXPECT_EQ(host.play().session()->tally().refusalsSent, 0);
     EXPECT_TRUE(boxes.texts.filter(QStringLiteral("Refused")).isEmpty())
         << boxes.texts.join('|').toStdString();
@@ -271,7 +276,7 @@ TEST(NetworkGameTest, TheHostsOptionsRenameASeatEverywhereAndChangeItsOwnLooksOn
     Machine host(kTwoPersons);
     Machine guest(kTwoPersons);
     Seat(host, guest, FreePort());
-    PlayTurns(host, guest, 2);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 2));
     bool seatsKept = false;
     auto options = WhenModal([&](QWidget* modal) {
         auto* dialog = dynamic_cast<CSetDlg*>(modal);
@@ -296,10 +301,8 @@ TEST(NetworkGameTest, TheHostsOptionsRenameASeatEverywhereAndChangeItsOwnLooksOn
     EXPECT_EQ(host.file.Reopen()->GetProfileString(kSettingsSection, "name1", "?"), "Player");
     EXPECT_EQ(guest.file.Reopen()->GetProfileString(kSettingsSection, "name1", "?"), "?");
 
-    PlayTurns(host, guest, 6);
-    EXPECT_EQ(DigestOf(host), DigestOf(guest));
-    EXPECT_EQ(host.play().session()->tally().mismatches, 0);
-    EXPECT_EQ(guest.play().session()->tally().mismatches, 0);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 6));
+    ExpectInStep(host, guest);
 }
 
 TEST(NetworkGameTest, TheGuestKeepsTheGameWhenTheHostLeaves) {
@@ -307,7 +310,7 @@ TEST(NetworkGameTest, TheGuestKeepsTheGameWhenTheHostLeaves) {
     Machine host(kTwoPersons);
     Machine guest(kTwoPersons);
     Seat(host, guest, FreePort());
-    PlayTurns(host, guest, 3);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 3));
     host.play().Close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !guest.play().playing(); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, kWaitMs));
@@ -324,7 +327,7 @@ TEST(NetworkGameTest, TheHostSaysWhomItWaitsForWhenAGuestHasGone) {
     Machine host(kTwoPersons);
     auto guest = std::make_unique<Machine>(kTwoPersons);
     Seat(host, *guest, FreePort());
-    PlayTurns(host, *guest, 2);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, *guest, 2));
     guest.reset();  // its connection ends with it
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return host.state().statusText.starts_with("Waiting for bee... "); }, kWaitMs));
@@ -341,7 +344,7 @@ TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndHandsItsSeatBack) {
     const quint16 port = FreePort();
     Seat(host, guest, port);
     host.play().session()->SetGrace(1000);
-    PlayTurns(host, guest, 2);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 2));
     // The table's news as the host's status line shows it.
     QStringList shown;
     host.play().onStatus = [&, say = host.play().onStatus](const QString& text) {
@@ -393,10 +396,10 @@ TEST(NetworkGameTest, ASpectatorJoiningAfterTheStartSeesTheSameBoard) {
     Machine watcher(kTwoPersons);
     const quint16 port = FreePort();
     Seat(host, guest, port);
-    PlayTurns(host, guest, 2);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 2));
     watcher.play().Join(QStringLiteral("127.0.0.1"), port, host.play().code().toStdString(), "owl",
                         {});
-    PlayTurns(host, guest, 4);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 4));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return watcher.play().playing() && DigestOf(watcher) == DigestOf(host); }, kWaitMs));
     EXPECT_EQ(watcher.state().settings.playerName[2], "Bea");

@@ -158,6 +158,28 @@ std::vector<std::string> RefusalsTo(const Hub& hub, MachineId machine) {
     return told;
 }
 
+/// Three games at a table of four machines of mixed skills.
+SimulationOptions ThreeMixedGames() {
+    SimulationOptions options;
+    options.games = 3;
+    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    return options;
+}
+
+/// `machine` stops part way through the first game and the host takes it as gone.
+void StopPartWay(Machines& machines, MachineId machine) {
+    ASSERT_FALSE(machines.Run(301));
+    machines.stopped.insert(machine);
+    machines.sims[kHost]->session().MachineGone(machine);
+}
+
+/// `sim` has played the same games as the host.
+void ExpectSameGames(const NetSimulation& sim, const NetSimulation& host) {
+    EXPECT_EQ(sim.summary().wins, host.summary().wins);
+    EXPECT_EQ(sim.summary().rolls, host.summary().rolls);
+    EXPECT_EQ(sim.summary().captures, host.summary().captures);
+}
+
 TEST(NetSimulationTest, FourMachinesPlayTheSameGames) {
     SimulationOptions options;
     options.games = 10;
@@ -225,9 +247,7 @@ class MachineLeavesTest : public ::testing::TestWithParam<LeavingCase> {};
 
 TEST_P(MachineLeavesTest, TheOthersPlayTheSameGamesWithoutIt) {
     const LeavingCase& leaving = GetParam();
-    SimulationOptions options;
-    options.games = 3;
-    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    const SimulationOptions options = ThreeMixedGames();
     Machines machines(options);
     constexpr MachineId kLeaving = 3;
     std::vector<std::pair<MachineId, std::uint32_t>> gone;
@@ -374,14 +394,10 @@ TEST(NetSimulationTest, AMachineDroppedAfterItsCommitmentHasTheRoundBeginAgain) 
 }
 
 TEST(NetSimulationTest, AMachineThatComesBackGetsTheGameAndPlaysItsPartAgain) {
-    SimulationOptions options;
-    options.games = 3;
-    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    const SimulationOptions options = ThreeMixedGames();
     Machines machines(options);
     Session& host = machines.sims[kHost]->session();
-    ASSERT_FALSE(machines.Run(301));
-    machines.stopped.insert(3);
-    host.MachineGone(3);
+    ASSERT_NO_FATAL_FAILURE(StopPartWay(machines, 3));
     ASSERT_FALSE(machines.Run(200));
     const std::int64_t rollsWithout = host.tally().rolls;
 
@@ -395,12 +411,10 @@ TEST(NetSimulationTest, AMachineThatComesBackGetsTheGameAndPlaysItsPartAgain) {
 
     // Told how the games had gone, it ends them with the others and the same summary.
     EXPECT_TRUE(host.Gone().empty());
-    const SimulationSummary& summary = machines.sims[kHost]->summary();
     for (MachineId machine = 1; machine < 4; ++machine) {
-        EXPECT_TRUE(machines.sims[machine]->session().Gone().empty()) << machine;
-        EXPECT_EQ(machines.sims[machine]->summary().wins, summary.wins) << machine;
-        EXPECT_EQ(machines.sims[machine]->summary().rolls, summary.rolls) << machine;
-        EXPECT_EQ(machines.sims[machine]->summary().captures, summary.captures) << machine;
+        SCOPED_TRACE(machine);
+        EXPECT_TRUE(machines.sims[machine]->session().Gone().empty());
+        ExpectSameGames(*machines.sims[machine], *machines.sims[kHost]);
     }
     // It played in the die rounds of every roll after its return, and its digests matched.
     const Session& back = machines.sims[3]->session();
@@ -429,9 +443,7 @@ struct HandOverLog {
 };
 
 TEST(NetSimulationTest, AGoneMachinesSeatsGoToTheComputerAtItsGracesEndAndComeBackWithIt) {
-    SimulationOptions options;
-    options.games = 3;
-    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    const SimulationOptions options = ThreeMixedGames();
     Machines machines(options);
     Session& host = machines.sims[kHost]->session();
     constexpr std::uint32_t kGrace = 2000;
@@ -446,9 +458,7 @@ TEST(NetSimulationTest, AGoneMachinesSeatsGoToTheComputerAtItsGracesEndAndComeBa
         EXPECT_EQ(machine, kAway);
         ordered.emplace_back(toComputer, machines.now);
     };
-    ASSERT_FALSE(machines.Run(301));
-    machines.stopped.insert(kAway);
-    host.MachineGone(kAway);
+    ASSERT_NO_FATAL_FAILURE(StopPartWay(machines, kAway));
     const std::uint32_t left = machines.now;
     ASSERT_FALSE(machines.Run(1));  // the guests hear of it
 
@@ -525,15 +535,11 @@ TEST(NetSimulationTest, AGoneMachinesSeatsGoToTheComputerAtItsGracesEndAndComeBa
 }
 
 TEST(NetSimulationTest, AMachineThatJoinsToWatchGamesUnderWayFollowsThemToTheEnd) {
-    SimulationOptions options;
-    options.games = 3;
-    options.skills = {Skill::Easy, Skill::Classic, Skill::Strong, Skill::Classic};
+    const SimulationOptions options = ThreeMixedGames();
     Machines machines(options);
     Session& host = machines.sims[kHost]->session();
-    ASSERT_FALSE(machines.Run(301));
     // A machine gone meanwhile changes the die round the watching one must follow from.
-    machines.stopped.insert(3);
-    host.MachineGone(3);
+    ASSERT_NO_FATAL_FAILURE(StopPartWay(machines, 3));
     ASSERT_FALSE(machines.Run(50));
 
     constexpr MachineId kWatching = 4;
@@ -545,9 +551,7 @@ TEST(NetSimulationTest, AMachineThatJoinsToWatchGamesUnderWayFollowsThemToTheEnd
     ASSERT_TRUE(machines.Run(10'000'000));
 
     NetSimulation& watching = *machines.sims[kWatching];
-    EXPECT_EQ(watching.summary().wins, machines.sims[kHost]->summary().wins);
-    EXPECT_EQ(watching.summary().rolls, machines.sims[kHost]->summary().rolls);
-    EXPECT_EQ(watching.summary().captures, machines.sims[kHost]->summary().captures);
+    ExpectSameGames(watching, *machines.sims[kHost]);
     EXPECT_GT(watching.session().tally().turns, 0);
     EXPECT_EQ(host.tally().mismatches, 0);
     EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
