@@ -102,10 +102,10 @@ void Session::RollStarted() {
         players_.erase(players_.begin(), current);
     }
     // The hand-overs ordered for this roll, before its face can be known anywhere.
-    while (!dueHandOvers_.empty() && dueHandOvers_.begin()->first <= roll_) {
-        const HandOverInput handOver = dueHandOvers_.begin()->second;
-        dueHandOvers_.erase(dueHandOvers_.begin());
-        ApplyHandOver(handOver);
+    while (!due_.empty() && due_.begin()->first <= roll_) {
+        const Input input = due_.begin()->second;
+        due_.erase(due_.begin());
+        ApplyDue(input);
     }
     CommitFresh();
     RevealWhenDue();
@@ -228,12 +228,16 @@ std::optional<NetRefusal> Session::Give(int seat, const Input& input) {
             table_.Check(kHost, seat, input, game_.state(), centerQuestionOpen_)) {
         return refusal;
     }
+    if (const auto* options = std::get_if<OptionsInput>(&input)) {
+        OrderOptions(*options);
+        return std::nullopt;
+    }
     if (OrderBeforeMove(kHost, seat, input)) {
         return std::nullopt;
     }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!Play(input)) {
+    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
         return FromGame(lastRefusal_.value_or(Refusal::NotNow));
     }
     order_.Give();
@@ -256,7 +260,7 @@ void Session::Order(MachineId sender, int seat, const Input& input) {
     }
     lastRefusal_.reset();
     const std::uint64_t order = order_.next();
-    if (!Play(input)) {
+    if (!KeepCenterAnswer(input) && !game_.Apply(input)) {
         RefuseTo(sender, FromGame(lastRefusal_.value_or(Refusal::NotNow)));
         return;
     }
@@ -288,19 +292,6 @@ std::optional<bool> Session::TakeCenterAnswer() {
     const std::optional<bool> answer = centerAnswer_;
     centerAnswer_.reset();
     return answer;
-}
-
-bool Session::Play(const Input& input) {
-    if (KeepCenterAnswer(input)) {
-        return true;
-    }
-    // The host's options change only what every machine shares: the seats' names, colours and
-    // skills. Each machine keeps its own looks and stored options.
-    if (const auto* options = std::get_if<OptionsInput>(&input)) {
-        game_.ApplyTableOptions(options->options);
-        return true;
-    }
-    return game_.Apply(input);
 }
 
 bool Session::KeepCenterAnswer(const Input& input) {
@@ -353,14 +344,16 @@ void Session::Receive(MachineId from, const Message& message) {
                        if (host) {
                            return;
                        }
-                       if (const auto* handOver = std::get_if<HandOverInput>(&ordered.input)) {
+                       if (std::holds_alternative<HandOverInput>(ordered.input) ||
+                           std::holds_alternative<OptionsInput>(ordered.input)) {
                            if (!order_.Accept(ordered.order)) {
                                ++tally_.mismatches;
                            }
-                           HandOverAt(ordered.roll, *handOver);
+                           TakeAt(ordered.roll, ordered.input);
                            return;
                        }
-                       if (!order_.Accept(ordered.order) || !Play(ordered.input)) {
+                       if (!order_.Accept(ordered.order) ||
+                           (!KeepCenterAnswer(ordered.input) && !game_.Apply(ordered.input))) {
                            ++tally_.mismatches;  // the next digest sets it right
                        }
                    },
@@ -492,7 +485,7 @@ void Session::HandOverSeats(MachineId machine, bool toComputer) {
                                     (state.rollDieEnabled == 1 || state.awaitingPick == 1);
         const std::uint64_t roll = waitsForPerson ? 0 : roll_ + 2;
         link_.Send(kEveryone, Ordered{order_.Give(), kHost, seat, handOver, roll});
-        HandOverAt(roll, handOver);
+        TakeAt(roll, handOver);
         any = true;
     }
     if (any && onMachineHandedOver) {
@@ -500,12 +493,35 @@ void Session::HandOverSeats(MachineId machine, bool toComputer) {
     }
 }
 
-void Session::HandOverAt(std::uint64_t roll, const HandOverInput& handOver) {
+void Session::TakeAt(std::uint64_t roll, const Input& input) {
     if (roll == 0 || roll <= roll_) {
-        ApplyHandOver(handOver);  // at once, or late: the next digest sets a machine right
+        ApplyDue(input);  // at once, or late: the next digest sets a machine right
         return;
     }
-    dueHandOvers_.emplace(roll, handOver);
+    due_.emplace(roll, input);
+}
+
+void Session::ApplyDue(const Input& input) {
+    if (const auto* handOver = std::get_if<HandOverInput>(&input)) {
+        ApplyHandOver(*handOver);
+    } else if (const auto* options = std::get_if<OptionsInput>(&input)) {
+        // The host's options change only what every machine shares: the seats' names, colours
+        // and skills. Each machine keeps its own looks and stored options.
+        game_.ApplyTableOptions(options->options);
+    }
+}
+
+void Session::OrderOptions(const OptionsInput& options) {
+    // Where the game waits for a person, every machine reaches that same point before it moves
+    // on: the options are taken there. Otherwise at a roll that no machine has begun yet.
+    const GameState& state = game_.state();
+    const bool waitsForPerson =
+        state.gameInProgress != 1 ||
+        (state.settings.isHuman[state.currentSeat] == 1 && !personRolling_ &&
+         (state.rollDieEnabled == 1 || state.awaitingPick == 1));
+    const std::uint64_t roll = waitsForPerson ? 0 : roll_ + 2;
+    link_.Send(kEveryone, Ordered{order_.Give(), kHost, kNoSeat, options, roll});
+    TakeAt(roll, options);
 }
 
 void Session::ApplyHandOver(const HandOverInput& handOver) {
@@ -630,8 +646,8 @@ void Session::TurnBoundary(const SavedGame& game) {
         link_.Send(kHost, StateHash{turn_, digest});
         return;
     }
-    // A hand-over ordered but not yet taken here would be missing from the snapshot.
-    if (!comingBack_.empty() && dueHandOvers_.empty()) {
+    // An input ordered for a later roll but not yet taken here would be missing from the snapshot.
+    if (!comingBack_.empty() && due_.empty()) {
         TakeBack(game);
     }
     hostDigests_[turn_] = digest;

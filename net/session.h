@@ -160,15 +160,16 @@ private:
     void Order(MachineId sender, int seat, const Input& input);
     /// Orders a pick that the game takes before playing it; false for any other input.
     bool OrderBeforeMove(MachineId sender, int seat, const Input& input);
-    /// Plays `input` in this machine's game as the table does; false when the game refuses it.
-    bool Play(const Input& input);
     /// Keeps the answer of `input` when it is one to the center hole's question; false otherwise.
     bool KeepCenterAnswer(const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);
     void CompareHash(MachineId from, const StateHash& hash);
     void HandOverSeats(MachineId machine, bool toComputer);
-    void HandOverAt(std::uint64_t roll, const HandOverInput& handOver);
+    /// Takes `input` (a hand-over or the host's options) as `roll` begins, or at once for roll 0.
+    void TakeAt(std::uint64_t roll, const Input& input);
+    void ApplyDue(const Input& input);
     void ApplyHandOver(const HandOverInput& handOver);
+    void OrderOptions(const OptionsInput& options);
     void HeardOfPresence(const Presence& presence);
 
     MachineId self_;
@@ -200,7 +201,8 @@ private:
         int skill = 1;
     };
     std::map<int, Brought> handedOver_;
-    std::multimap<std::uint64_t, HandOverInput> dueHandOvers_;  // by the roll that takes them
+    std::multimap<std::uint64_t, Input>
+        due_;  // hand-overs and options, by the roll that takes them
 
     std::uint64_t turn_ = 0;
     // Where the game stood at its last turn boundary, for a snapshot taken from it.

@@ -150,8 +150,11 @@ void PlayTurns(Machine& host, Machine& guest, std::int64_t turns, int rollClicks
                 doneAt[machine] = turn;
                 // The other window's keys offer none of this seat's marbles.
                 Machine& other = machine == &host ? guest : host;
-                QTest::keyClick(other.window.get(), Qt::Key_Right);
-                EXPECT_EQ(other.state().pickHighlight, kNoMarble);
+                if (!other.play().PlaysHere(other.state().currentSeat)) {
+                    const int offered = other.state().pickHighlight;
+                    QTest::keyClick(other.window.get(), Qt::Key_Right);
+                    EXPECT_EQ(other.state().pickHighlight, offered);
+                }
                 QTest::keyClick(machine->window.get(), Qt::Key_Right);   // offers a marble
                 QTest::keyClick(machine->window.get(), Qt::Key_Return);  // moves it
             }
@@ -289,9 +292,11 @@ TEST(NetworkGameTest, TheHostsOptionsRenameASeatEverywhereAndChangeItsOwnLooksOn
     });
     host.window->Command(kOptionsId);
     EXPECT_TRUE(seatsKept);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return guest.state().settings.playerName[0] == "Anna"; }, kWaitMs));
+    // Taken where the game waits for a person, or else at a roll no machine has begun.
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 6));
+    ExpectInStep(host, guest);
     for (Machine* machine : {&host, &guest}) {
+        EXPECT_EQ(machine->state().settings.playerName[0], "Anna");
         EXPECT_EQ(machine->state().settings.playerCount, 2);
         EXPECT_EQ(machine->state().settings.isHuman[2], 1);
     }
@@ -300,9 +305,6 @@ TEST(NetworkGameTest, TheHostsOptionsRenameASeatEverywhereAndChangeItsOwnLooksOn
     EXPECT_EQ(host.file.Reopen()->GetProfileInt(kSettingsSection, "board", -1), 2);
     EXPECT_EQ(host.file.Reopen()->GetProfileString(kSettingsSection, "name1", "?"), "Player");
     EXPECT_EQ(guest.file.Reopen()->GetProfileString(kSettingsSection, "name1", "?"), "?");
-
-    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, guest, 6));
-    ExpectInStep(host, guest);
 }
 
 TEST(NetworkGameTest, TheGuestKeepsTheGameWhenTheHostLeaves) {

@@ -231,6 +231,36 @@ TEST(NetSimulationTest, WhatAMachineMayNotSendIsRefusedAndTheGameGoesOn) {
               static_cast<std::int64_t>(hostile.size()));
 }
 
+// The host's options in the middle of the computers' turns: every machine takes them at the same
+// roll, so the seats' new names, colours and skills play on in step everywhere.
+TEST(NetSimulationTest, TheHostsOptionsAreTakenAtTheSameRollEverywhere) {
+    Machines machines(ThreeMixedGames());
+    Session& host = machines.sims[kHost]->session();
+    ASSERT_FALSE(machines.Run(301));
+    const std::optional<SavedGame> before = machines.sims[kHost]->CaptureGame();
+    ASSERT_TRUE(before.has_value());
+    OptionsInput options;
+    options.options.settings.playerName = {"Wren", "Seat1", "Seat2", "Seat3"};
+    options.options.settings.skill = {2, 2, 2, 2};
+    options.options.colours = {5, 4, 3, 2};
+    EXPECT_FALSE(host.Give(kNoSeat, options).has_value());
+    ASSERT_FALSE(machines.Run(200));
+    for (const auto& sim : machines.sims) {
+        const std::optional<SavedGame> game = sim->CaptureGame();
+        ASSERT_TRUE(game.has_value());
+        EXPECT_EQ(game->seats[0].name, "Wren");
+        EXPECT_EQ(game->seats[1].skill, 2);
+        EXPECT_EQ(game->seats[0].colour, 5);
+        EXPECT_EQ(game->seats[0].isHuman, 0);  // who plays a seat is the table's
+    }
+    EXPECT_NE(before->seats[0].name, "Wren");
+    ASSERT_TRUE(machines.Run(10'000'000));
+    for (const auto& sim : machines.sims) {
+        ExpectSameGames(*sim, *machines.sims[kHost]);
+        EXPECT_EQ(sim->session().tally().mismatches, 0);
+    }
+}
+
 enum class Leaving {
     Dropped,    // its connection is lost: the host is told at once
     Silent,     // it stops answering: the host finds it out from its clock

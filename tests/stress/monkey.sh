@@ -140,11 +140,30 @@ options_session() {
 
 # --- Answering and closing the extra windows ----------------------------------------------------
 
+# The about box's title in every language the program speaks: a click in the options may have
+# chosen another language, and the titles follow it.
+about_titles=("About Tarko")
+while IFS= read -r title; do
+    about_titles+=("$title")
+done < <(grep -h -A1 '<source>About Tarko</source>' \
+    "$(dirname "${BASH_SOURCE[0]}")"/../../translations/*.ts |
+    sed -n 's:.*<translation[^>]*>\(.*\)</translation>.*:\1:p')
+is_about() {
+    local title
+    for title in "${about_titles[@]}"; do
+        [ "$1" = "$title" ] && return 0
+    done
+    return 1
+}
+
 # Deals with one extra window at random: a message box gets Return, y, n or Escape; the options
 # dialog a few changes; the help menu Escape or one of its items; the about box and the help
 # viewer are closed (the viewer sometimes after a click on its page).
 answer() {
     local w=$1 name=$2 k
+    if is_about "$name"; then
+        name="About Tarko"
+    fi
     case "$name" in
     "Tarko Options")
         options_session "$w"
@@ -231,7 +250,7 @@ probe() {
             check_alive
             while read -r w name; do
                 [ -n "$w" ] || continue
-                if [ "$name" = "About Tarko" ]; then
+                if is_about "$name"; then
                     found=$w
                 else
                     found=other
