@@ -12,12 +12,7 @@ set -u
 program=$1
 shots=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
-xs_require Xvfb xdpyinfo xdotool import convert
-xs_require_accessibility
-xs_start_server 1600x1200x24
-xs_start_accessibility_bus
-
-xs_checks "$shots"
+xs_screen_reader_session "$shots"
 finish() { xs_finish "keyboard and screen reader"; }
 
 # What a screen reader hears, as it comes, and what it reads when it looks (tree.txt).

@@ -14,12 +14,7 @@ set -u
 program=$1
 shots=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/xsession.sh"
-xs_require Xvfb xdpyinfo xdotool import convert
-xs_require_accessibility
-xs_start_server 1600x1200x24
-xs_start_accessibility_bus
-
-xs_checks "$shots"
+xs_screen_reader_session "$shots"
 host_pid="" guest_pid="" host_main="" guest_main="" code=""
 # Both programs end with the test; the harness then stops its server and buses.
 stop_both() {

@@ -46,6 +46,9 @@
 #   xs_start_accessibility_bus  a session D-Bus of its own with the accessibility bus and its
 #                               registry, as a desktop has them; the program launched afterwards
 #                               talks to screen readers (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+#   xs_screen_reader_session FOLDER  all of the above for a script read over AT-SPI: the tools
+#                               or exit 77, an Xvfb of 1600x1200x24, the accessibility bus, and
+#                               FOLDER as the screenshot folder of xs_checks
 #   xs_reader ARGS...           tests/lib/screen_reader.py with Debian's python3 (dump)
 #   xs_listen FILE ERRORS       the screen reader's listener in the background, ended by the clean-up
 #
@@ -395,4 +398,14 @@ xs_start_accessibility_bus() {
     xs_bus_pids+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     xs_log "accessibility bus on $DBUS_SESSION_BUS_ADDRESS"
+}
+
+# xs_screen_reader_session FOLDER: the display, the accessibility bus and the screenshot folder
+# of a script that drives the program and reads it as a screen reader does.
+xs_screen_reader_session() {
+    xs_require Xvfb xdpyinfo xdotool import convert
+    xs_require_accessibility
+    xs_start_server 1600x1200x24
+    xs_start_accessibility_bus
+    xs_checks "$1"
 }
