@@ -199,7 +199,10 @@ void CTarkoDlg::NewTableGame() {
         return;
     }
     if (AtTable()) {
-        network_->session()->Give(net::kNoSeat, AsSent(NewGameInput{game_.NewGameOptions()}));
+        // The table's seats as they are played now, with the colours the host may have changed.
+        Options options = game_.NewGameOptions();
+        options.colours = game_.CurrentOptions().colours;
+        network_->session()->Give(net::kNoSeat, AsSent(NewGameInput{options}));
     }
 }
 
