@@ -76,23 +76,9 @@ void Game::ApplyChosenOptions(const OptionsInput& input) {
         marble.colour = chosen.colours[static_cast<std::size_t>(marble.seat)];
     }
     Settings stored = state_.settings;
-    if (storedScale_ != 0 && stored.scale == old.scale) {
-        stored.scale = storedScale_;  // the size was left alone: the stored one comes back later
-    } else {
-        storedScale_ = 0;
-    }
+    stored.scale = StoredScale(old.scale);
     WriteOptions(store_, stored, chosen.colours);
-    if (state_.settings.scale != old.scale) {
-        // A game in progress keeps every marble on its hole at the new size.
-        if (state_.gameInProgress == 1) {
-            RescaleBoard();
-        } else {
-            SetUpBoard(ReadColours(store_));
-        }
-    }
-    if (state_.settings.scale != old.scale || state_.settings.boardStyle != old.boardStyle) {
-        Show(&BoardView::ChangeBoardLook);
-    }
+    ShowNewLook(old);
     // The input is told with the answer to "Start a new game?" once it is known, so that the
     // same input applied again asks nothing.
     OptionsInput taken = input;
@@ -124,18 +110,32 @@ void Game::ApplyLooks(const Settings& chosen) {
     ReadSkills(store_, stored);
     stored.soundOn = settings.soundOn;
     stored.boardStyle = settings.boardStyle;
-    stored.scale = storedScale_ != 0 && settings.scale == old.scale ? storedScale_ : settings.scale;
-    if (settings.scale != old.scale) {
-        storedScale_ = 0;
-    }
+    stored.scale = StoredScale(old.scale);
     WriteOptions(store_, stored, ReadColours(store_));
-    if (settings.scale != old.scale) {
-        RescaleBoard();
+    ShowNewLook(old);
+    Show(&BoardView::RepaintAll);
+}
+
+std::int32_t Game::StoredScale(std::int32_t oldScale) {
+    if (storedScale_ != 0 && state_.settings.scale == oldScale) {
+        return storedScale_;  // the size was left alone: the stored one comes back later
     }
-    if (settings.scale != old.scale || settings.boardStyle != old.boardStyle) {
+    storedScale_ = 0;
+    return state_.settings.scale;
+}
+
+void Game::ShowNewLook(const Settings& old) {
+    if (state_.settings.scale != old.scale) {
+        // A game in progress keeps every marble on its hole at the new size.
+        if (state_.gameInProgress == 1) {
+            RescaleBoard();
+        } else {
+            SetUpBoard(ReadColours(store_));
+        }
+    }
+    if (state_.settings.scale != old.scale || state_.settings.boardStyle != old.boardStyle) {
         Show(&BoardView::ChangeBoardLook);
     }
-    Show(&BoardView::RepaintAll);
 }
 
 void Game::ApplyTableOptions(const Options& chosen) {

@@ -223,6 +223,12 @@ private:
     /// A changed player count: applied at once with no game in progress, else when the person
     /// has answered "Start a new game?" with Yes; true when a new board was set up.
     bool ApplyPlayerCount(int oldPlayerCount, bool startNewGame);
+    /// The size to store for the options chosen over `oldScale`: the stored one while this run
+    /// uses a smaller size that the options left alone.
+    std::int32_t StoredScale(std::int32_t oldScale);
+    /// Fits the board to a size changed since `old` (kept marble by marble during a game, set up
+    /// afresh otherwise) and lets the view show a new size or style.
+    void ShowNewLook(const Settings& old);
 
     /// The waits of the settings' pace.
     Timings Waits() const { return TimingsOf(state_.settings.pace); }

@@ -201,8 +201,8 @@ private:
         int skill = 1;
     };
     std::map<int, Brought> handedOver_;
-    std::multimap<std::uint64_t, Input>
-        due_;  // hand-overs and options, by the roll that takes them
+    // Hand-overs and the host's options, by the roll that takes them.
+    std::multimap<std::uint64_t, Input> due_;
 
     std::uint64_t turn_ = 0;
     // Where the game stood at its last turn boundary, for a snapshot taken from it.
