@@ -133,7 +133,7 @@ pidfile = "$dir/prosody.pid"
 data_path = "$dir/data"
 certificates = "$dir/certs"
 plugin_paths = { "$plugins" }
-log = { { levels = { min = "info" }, to = "file", filename = "$dir/prosody.log" } }
+log = { { levels = { min = os.getenv("TARKO_PROSODY_LOG") or "info" }, to = "file", filename = "$dir/prosody.log" } }
 interfaces = { "127.0.0.1" }
 local_interfaces = { "127.0.0.1" }
 c2s_ports = { $2 }
