@@ -191,23 +191,40 @@ bool XmppClient::SignIn(const XmppAccount& account) {
     xmpp_conn_set_sockopt_callback(conn_, &XmppCallbacks::SocketMade);
     xmpp_handler_add(conn_, &XmppCallbacks::Stanza, nullptr, nullptr, nullptr, nullptr);
 
+    host_ = account.host.toUtf8();
+    port_ = account.port;
+    lastBound_.clear();
+    resuming_ = false;
+    Connect();
+    return true;
+}
+
+bool XmppClient::Resume() {
+    if (state_ != State::Idle || conn_ == nullptr || lastBound_.isEmpty())
+        return false;
+    certificateRefused_ = tlsMissing_ = authenticationFailed_ = false;
+    resuming_ = true;
+    Connect();
+    return true;
+}
+
+void XmppClient::Connect() {
     state_ = State::Connecting;
     deadlines_.start();
-    const QByteArray host = account.host.toUtf8();
-    if (xmpp_connect_client(conn_, host.isEmpty() ? nullptr : host.constData(), account.port,
+    if (xmpp_connect_client(conn_, host_.isEmpty() ? nullptr : host_.constData(), port_,
                             &XmppCallbacks::Connection, nullptr) != XMPP_EOK) {
         // No address for the server's name.
         Release();
         pending_.push_back({Event::SignInFailed, XmppError::UnknownServer});
         QTimer::singleShot(0, &deadlines_, [this] { Pump(0); });
     }
-    return true;
 }
 
 void XmppClient::SignOut() {
     if (state_ != State::Online && state_ != State::Connecting)
         return;
     state_ = State::Closing;
+    lastBound_.clear();
     xmpp_disconnect(conn_);
     deadlines_.start();
     UpdateWatch();
@@ -272,7 +289,7 @@ void XmppClient::Pump(int rounds) {
     for (auto events = std::exchange(pending_, {}); const auto& pending : events) {
         switch (pending.event) {
             case Event::SignedIn:
-                listener_.SignedIn();
+                listener_.SignedIn(pending.resumed);
                 break;
             case Event::SignInFailed:
                 listener_.SignInFailed(pending.error);
@@ -338,11 +355,19 @@ void XmppClient::UpdateWatch() {
 void XmppClient::Connected() {
     state_ = State::Online;
     deadlines_.stop();
-    // Present, so that messages to the bare address (invitations) reach this resource.
-    xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
-    xmpp_send(conn_, presence);
-    xmpp_stanza_release(presence);
-    pending_.push_back({Event::SignedIn, XmppError::None});
+    const char* jid = xmpp_conn_get_bound_jid(conn_);
+    const QString bound = jid == nullptr ? QString() : QString::fromUtf8(jid);
+    // A resumed session keeps its address; a new one gets a new resource from the server.
+    const bool resumed = resuming_ && !bound.isEmpty() && bound == lastBound_;
+    resuming_ = false;
+    lastBound_ = bound;
+    if (!resumed) {
+        // Present, so that messages to the bare address (invitations) reach this resource.
+        xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
+        xmpp_send(conn_, presence);
+        xmpp_stanza_release(presence);
+    }
+    pending_.push_back({Event::SignedIn, XmppError::None, resumed});
 }
 
 void XmppClient::Ended(bool hostUnknown, bool notAuthorized) {
@@ -368,13 +393,21 @@ void XmppClient::Ended(bool hostUnknown, bool notAuthorized) {
     } else if (was == State::Closing) {
         pending_.push_back({Event::Disconnected, XmppError::None});
     } else {
+        if (!resuming_)
+            lastBound_.clear();
+        resuming_ = false;
         pending_.push_back({Event::SignInFailed, error});
     }
 }
 
 void XmppClient::Deliver(xmpp_stanza_t* stanza) {
-    if (state_ != State::Online)
+    // Stanzas only: stream management's counters and acknowledgements are libstrophe's.
+    const char* name = xmpp_stanza_get_name(stanza);
+    if (state_ != State::Online || name == nullptr ||
+        (std::strcmp(name, "message") != 0 && std::strcmp(name, "presence") != 0 &&
+         std::strcmp(name, "iq") != 0)) {
         return;
+    }
     delivered_.push_back(xmpp_stanza_clone(stanza));
 }
 

@@ -51,8 +51,9 @@ struct XmppAccount {
 class XmppListener {
 public:
     virtual ~XmppListener() = default;
-    /// Signed in, bound and present.
-    virtual void SignedIn() = 0;
+    /// Signed in, bound and present; `resumed` when Resume took up the session that was lost,
+    /// with everything sent and received meanwhile (rooms stay entered).
+    virtual void SignedIn(bool resumed) = 0;
     /// The sign-in failed: there is no connection.
     virtual void SignInFailed(XmppError error) = 0;
     /// A connection that was signed in ended.
@@ -79,6 +80,11 @@ public:
     /// Starts signing in; the listener hears how it went. False (and nothing started) when the
     /// address is not user@server or a connection is already under way.
     bool SignIn(const XmppAccount& account);
+    /// After a signed-in connection was lost: connects again to the same server as the same
+    /// account. The session goes on where it stopped when the server still holds it (stream
+    /// management), or else a new one begins. The listener hears SignedIn or SignInFailed. False
+    /// when no session was lost.
+    bool Resume();
     /// Ends the stream politely; the listener hears Disconnected(None).
     void SignOut();
     bool signedIn() const { return state_ == State::Online; }
@@ -106,6 +112,7 @@ private:
     void WatchSocket(int fd);
     void ForgetSocket();
     void UpdateWatch();
+    void Connect();
     void Connected();
     void Ended(bool hostUnknown, bool notAuthorized);
     void Deliver(_xmpp_stanza_t* stanza);
@@ -119,6 +126,10 @@ private:
     _xmpp_conn_t* conn_ = nullptr;
     State state_ = State::Idle;
     QString domain_;
+    QByteArray host_;
+    quint16 port_ = 0;
+    QString lastBound_;  // the address of the last session, while it can be resumed
+    bool resuming_ = false;
     int fd_ = -1;
     bool tcpConnecting_ = false;
     std::unique_ptr<QSocketNotifier> readNotifier_;
@@ -134,6 +145,7 @@ private:
     struct Pending {
         Event event;
         XmppError error;
+        bool resumed = false;
     };
     std::vector<Pending> pending_;
     std::vector<XmppStanzaObserver*> observers_;

@@ -175,6 +175,21 @@ QString ErrorCondition(xmpp_stanza_t* stanza) {
 
 }  // namespace
 
+bool XmppRoom::FromHistory(xmpp_stanza_t* stanza) const {
+    // The room marks what it replays from its history with a delay in its own name (and strips
+    // such marks from what occupants send). Other delays, such as the one the server adds to
+    // what it held for a resumed session, do not make a message old: its sequence decides.
+    int seen = 0;
+    for (xmpp_stanza_t* child = xmpp_stanza_get_children(stanza);
+         child != nullptr && seen < kMaxChildren; child = xmpp_stanza_get_next(child), ++seen) {
+        if (Is(xmpp_stanza_get_name(child), "delay") && Is(xmpp_stanza_get_ns(child), kDelayNs) &&
+            Attribute(child, "from", kMaxRoomAddressBytes).toLower() == room_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString XmppRoomErrorText(XmppRoomError error) {
     switch (error) {
         case XmppRoomError::NoRoomService:
@@ -515,7 +530,7 @@ bool XmppRoom::ObserveMessage(xmpp_stanza_t* stanza, const QString& nick) {
         return true;
     // Errors, the subject, and anything from the room's history are not the game's.
     if (!Is(xmpp_stanza_get_type(stanza), "groupchat") || nick.isEmpty() || nick == nick_ ||
-        Child(stanza, "delay", kDelayNs) != nullptr || Child(stanza, "subject", nullptr)) {
+        FromHistory(stanza) || Child(stanza, "subject", nullptr)) {
         return true;
     }
     if (xmpp_stanza_t* game = Child(stanza, kGameElement, kTarkoXmppNamespace)) {

@@ -98,6 +98,7 @@ private:
     bool ObserveMessage(_xmpp_stanza_t* stanza, const QString& nick);
     bool ObserveDiscovery(_xmpp_stanza_t* stanza);
     void Configure();
+    bool FromHistory(_xmpp_stanza_t* stanza) const;
 
     XmppClient& client_;
     XmppRoomListener& listener_;

@@ -1,8 +1,11 @@
 // The XMPP carrier against two real servers (test_prosody.sh starts them): signing in and its
 // refusals, a members-only room across the two servers, game elements and chat lines, direct
 // invitations, and the game elements a room must not pass on. Every wait is bounded in time.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <strophe.h>
+#include <sys/socket.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -66,9 +69,13 @@ XmppAccount Account(const QString& address, bool trustTestAuthority = true) {
 
 struct Events final : XmppListener {
     int signedIn = 0;
+    int resumed = 0;
     std::vector<XmppError> failures;
     std::vector<XmppError> disconnections;
-    void SignedIn() override { ++signedIn; }
+    void SignedIn(bool resumedSession) override {
+        ++signedIn;
+        resumed += resumedSession ? 1 : 0;
+    }
     void SignInFailed(XmppError error) override { failures.push_back(error); }
     void Disconnected(XmppError error) override { disconnections.push_back(error); }
 };
@@ -187,6 +194,23 @@ TEST_F(XmppTest, AddressesThatAreNoAccountAreRefusedAtOnce) {
     }
 }
 
+// Cuts this process's TCP connections to 127.0.0.1 at `port` as a network fault would (both
+// directions shut); returns how many.
+int CutConnectionsTo(quint16 port) {
+    int cut = 0;
+    for (int fd = 3; fd < 1024; ++fd) {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+            peer.sin_family != AF_INET || ntohs(peer.sin_port) != port) {
+            continue;
+        }
+        if (shutdown(fd, SHUT_RDWR) == 0)
+            ++cut;
+    }
+    return cut;
+}
+
 // Alice opens a table's room on her server, found by service discovery; Bob, on the other
 // server, is invited directly and comes in.
 class XmppRoomTest : public XmppTest {
@@ -262,9 +286,14 @@ TEST_F(XmppRoomTest, MembersOnlyRoomKeepsOutTheUninvitedAndIgnoresGameElementsFr
         EXPECT_EQ(carolEvents.failures, std::vector<XmppRoomError>{XmppRoomError::NotMember});
     }
     // Invited, Carol comes in and watches, but takes no seat: her game elements count nowhere.
+    // What was said before Carol came stays in the past: she asks for no history.
+    ASSERT_TRUE(aliceRoom->SendChat(QStringLiteral("said before Carol came")));
+    ASSERT_TRUE(aliceRoom->SendGame(R"({"type":"before"})"));
+    ASSERT_TRUE(WaitFor([&] { return !bobEvents.chats.empty(); }));
     ASSERT_TRUE(aliceRoom->Invite(QStringLiteral("carol@a.test"), {}));
     carolEvents = RoomEvents{};
     XmppRoom watcher(carol.client, carolEvents, kTable);
+    watcher.SetTable({QStringLiteral("alice@a.test"), QStringLiteral("bob@b.test")});
     Settle(300);
     watcher.Join(aliceEvents.room, QStringLiteral("Carol"));
     ASSERT_TRUE(WaitFor([&] { return watcher.entered() || !carolEvents.failures.empty(); }));
@@ -272,9 +301,13 @@ TEST_F(XmppRoomTest, MembersOnlyRoomKeepsOutTheUninvitedAndIgnoresGameElementsFr
     ASSERT_TRUE(watcher.SendGame(R"({"type":"roll"})"));
     ASSERT_TRUE(watcher.SendChat(QStringLiteral("just watching")));
     ASSERT_TRUE(
-        WaitFor([&] { return aliceEvents.chats.size() == 1 && bobEvents.chats.size() == 1; }));
+        WaitFor([&] { return aliceEvents.chats.size() == 1 && bobEvents.chats.size() == 2; }));
+    EXPECT_EQ(aliceEvents.chats.back().second, QStringLiteral("just watching"));
     EXPECT_TRUE(aliceEvents.games.empty());
-    EXPECT_TRUE(bobEvents.games.empty());
+    EXPECT_EQ(bobEvents.games.size(), 1u);  // Alice's only
+    Settle(300);
+    EXPECT_TRUE(carolEvents.chats.empty());
+    EXPECT_TRUE(carolEvents.games.empty());
 }
 
 TEST_F(XmppRoomTest, GameElementsThatAreOldMalformedOrForAnotherTableAreIgnored) {
@@ -293,8 +326,6 @@ TEST_F(XmppRoomTest, GameElementsThatAreOldMalformedOrForAnotherTableAreIgnored)
         "<game xmlns='urn:vellicor:tarko:1' table='t-1' seq='99999999999999999'></game>",
         "<game xmlns='urn:vellicor:tarko:1' table='t-1' seq='99999999999999999'>" + big + "</game>",
         "<game xmlns='urn:other' table='t-1' seq='99999999999999999'>{}</game>",
-        "<game xmlns='urn:vellicor:tarko:1' table='t-1' seq='99999999999999999'>{}</game>"
-        "<delay xmlns='urn:xmpp:delay' stamp='2002-09-10T23:08:25Z'/>",
     };
     for (const auto& element : hostile) {
         const std::string text =
@@ -309,6 +340,32 @@ TEST_F(XmppRoomTest, GameElementsThatAreOldMalformedOrForAnotherTableAreIgnored)
     Settle(300);
     ASSERT_EQ(aliceEvents.games.size(), 2u);
     EXPECT_EQ(aliceEvents.games.back().second, QByteArray("{\"ok\":2}"));
+}
+
+TEST_F(XmppRoomTest, DroppedConnectionResumesWithoutLosingAMessage) {
+    const auto portB = static_cast<quint16>(qEnvironmentVariableIntValue("TARKO_XMPP_PORT_B"));
+    ASSERT_EQ(CutConnectionsTo(portB), 1);
+    ASSERT_TRUE(WaitFor([&] { return !bob->events.disconnections.empty(); }));
+    EXPECT_EQ(bob->events.disconnections.front(), XmppError::Lost);
+    EXPECT_FALSE(bob->client.signedIn());
+
+    // Said while Bob is away: his server holds it for the session.
+    ASSERT_TRUE(aliceRoom->SendGame("{\"while\":\"away\"}"));
+    ASSERT_TRUE(aliceRoom->SendChat(QStringLiteral("Are you there?")));
+    Settle(500);
+    EXPECT_TRUE(bobEvents.games.empty());
+
+    ASSERT_TRUE(bob->client.Resume());
+    ASSERT_TRUE(WaitFor([&] { return bob->events.signedIn == 2; }));
+    EXPECT_EQ(bob->events.resumed, 1);
+    ASSERT_TRUE(WaitFor([&] { return !bobEvents.games.empty() && !bobEvents.chats.empty(); }));
+    EXPECT_EQ(bobEvents.games.front().second, QByteArray("{\"while\":\"away\"}"));
+    EXPECT_EQ(bobEvents.chats.front().second, QStringLiteral("Are you there?"));
+    // Still in the room, without entering it again.
+    EXPECT_TRUE(bobRoom->entered());
+    ASSERT_TRUE(bobRoom->SendGame("{\"back\":1}"));
+    ASSERT_TRUE(WaitFor([&] { return !aliceEvents.games.empty(); }));
+    EXPECT_EQ(aliceEvents.games.front().second, QByteArray("{\"back\":1}"));
 }
 
 }  // namespace
