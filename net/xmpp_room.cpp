@@ -272,6 +272,13 @@ void XmppRoom::Enter(const QString& room, const QString& nick, bool create) {
     xmpp_stanza_release(presence);
 }
 
+void XmppRoom::Reenter() {
+    if (room_.isEmpty() || nick_.isEmpty())
+        return;
+    state_ = State::Out;
+    Enter(room_, nick_, false);
+}
+
 void XmppRoom::Leave() {
     if (state_ == State::Out || state_ == State::Discovering || !client_.signedIn()) {
         state_ = State::Out;

@@ -56,7 +56,7 @@ public:
     virtual void OccupantLeft(const QString& nick, const QString& address) = 0;
 };
 
-/// One table's room, on one signed-in client.
+/// One table's room, on one signed-in client (destroyed before the client).
 class XmppRoom final : public XmppStanzaObserver {
 public:
     /// A room for the table `tableId` (letters, digits and '-' only, at most kMaxTableIdBytes).
@@ -73,6 +73,9 @@ public:
     void Create(const QString& room, const QString& nick);
     /// Enters the existing room `room`.
     void Join(const QString& room, const QString& nick);
+    /// Enters the room entered before again, under the same name: after the client signed in
+    /// afresh instead of resuming its session (the room keeps memberships, not occupants).
+    void Reenter();
     /// Leaves the room (the destructor does so too).
     void Leave();
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/messages.h"
 #include "net/xmpp_client.h"
 #include "net/xmpp_room.h"
 
@@ -276,6 +277,29 @@ TEST_F(XmppRoomTest, GameElementsAndChatLinesCrossTheServers) {
     EXPECT_EQ(aliceEvents.chats.size(), 1u);
 }
 
+TEST_F(XmppRoomTest, BurstOfLargestGameMessagesArrivesWholeAndInOrder) {
+    // Each message as long as a table message may be, mostly characters XML escapes: over 10 KB
+    // on the wire each, so one message spans reads and TLS records, and a burst fills the
+    // socket. All must arrive without anything more coming from the network.
+    constexpr int kBurst = 20;
+    std::vector<QByteArray> sent;
+    for (int i = 0; i < kBurst; ++i) {
+        QByteArray payload = QByteArray::number(i) + ':';
+        while (payload.size() < static_cast<qsizetype>(kMaxMessageBytes))
+            payload += "<&\"'x";
+        payload.truncate(static_cast<qsizetype>(kMaxMessageBytes));
+        sent.push_back(payload);
+        ASSERT_TRUE(aliceRoom->SendGame(payload));
+    }
+    EXPECT_FALSE(aliceRoom->SendGame(QByteArray(kMaxMessageBytes + 1, 'x')));
+    EXPECT_FALSE(aliceRoom->SendGame({}));
+    ASSERT_TRUE(WaitFor([&] { return bobEvents.games.size() >= kBurst; }));
+    Settle(200);
+    ASSERT_EQ(bobEvents.games.size(), sent.size());
+    for (int i = 0; i < kBurst; ++i)
+        EXPECT_EQ(bobEvents.games[i].second, sent[i]) << i;
+}
+
 TEST_F(XmppRoomTest, MembersOnlyRoomKeepsOutTheUninvitedAndIgnoresGameElementsFromOffTheTable) {
     Player carol(QStringLiteral("carol@a.test"));
     RoomEvents carolEvents;
@@ -366,6 +390,21 @@ TEST_F(XmppRoomTest, DroppedConnectionResumesWithoutLosingAMessage) {
     ASSERT_TRUE(bobRoom->SendGame("{\"back\":1}"));
     ASSERT_TRUE(WaitFor([&] { return !aliceEvents.games.empty(); }));
     EXPECT_EQ(aliceEvents.games.front().second, QByteArray("{\"back\":1}"));
+}
+
+TEST_F(XmppRoomTest, SigningInAfreshEntersTheRoomAgain) {
+    bob->client.SignOut();
+    ASSERT_TRUE(WaitFor([&] { return !bob->events.disconnections.empty(); }));
+    EXPECT_FALSE(bob->client.Resume());  // signed out: there is no session to resume
+    ASSERT_TRUE(bob->client.SignIn(Account(QStringLiteral("bob@b.test"))));
+    ASSERT_TRUE(WaitFor([&] { return bob->events.signedIn == 2; }));
+    EXPECT_EQ(bob->events.resumed, 0);
+    bobRoom->Reenter();
+    ASSERT_TRUE(WaitFor([&] { return bobRoom->entered() || !bobEvents.failures.empty(); }));
+    ASSERT_TRUE(bobRoom->entered());
+    ASSERT_TRUE(aliceRoom->SendGame("{\"again\":1}"));
+    ASSERT_TRUE(WaitFor([&] { return !bobEvents.games.empty(); }));
+    EXPECT_EQ(bobEvents.games.front().second, QByteArray("{\"again\":1}"));
 }
 
 }  // namespace
