@@ -206,6 +206,9 @@ QString XmppRoomErrorText(XmppRoomError error) {
         case XmppRoomError::RoomExists:
             return QCoreApplication::translate("XmppRoom",
                                                "A room at this address exists already.");
+        case XmppRoomError::HidesAccounts:
+            return QCoreApplication::translate(
+                "XmppRoom", "This room hides who its occupants are, so no table can meet in it.");
         case XmppRoomError::Refused:
             return QCoreApplication::translate("XmppRoom", "The room did not let you in.");
     }
@@ -500,6 +503,10 @@ bool XmppRoom::ObservePresence(xmpp_stanza_t* stanza, const QString& nick) {
             Fail(XmppRoomError::NoSuchRoom);
         } else if (created) {
             Configure();
+        } else if (codes.count(100) == 0) {
+            // Game messages count by their sender's account: a room must show it to everyone.
+            Leave();
+            Fail(XmppRoomError::HidesAccounts);
         } else {
             state_ = State::In;
             listener_.RoomEntered(room_, false);

@@ -34,6 +34,7 @@ enum class XmppRoomError {
     NoSuchRoom,     // no room at that address
     NickInUse,      // another occupant has this name
     RoomExists,     // a new room was asked for at an address already taken
+    HidesAccounts,  // the room hides its occupants' accounts, so no game message could count
     Refused,        // the room or its server refused for another reason
 };
 

@@ -407,6 +407,55 @@ TEST_F(XmppRoomTest, SigningInAfreshEntersTheRoomAgain) {
     EXPECT_EQ(bobEvents.games.front().second, QByteArray("{\"again\":1}"));
 }
 
+TEST_F(XmppRoomTest, RoomsATableCannotUseAreRefusedWithTheirReason) {
+    // Bob makes a room that hides its occupants' accounts (the server's default for a room
+    // accepted as it is), with plain stanzas as any client would.
+    const std::string hidden = "hidden@rooms.a.test";
+    for (const std::string& text :
+         {"<presence to='" + hidden +
+              "/Bob2'><x xmlns='http://jabber.org/protocol/muc'/></presence>",
+          "<iq type='set' id='instant' to='" + hidden +
+              "'><query xmlns='http://jabber.org/protocol/muc#owner'>"
+              "<x xmlns='jabber:x:data' type='submit'/></query></iq>"}) {
+        xmpp_stanza_t* stanza = xmpp_stanza_new_from_string(bob->client.context(), text.c_str());
+        ASSERT_NE(stanza, nullptr);
+        bob->client.Send(stanza);
+        xmpp_stanza_release(stanza);
+    }
+    Settle(500);
+
+    Player carol(QStringLiteral("carol@a.test"));
+    struct Case {
+        const char* name;
+        QString room;
+        bool create;
+        XmppRoomError expected;
+    };
+    const std::vector<Case> cases = {
+        {"no room there", QStringLiteral("nothing-here@rooms.a.test"), false,
+         XmppRoomError::NoSuchRoom},
+        {"not invited", aliceEvents.room, false, XmppRoomError::NotMember},
+        {"room hides accounts", QString::fromStdString(hidden), false,
+         XmppRoomError::HidesAccounts},
+        {"new room asked where one is", QString::fromStdString(hidden), true,
+         XmppRoomError::RoomExists},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        RoomEvents events;
+        XmppRoom room(carol.client, events, kTable);
+        if (row.create) {
+            room.Create(row.room, QStringLiteral("Carol"));
+        } else {
+            room.Join(row.room, QStringLiteral("Carol"));
+        }
+        ASSERT_TRUE(WaitFor([&] { return !events.failures.empty() || room.entered(); }));
+        EXPECT_FALSE(room.entered());
+        EXPECT_EQ(events.failures, std::vector<XmppRoomError>{row.expected});
+        EXPECT_FALSE(XmppRoomErrorText(row.expected).isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace tarko::net
 
