@@ -137,6 +137,14 @@ XmppClient::XmppClient(XmppListener& listener) : listener_(listener) {
 
 XmppClient::~XmppClient() {
     *alive_ = false;
+    if (state_ == State::Online) {
+        // Closes the stream rather than only the socket: the server then ends the session at
+        // once, instead of holding it (and its place in rooms) for a resumption.
+        xmpp_disconnect(conn_);
+        for (int round = 0; round < kDrainRounds && conn_ != nullptr; ++round) {
+            xmpp_run_once(ctx_, 0);
+        }
+    }
     Release();
     for (auto* stanza : delivered_)
         xmpp_stanza_release(stanza);
