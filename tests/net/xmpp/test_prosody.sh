@@ -15,7 +15,8 @@
 # TARKO_XMPP_PORT_B (the c2s ports) and TARKO_XMPP_ACCOUNTS (a file, owner-only, with one line
 # "address password" per account: alice@a.test, bob@b.test, carol@a.test, dave@plain.test).
 # Passwords are made here, at random; they reach prosodyctl on its standard input, never on a
-# command line, and are never printed.
+# command line, and are never printed. TARKO_PROSODY_LOG=debug makes the servers log every
+# stanza (in WORK/a/prosody.log and WORK/b/prosody.log) when a test needs looking into.
 set -euo pipefail
 
 if [ $# -lt 3 ] || [ "$1" != run ]; then
