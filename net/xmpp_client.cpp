@@ -201,6 +201,7 @@ bool XmppClient::SignIn(const XmppAccount& account) {
 
     host_ = account.host.toUtf8();
     port_ = account.port;
+    presenceId_.clear();
     lastBound_.clear();
     resuming_ = false;
     Connect();
@@ -274,7 +275,10 @@ void XmppClient::Pump(int rounds) {
     // libstrophe has returned: now the stanzas and the connection's news go out, in order.
     std::vector<xmpp_stanza_t*> stanzas = std::exchange(delivered_, {});
     for (std::size_t i = 0; i < stanzas.size(); ++i) {
-        if (*alive) {
+        if (!presenceId_.isEmpty() && IsAnswerTo(stanzas[i], presenceId_)) {
+            presenceId_.clear();
+            pending_.push_back({Event::SignedIn, XmppError::None, false});
+        } else if (*alive) {
             const auto observers = observers_;
             bool taken = false;
             for (auto* observer : observers) {
@@ -309,6 +313,15 @@ void XmppClient::Pump(int rounds) {
         if (!*alive)
             return;
     }
+}
+
+bool XmppClient::IsAnswerTo(xmpp_stanza_t* stanza, const QString& id) {
+    const char* name = xmpp_stanza_get_name(stanza);
+    const char* type = xmpp_stanza_get_type(stanza);
+    const char* stanzaId = xmpp_stanza_get_id(stanza);
+    return name != nullptr && std::strcmp(name, "iq") == 0 && type != nullptr &&
+           (std::strcmp(type, "result") == 0 || std::strcmp(type, "error") == 0) &&
+           stanzaId != nullptr && id == QLatin1String(stanzaId);
 }
 
 void XmppClient::AnswerUnknown(xmpp_stanza_t* stanza) {
@@ -369,17 +382,33 @@ void XmppClient::Connected() {
     const bool resumed = resuming_ && !bound.isEmpty() && bound == lastBound_;
     resuming_ = false;
     lastBound_ = bound;
-    if (!resumed) {
-        // Present, so that messages to the bare address (invitations) reach this resource.
-        xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
-        xmpp_send(conn_, presence);
-        xmpp_stanza_release(presence);
+    if (resumed) {
+        pending_.push_back({Event::SignedIn, XmppError::None, true});
+        return;
     }
-    pending_.push_back({Event::SignedIn, XmppError::None, resumed});
+    // Present, so that messages to the bare address (invitations) reach this resource. The
+    // server handles a client's stanzas in order: once it answers the ping that follows, the
+    // presence has taken effect, and only then is the account signed in.
+    xmpp_stanza_t* presence = xmpp_presence_new(ctx_);
+    xmpp_send(conn_, presence);
+    xmpp_stanza_release(presence);
+    presenceId_ = NewId();
+    xmpp_stanza_t* ping = xmpp_iq_new(ctx_, "get", presenceId_.toUtf8().constData());
+    xmpp_stanza_set_to(ping, domain_.toUtf8().constData());
+    xmpp_stanza_t* query = xmpp_stanza_new(ctx_);
+    xmpp_stanza_set_name(query, "ping");
+    xmpp_stanza_set_ns(query, "urn:xmpp:ping");
+    xmpp_stanza_add_child(ping, query);
+    xmpp_stanza_release(query);
+    xmpp_send(conn_, ping);
+    xmpp_stanza_release(ping);
 }
 
 void XmppClient::Ended(bool hostUnknown, bool notAuthorized) {
-    const State was = state_;
+    // Bound but not yet present counts as still signing in.
+    const State was =
+        state_ == State::Online && !presenceId_.isEmpty() ? State::Connecting : state_;
+    presenceId_.clear();
     ForgetSocket();
     deadlines_.stop();
     state_ = State::Idle;

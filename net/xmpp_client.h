@@ -87,7 +87,7 @@ public:
     bool Resume();
     /// Ends the stream politely; the listener hears Disconnected(None).
     void SignOut();
-    bool signedIn() const { return state_ == State::Online; }
+    bool signedIn() const { return state_ == State::Online && presenceId_.isEmpty(); }
     /// The address the server bound (user@server/resource), empty before sign-in.
     QString boundAddress() const;
     /// The account's domain.
@@ -117,6 +117,7 @@ private:
     void Ended(bool hostUnknown, bool notAuthorized);
     void Deliver(_xmpp_stanza_t* stanza);
     void AnswerUnknown(_xmpp_stanza_t* stanza);
+    static bool IsAnswerTo(_xmpp_stanza_t* stanza, const QString& id);
     void Log(int level, const char* message);
     void Release();
 
@@ -130,6 +131,7 @@ private:
     quint16 port_ = 0;
     QString lastBound_;  // the address of the last session, while it can be resumed
     bool resuming_ = false;
+    QString presenceId_;  // the ping that follows the initial presence, until answered
     int fd_ = -1;
     bool tcpConnecting_ = false;
     std::unique_ptr<QSocketNotifier> readNotifier_;

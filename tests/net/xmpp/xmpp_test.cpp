@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -454,6 +456,58 @@ TEST_F(XmppRoomTest, RoomsATableCannotUseAreRefusedWithTheirReason) {
         EXPECT_EQ(events.failures, std::vector<XmppRoomError>{row.expected});
         EXPECT_FALSE(XmppRoomErrorText(row.expected).isEmpty());
     }
+}
+
+// Records what a plain XMPP client would see: the raw stanzas, read with libstrophe alone.
+struct PlainClientView final : XmppStanzaObserver {
+    std::vector<std::string> bodies;
+    std::vector<std::string> invitationRooms;
+    bool Observe(xmpp_stanza_t* stanza) override {
+        if (std::strcmp(xmpp_stanza_get_name(stanza), "message") != 0)
+            return false;
+        if (xmpp_stanza_t* body = xmpp_stanza_get_child_by_name(stanza, "body")) {
+            char* text = xmpp_stanza_get_text(body);
+            bodies.emplace_back(text ? text : "");
+            xmpp_free(xmpp_stanza_get_context(stanza), text);
+        }
+        if (xmpp_stanza_t* x = xmpp_stanza_get_child_by_ns(stanza, "jabber:x:conference")) {
+            const char* jid = xmpp_stanza_get_attribute(x, "jid");
+            invitationRooms.emplace_back(jid ? jid : "");
+        }
+        return false;
+    }
+};
+
+TEST_F(XmppRoomTest, PlainClientsSeeTheChatAndTheInvitationAndAreHeard) {
+    // Carol's client speaks plain XMPP only: no Tarko room, raw stanzas in and out.
+    Player carol(QStringLiteral("carol@a.test"));
+    PlainClientView view;
+    carol.client.AddObserver(view);
+    ASSERT_TRUE(aliceRoom->Invite(QStringLiteral("carol@a.test"), QStringLiteral("Watch?")));
+    ASSERT_TRUE(WaitFor([&] { return !view.invitationRooms.empty(); }));
+    EXPECT_EQ(view.invitationRooms.front(), aliceEvents.room.toStdString());
+
+    const std::string room = aliceEvents.room.toStdString();
+    for (const std::string& text :
+         {"<presence to='" + room +
+              "/carol'><x xmlns='http://jabber.org/protocol/muc'/></presence>",
+          "<message type='groupchat' to='" + room +
+              "'><body>hello from a plain client</body></message>"}) {
+        xmpp_stanza_t* stanza = xmpp_stanza_new_from_string(carol.client.context(), text.c_str());
+        ASSERT_NE(stanza, nullptr);
+        carol.client.Send(stanza);
+        xmpp_stanza_release(stanza);
+    }
+    ASSERT_TRUE(WaitFor([&] { return !aliceEvents.chats.empty() && !bobEvents.chats.empty(); }));
+    EXPECT_EQ(aliceEvents.chats.front(),
+              std::make_pair(QStringLiteral("carol"), QStringLiteral("hello from a plain client")));
+    EXPECT_EQ(bobEvents.chats.front().second, QStringLiteral("hello from a plain client"));
+
+    ASSERT_TRUE(bobRoom->SendChat(QStringLiteral("Hi Carol")));
+    ASSERT_TRUE(WaitFor([&] {
+        return std::find(view.bodies.begin(), view.bodies.end(), "Hi Carol") != view.bodies.end();
+    }));
+    carol.client.RemoveObserver(view);
 }
 
 }  // namespace
