@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A pair of XMPP servers for the tests, on 127.0.0.1 only: Debian's prosody, started twice from
 # configurations written into a work folder. Server A serves a.test (with the room service
-# rooms.a.test) and plain.test, a host that offers no TLS; server B serves b.test and rooms.b.test.
+# rooms.a.test), misnamed.test (whose certificate names a.test only) and plain.test, a host that
+# offers no TLS; server B serves b.test and rooms.b.test.
 # The two federate over loopback: a small plugin written beside the configuration routes the test
 # hosts' server-to-server connections to the other server's port, so no name is ever looked up and
 # /etc/hosts is left alone. Certificates come from a throwaway authority made here with openssl;
@@ -170,6 +171,8 @@ Component \"rooms.a.test\" \"muc\"
     ssl = { certificate = \"$ca/a.crt\"; key = \"$ca/a.key\"; cafile = \"$ca/ca.crt\" }
     restrict_room_creation = false
     max_history_messages = 20
+VirtualHost \"misnamed.test\"
+    ssl = { certificate = \"$ca/a.crt\"; key = \"$ca/a.key\" }
 VirtualHost \"plain.test\"
     modules_disabled = { \"tls\" }
     c2s_require_encryption = false

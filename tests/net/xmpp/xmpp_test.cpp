@@ -158,12 +158,15 @@ TEST_F(XmppTest, RefusedSignInsSayWhyAndLeaveNoConnection) {
     wrongPassword.password = "not-the-password";
     XmppAccount unknownHost = Account(QStringLiteral("alice@a.test"));
     unknownHost.address = QStringLiteral("alice@nowhere.test");
+    XmppAccount misnamed = Account(QStringLiteral("alice@a.test"));
+    misnamed.address = QStringLiteral("alice@misnamed.test");
     XmppAccount nobodyListens = Account(QStringLiteral("alice@a.test"));
     nobodyListens.port = closedPort;
     const std::vector<Case> cases = {
         {"wrong password", wrongPassword, XmppError::WrongPassword},
         {"untrusted certificate", Account(QStringLiteral("alice@a.test"), false),
          XmppError::UntrustedCertificate},
+        {"certificate for another name", misnamed, XmppError::UntrustedCertificate},
         {"server without TLS", Account(QStringLiteral("dave@plain.test")), XmppError::NoTls},
         {"server does not serve the domain", unknownHost, XmppError::UnknownServer},
         {"nothing listens", nobodyListens, XmppError::Unreachable},
