@@ -459,6 +459,15 @@ TEST_F(XmppRoomTest, RoomsATableCannotUseAreRefusedWithTheirReason) {
         EXPECT_EQ(events.failures, std::vector<XmppRoomError>{row.expected});
         EXPECT_FALSE(XmppRoomErrorText(row.expected).isEmpty());
     }
+
+    // Invited, Carol may come in, but not under a name someone in the room has.
+    ASSERT_TRUE(aliceRoom->Invite(QStringLiteral("carol@a.test"), {}));
+    Settle(300);
+    RoomEvents events;
+    XmppRoom room(carol.client, events, kTable);
+    room.Join(aliceEvents.room, QStringLiteral("Alice"));
+    ASSERT_TRUE(WaitFor([&] { return !events.failures.empty() || room.entered(); }));
+    EXPECT_EQ(events.failures, std::vector<XmppRoomError>{XmppRoomError::NickInUse});
 }
 
 // Records what a plain XMPP client would see: the raw stanzas, read with libstrophe alone.
