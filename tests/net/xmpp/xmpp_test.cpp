@@ -130,7 +130,7 @@ protected:
     }
 };
 
-TEST_F(XmppTest, SignsInOnEachServerWithStreamManagement) {
+TEST_F(XmppTest, SignsInAndOutOnEachServer) {
     for (const QString& address : {QStringLiteral("alice@a.test"), QStringLiteral("bob@b.test")}) {
         SCOPED_TRACE(address.toStdString());
         Player player(address);
