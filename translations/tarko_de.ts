@@ -1010,4 +1010,62 @@ Kürzestes Spiel: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>Der Server %1 hat diese Adresse und dieses Passwort nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Für %1 gibt es keinen XMPP-Server.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>Der Server %1 bietet keine verschlüsselte Verbindung, darum meldet sich Tarko nicht an.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>Der Server %1 konnte nicht beweisen, wer er ist: Seinem Zertifikat wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Unter %1 antwortet niemand.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Dein Server bietet keine Chaträume an.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>Der Raum dieses Tisches lässt nur eingeladene Spieler herein.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>Unter dieser Adresse gibt es keinen Tisch.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>In diesem Raum hat schon jemand diesen Namen.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Unter dieser Adresse gibt es schon einen Raum.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Dieser Raum verbirgt, wer darin ist, darum kann sich dort kein Tisch treffen.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>Der Raum hat dich nicht hereingelassen.</translation>
+    </message>
+</context>
 </TS>

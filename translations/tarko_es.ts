@@ -1010,4 +1010,62 @@ Partida más corta: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>El servidor %1 no ha aceptado esta dirección y esta contraseña.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>No hay ningún servidor XMPP para %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>El servidor %1 no ofrece ninguna conexión cifrada, así que Tarko no inicia sesión.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>El servidor %1 no ha podido demostrar quién es: su certificado no es de confianza.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Nada responde en %1.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>Se ha perdido la conexión con %1.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Tu servidor no ofrece salas de chat.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>La sala de esta mesa solo admite a jugadores invitados.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>No hay ninguna mesa en esta dirección.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>Alguien en esta sala ya tiene este nombre.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Ya existe una sala en esta dirección.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Esta sala oculta quiénes son sus ocupantes, así que ninguna mesa puede reunirse en ella.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>La sala no te ha dejado entrar.</translation>
+    </message>
+</context>
 </TS>

@@ -1010,4 +1010,62 @@ Partie la plus courte&#xa0;: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>Le serveur %1 n&apos;a pas accepté cette adresse et ce mot de passe.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Il n&apos;existe aucun serveur XMPP pour %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>Le serveur %1 ne propose aucune connexion chiffrée, Tarko ne s&apos;y connecte donc pas.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>Le serveur %1 n&apos;a pas pu prouver son identité&#xa0;: son certificat n&apos;est pas digne de confiance.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Rien ne répond à l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>La connexion avec %1 a été perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Votre serveur ne propose aucun salon de discussion.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>Le salon de cette table n&apos;admet que les joueurs invités.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>Il n&apos;y a aucune table à cette adresse.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>Quelqu&apos;un dans ce salon porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Un salon existe déjà à cette adresse.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Ce salon cache l&apos;identité de ses occupants, aucune table ne peut donc s&apos;y réunir.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>Le salon ne vous a pas laissé entrer.</translation>
+    </message>
+</context>
 </TS>

@@ -1010,4 +1010,62 @@ Partita più breve: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>Il server %1 non ha accettato questo indirizzo e questa password.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Non esiste alcun server XMPP per %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>Il server %1 non offre una connessione cifrata, quindi Tarko non accede.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>Il server %1 non ha potuto dimostrare chi è: il suo certificato non è attendibile.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Nessuno risponde a %1.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>La connessione con %1 si è interrotta.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Il tuo server non offre stanze di chat.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>La stanza di questo tavolo ammette solo giocatori invitati.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>Non c&apos;è nessun tavolo a questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>Qualcuno in questa stanza ha già questo nome.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Esiste già una stanza a questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Questa stanza nasconde chi sono i suoi occupanti, quindi nessun tavolo può riunirsi qui.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>La stanza non ti ha fatto entrare.</translation>
+    </message>
+</context>
 </TS>

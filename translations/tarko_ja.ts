@@ -1001,4 +1001,62 @@ Shortest game: %2.</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>サーバー %1 はこのアドレスとパスワードを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>%1 の XMPP サーバーはありません。</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>サーバー %1 は暗号化された接続を提供していないため、Tarko はサインインしません。</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>サーバー %1 は身元を証明できませんでした：証明書が信頼されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>%1 から応答がありません。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>%1 との接続が切れました。</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>お使いのサーバーにはグループチャットのルームがありません。</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>このテーブルのルームには招待されたプレイヤーしか入れません。</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>このアドレスにテーブルはありません。</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>このルームには同じ名前の人がすでにいます。</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>このアドレスのルームはすでに存在します。</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>このルームは参加者を隠しているため、テーブルを開けません。</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>ルームに入れてもらえませんでした。</translation>
+    </message>
+</context>
 </TS>

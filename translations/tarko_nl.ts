@@ -1010,4 +1010,62 @@ Kortste spel: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>De server %1 heeft dit adres en wachtwoord niet geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Er is geen XMPP-server voor %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>De server %1 biedt geen versleutelde verbinding, dus Tarko meldt zich niet aan.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>De server %1 kon niet bewijzen wie hij is: zijn certificaat wordt niet vertrouwd.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Niets antwoordt op %1.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>De verbinding met %1 is verbroken.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Je server biedt geen chatruimtes.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>De ruimte van deze tafel laat alleen uitgenodigde spelers toe.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>Op dit adres is geen tafel.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>Iemand in deze ruimte heeft deze naam al.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Op dit adres bestaat al een ruimte.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Deze ruimte verbergt wie erin zit, dus er kan geen tafel in samenkomen.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>De ruimte heeft je niet binnengelaten.</translation>
+    </message>
+</context>
 </TS>

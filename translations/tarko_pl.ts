@@ -1019,4 +1019,62 @@ Najkrótsza gra: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>Serwer %1 nie przyjął tego adresu i hasła.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Nie ma serwera XMPP dla %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>Serwer %1 nie oferuje szyfrowanego połączenia, więc Tarko się nie loguje.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>Serwer %1 nie potrafił udowodnić, kim jest: jego certyfikat nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Pod adresem %1 nic nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>Połączenie z %1 zostało utracone.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Twój serwer nie oferuje pokojów czatu.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>Pokój tego stolika wpuszcza tylko zaproszonych graczy.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>Pod tym adresem nie ma stolika.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>Ktoś w tym pokoju ma już tę nazwę.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Pod tym adresem istnieje już pokój.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Ten pokój ukrywa, kim są jego uczestnicy, więc żaden stolik nie może się w nim spotkać.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>Pokój cię nie wpuścił.</translation>
+    </message>
+</context>
 </TS>

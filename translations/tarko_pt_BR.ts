@@ -1010,4 +1010,62 @@ Partida mais curta: %2.</translation>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>O servidor %1 não aceitou este endereço e esta senha.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Não existe servidor XMPP para %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>O servidor %1 não oferece conexão criptografada, por isso o Tarko não entra.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>O servidor %1 não conseguiu provar quem é: o certificado dele não é confiável.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>Nada responde em %1.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>A conexão com %1 foi perdida.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Seu servidor não oferece salas de bate-papo.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>A sala desta mesa só admite jogadores convidados.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>Não há nenhuma mesa neste endereço.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>Alguém nesta sala já tem este nome.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Já existe uma sala neste endereço.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Esta sala esconde quem são seus ocupantes, por isso nenhuma mesa pode se reunir nela.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>A sala não deixou você entrar.</translation>
+    </message>
+</context>
 </TS>

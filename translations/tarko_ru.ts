@@ -1019,4 +1019,62 @@ Shortest game: %2.</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>Сервер %1 не принял этот адрес и пароль.</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>Для %1 нет XMPP-сервера.</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>Сервер %1 не предлагает зашифрованного соединения, поэтому Tarko не входит.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>Сервер %1 не смог подтвердить, кто он: его сертификату нет доверия.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>По адресу %1 никто не отвечает.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>Соединение с %1 потеряно.</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>Сервер этой учётной записи не предлагает комнат для чата.</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>Комната этого стола впускает только приглашённых игроков.</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>По этому адресу нет стола.</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>В этой комнате уже есть участник с этим именем.</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>Комната по этому адресу уже существует.</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>Эта комната скрывает, кто в ней находится, поэтому стол в ней собраться не может.</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>Вход в комнату не разрешён.</translation>
+    </message>
+</context>
 </TS>

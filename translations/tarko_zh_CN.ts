@@ -1001,4 +1001,62 @@ Shortest game: %2.</source>
         </translation>
     </message>
 </context>
+<context>
+    <name>XmppClient</name>
+    <message>
+        <source>The server %1 did not accept this address and password.</source>
+        <translation>服务器 %1 未接受此地址和密码。</translation>
+    </message>
+    <message>
+        <source>There is no XMPP server for %1.</source>
+        <translation>没有 %1 的 XMPP 服务器。</translation>
+    </message>
+    <message>
+        <source>The server %1 offers no encrypted connection, so Tarko does not sign in.</source>
+        <translation>服务器 %1 不提供加密连接，因此 Tarko 不登录。</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not trusted.</source>
+        <translation>服务器 %1 无法证明自己的身份：其证书不受信任。</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1.</source>
+        <translation>%1 没有任何响应。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>与 %1 的连接已断开。</translation>
+    </message>
+</context>
+<context>
+    <name>XmppRoom</name>
+    <message>
+        <source>Your server offers no group chat rooms.</source>
+        <translation>你的服务器不提供群聊房间。</translation>
+    </message>
+    <message>
+        <source>This table&apos;s room admits invited players only.</source>
+        <translation>此游戏桌的房间只允许受邀玩家进入。</translation>
+    </message>
+    <message>
+        <source>There is no table at this address.</source>
+        <translation>此地址没有游戏桌。</translation>
+    </message>
+    <message>
+        <source>Someone in this room already has this name.</source>
+        <translation>此房间中已有人使用这个名字。</translation>
+    </message>
+    <message>
+        <source>A room at this address exists already.</source>
+        <translation>此地址的房间已存在。</translation>
+    </message>
+    <message>
+        <source>This room hides who its occupants are, so no table can meet in it.</source>
+        <translation>此房间隐藏了成员的身份，因此无法在其中开设游戏桌。</translation>
+    </message>
+    <message>
+        <source>The room did not let you in.</source>
+        <translation>房间未允许你进入。</translation>
+    </message>
+</context>
 </TS>

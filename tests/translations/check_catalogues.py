@@ -19,7 +19,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LUPDATE_OPTIONS = ["-silent", "-locations", "none", "-no-obsolete"]
-SCANNED = ["app", "ui"]
+SCANNED = ["app", "ui", "net"]
 # Plural forms per language, as Qt's numerus rules count them.
 PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2, "pl": 3, "ru": 3,
                 "ja": 1, "zh_CN": 1}
