@@ -96,7 +96,7 @@ constexpr ControlRow kControls[] = {
      false},
     {kNoId, Kind::GroupCentred, QT_TRANSLATE_NOOP("CSetDlg", "Board"), 109, 161, 82, 56, false},
     {kNoId, Kind::Static,
-     QT_TRANSLATE_NOOP("CSetDlg", "To change a player's marble colour, click the marble."), 88, 138,
+     QT_TRANSLATE_NOOP("CSetDlg", "To change a player's marble color, click the marble."), 88, 138,
      162, 8, true},
     {kMarksId, Kind::CheckBox, QT_TRANSLATE_NOOP("CSetDlg", "Marks on marbles"), 123, 224, 70, 10,
      false},
@@ -126,7 +126,7 @@ public:
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(
-            QCoreApplication::translate("CSetDlg", "Player %1 colour", "screen reader's name")
+            QCoreApplication::translate("CSetDlg", "Player %1 color", "screen reader's name")
                 .arg(seat + 1));
     }
 

@@ -136,7 +136,7 @@
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Ein Klick auf die Murmel ändert die Farbe des Spielers.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Sprache:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Farbe von Spieler %1</translation>
     </message>

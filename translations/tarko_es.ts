@@ -136,7 +136,7 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Haz clic en la canica para cambiar el color del jugador.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Idioma:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Color del jugador %1</translation>
     </message>

@@ -136,7 +136,7 @@
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Cliquez sur la bille pour changer la couleur du joueur.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Langue&#xa0;:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Couleur du joueur %1</translation>
     </message>

@@ -136,7 +136,7 @@
         <translation>Tabellone</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Fai clic sulla biglia per cambiare il colore del giocatore.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Lingua:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Colore del giocatore %1</translation>
     </message>

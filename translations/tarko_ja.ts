@@ -136,7 +136,7 @@
         <translation>盤</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>ビー玉をクリックすると、そのプレイヤーのビー玉の色が変わります。</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>言語：</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>プレイヤー%1の色</translation>
     </message>

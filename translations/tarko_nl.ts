@@ -136,7 +136,7 @@
         <translation>Speelbord</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Klik op de knikker om de kleur van de speler te wijzigen.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Taal:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Kleur van speler %1</translation>
     </message>

@@ -136,7 +136,7 @@
         <translation>Plansza</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Kliknij kulkę, aby zmienić kolor kulek gracza.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Język:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Kolor gracza %1</translation>
     </message>

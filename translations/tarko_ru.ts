@@ -136,7 +136,7 @@
         <translation>Доска</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Щелчок по шарику меняет цвет шариков игрока.</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>Язык:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Цвет игрока %1</translation>
     </message>

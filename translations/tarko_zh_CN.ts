@@ -136,7 +136,7 @@
         <translation>棋盘</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>点击弹珠可更改该玩家的弹珠颜色。</translation>
     </message>
     <message>
@@ -164,7 +164,7 @@
         <translation>语言：</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>玩家%1的颜色</translation>
     </message>

@@ -541,6 +541,36 @@ TEST_F(LanguageWindowTest, TheOptionsLanguageAppliesAtOnceAndIsStoredWithTheOpti
     EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "");
 }
 
+TEST_F(LanguageWindowTest, TheOptionsHintAndMarbleNamesReadAsWrittenInEnglishAndTheCLocale) {
+    const struct {
+        const char *language, *all, *messages, *lang;
+    } rows[] = {
+        {nullptr, nullptr, nullptr, "C"},
+        {"de", "C.UTF-8", nullptr, "de_DE.UTF-8"},
+        {nullptr, nullptr, nullptr, "POSIX"},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8"},
+        {"en_GB:de", nullptr, nullptr, "de_DE.UTF-8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lang);
+        const Environment environment(row.language, row.all, row.messages, row.lang);
+        window_.reset();
+        Open();
+        CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        EXPECT_EQ(
+            texts.count(QStringLiteral("To change a player's marble color, click the marble.")), 1)
+            << texts.join(QLatin1Char('\n')).toStdString();
+        for (int s = 0; s < kSeatCount; ++s) {
+            EXPECT_EQ(dialog.colourMarble(s)->accessibleName(),
+                      QStringLiteral("Player %1 color").arg(s + 1));
+        }
+    }
+}
+
 TEST_F(LanguageWindowTest, TheStoredLanguageIsSpokenFromTheStartAndAPlayersNameNever) {
     Open("[tarko]\nlanguage=de\nname1=Hans\n");
     EXPECT_EQ(state().statusText, "Willkommen bei Tarko");
