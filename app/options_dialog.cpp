@@ -235,7 +235,9 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             box->addItem(
                 QCoreApplication::translate("CSetDlg", "System language", "the desktop's language"),
                 QString());
-            // Each language by its own name, so that a player finds theirs in any language.
+            // Each language by its own name, so that a player finds theirs in any language;
+            // English first, the language of the game's own texts.
+            box->addItem(QString::fromUtf8(kEnglish.ownName), QLatin1String(kEnglish.code));
             for (const LanguageName& language : kLanguages) {
                 box->addItem(QString::fromUtf8(language.ownName), QLatin1String(language.code));
             }
@@ -418,7 +420,8 @@ void CSetDlg::OnInitDialog() {
 
 void CSetDlg::SetLanguage(const QString& choice) {
     auto* box = static_cast<QComboBox*>(control(kLanguageId));
-    box->setCurrentIndex(std::max(0, box->findData(IsKnownLanguage(choice) ? choice : QString())));
+    box->setCurrentIndex(
+        std::max(0, box->findData(IsChoosableLanguage(choice) ? choice : QString())));
 }
 
 QString CSetDlg::language() const {
