@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QDir>
 #include <QImage>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -214,6 +216,11 @@ TEST_F(MainWindowTest, ALongNameStaysReadableAndIsCutWithTheWholeNameInItsToolti
         EXPECT_EQ(shortName.pixelSize, pictures.labelFont().pixelSize());
         EXPECT_EQ(window().PlateToolTip(ToQRect(labels[1].plateRect).center()), QString());
         EXPECT_EQ(window().PlateToolTip(QPoint(1, 1)), QString());
+        if (const char* grab = std::getenv("TARKO_UI_GRAB_DIR")) {
+            QDir().mkpath(QString::fromLocal8Bit(grab));
+            Shot(window()).save(QString::fromLocal8Bit(grab) +
+                                QStringLiteral("/long-name-marks%1.png").arg(marks));
+        }
     }
 }
 
