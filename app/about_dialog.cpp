@@ -31,7 +31,27 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The notice's words that are translated; the maker's name and the year are not.
+constexpr const char* kNoticeWords[] = {
+    QT_TRANSLATE_NOOP("CAboutDlg", "All rights reserved."),
+};
+
 }  // namespace
+
+QString VersionLine() {
+    return QCoreApplication::translate("CAboutDlg", "%1  -  Version %2",
+                                       "the about box: %1 the game's name, %2 its version number")
+        .arg(QLatin1String(kProductName), QLatin1String(kVersionNumber));
+}
+
+QString NoticeLine(const QString& line) {
+    for (const char* words : kNoticeWords) {
+        if (line == QLatin1String(words)) {
+            return QCoreApplication::translate("CAboutDlg", words);
+        }
+    }
+    return line;
+}
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -52,8 +72,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     };
     // The version line stands beside the OK button (down to y 21), the notice below it.
     for (const Line& line :
-         {Line{QString::fromLatin1(kVersionText), 10, 74, 76},
-          Line{notice[0].trimmed(), 24, 62, 112}, Line{notice[1].trimmed(), 34, 83, 112}}) {
+         {Line{VersionLine(), 10, 74, 76}, Line{NoticeLine(notice[0].trimmed()), 24, 62, 112},
+          Line{NoticeLine(notice[1].trimmed()), 34, 83, 112}}) {
         QLabel* label = PlainLabel(line.text, this);
         units.Place(label, 46, line.y, line.width, 8);
         FitLabel(label, units.X(line.limit));

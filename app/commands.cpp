@@ -2,6 +2,7 @@
 // the about box, minimising, leaving and saving the game on the way out.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -77,20 +78,27 @@ void CTarkoDlg::TableOptions() {
     }
 }
 
+namespace {
+
+QString HelpMenuEntry(const QString& text, QKeyCombination key) {
+    // The key as the language names it ("Strg+S" in German), from Qt's own translations.
+    return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
 void CTarkoDlg::ShowHelpMenu() {
     QMenu menu(this);
-    QAction* contents =
-        menu.addAction(QCoreApplication::translate("CTarkoDlg", "Help contents", "help menu") +
-                       QStringLiteral("\tF1"));
-    QAction* about =
-        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&About", "help menu") +
-                       QStringLiteral("\tCtrl+A"));
-    QAction* statistics =
-        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Statistics", "help menu") +
-                       QStringLiteral("\tCtrl+S"));
-    QAction* network =
-        menu.addAction(QCoreApplication::translate("CTarkoDlg", "&Network game", "help menu") +
-                       QStringLiteral("\tCtrl+T"));
+    QAction* contents = menu.addAction(HelpMenuEntry(
+        QCoreApplication::translate("CTarkoDlg", "Help contents", "help menu"), Qt::Key_F1));
+    QAction* about = menu.addAction(HelpMenuEntry(
+        QCoreApplication::translate("CTarkoDlg", "&About", "help menu"), Qt::CTRL | Qt::Key_A));
+    QAction* statistics = menu.addAction(
+        HelpMenuEntry(QCoreApplication::translate("CTarkoDlg", "&Statistics", "help menu"),
+                      Qt::CTRL | Qt::Key_S));
+    QAction* network = menu.addAction(
+        HelpMenuEntry(QCoreApplication::translate("CTarkoDlg", "&Network game", "help menu"),
+                      Qt::CTRL | Qt::Key_T));
     const QRect help = button(kHelpId)->geometry();
     QAction* chosen = menu.exec(mapToGlobal(QPoint(help.x() + help.width() + 5, help.y())));
     if (chosen == contents) {

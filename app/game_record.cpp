@@ -438,7 +438,9 @@ std::optional<RecordCharts> GameRecord::Charts(const QString& player, std::int64
             {day.toMSecsSinceEpoch(), query.value(1).toLongLong(), query.value(2).toLongLong()});
     }
     query.prepare(
-        QStringLiteral("SELECT duration_ms / ? AS bucket, count(*) FROM games"
+        // Each bar takes the lengths up to and including its end, so that the axis ends at the
+        // longest game when that is a whole number of bars.
+        QStringLiteral("SELECT (max(duration_ms, 1) - 1) / ? AS bucket, count(*) FROM games"
                        " WHERE abandoned = 0 GROUP BY bucket ORDER BY bucket"));
     query.addBindValue(QVariant::fromValue<qint64>(bucketMs));
     if (!query.exec()) {

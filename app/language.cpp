@@ -16,6 +16,10 @@ bool IsKnownLanguage(const QString& code) {
     return false;
 }
 
+bool IsChoosableLanguage(const QString& code) {
+    return code == QLatin1String(kEnglish.code) || IsKnownLanguage(code);
+}
+
 QString LanguageOfLocale(const QString& locale) {
     // "ll_CC.codeset@modifier": the codeset and the modifier say nothing of the language.
     QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
@@ -65,15 +69,18 @@ QString DesktopLanguage() {
 QString ReadLanguage(SettingsStore& store) {
     const QString code =
         QString::fromStdString(store.GetProfileString(kSettingsSection, kLanguageKey, ""));
-    return IsKnownLanguage(code) ? code : QString();
+    return IsChoosableLanguage(code) ? code : QString();
 }
 
 void WriteLanguage(SettingsStore& store, const QString& code) {
     store.WriteProfileString(kSettingsSection, kLanguageKey,
-                             IsKnownLanguage(code) ? code.toStdString() : std::string());
+                             IsChoosableLanguage(code) ? code.toStdString() : std::string());
 }
 
 QString EffectiveLanguage(const QString& choice) {
+    if (choice == QLatin1String(kEnglish.code)) {
+        return {};
+    }
     return IsKnownLanguage(choice) ? choice : DesktopLanguage();
 }
 
@@ -93,12 +100,18 @@ void Translation::Remove() {
 }
 
 void Translation::Use(const QString& code) {
-    if (code == code_) {
+    const QString known = IsKnownLanguage(code) ? code : QString();
+    if (used_ && known == code_) {
         return;
     }
     Remove();
-    code_ = IsKnownLanguage(code) ? code : QString();
+    used_ = true;
+    code_ = known;
     if (code_.isEmpty()) {
+        // English needs only its plural forms ("1 game finished"), which the sources cannot give.
+        if (game_.load(QStringLiteral(":/i18n/tarko_en"))) {
+            gameInstalled_ = QCoreApplication::installTranslator(&game_);
+        }
         return;
     }
     // Qt's own buttons (Yes, No, OK, Cancel) from Debian's translations of Qt.

@@ -29,11 +29,18 @@ inline constexpr std::array<LanguageName, 10> kLanguages{{
     {"zh_CN", "简体中文"},
 }};
 
-/// The store's key of the chosen language: one of kLanguages' codes, or empty for the desktop's.
+/// English, the language of the sources, as a choice of its own: a desktop in another language
+/// can choose it.
+inline constexpr LanguageName kEnglish{"en", "English"};
+
+/// The store's key of the chosen language: one of kLanguages' codes, "en" for English, or empty
+/// for the desktop's.
 inline constexpr std::string_view kLanguageKey = "language";
 
-/// Whether `code` is one of the languages Tarko speaks.
+/// Whether `code` is one of the languages Tarko has a translation into.
 bool IsKnownLanguage(const QString& code);
+/// Whether `code` can be chosen: one of those, or English.
+bool IsChoosableLanguage(const QString& code);
 
 /// The code Tarko speaks for the locale name `locale` ("de_AT.UTF-8", "pt_BR", "zh_SG"), or empty
 /// when it speaks none of that language (English, C, POSIX, anything unknown).
@@ -44,11 +51,12 @@ QString LanguageOfLocale(const QString& locale);
 /// locale. Empty means English.
 QString DesktopLanguage();
 
-/// The stored choice: a known code, or empty (the desktop's language) when unset or unknown.
+/// The stored choice: a choosable code, or empty (the desktop's language) when unset or unknown.
 QString ReadLanguage(SettingsStore& store);
 void WriteLanguage(SettingsStore& store, const QString& code);
 
-/// The language in force for a choice: the choice itself, or the desktop's when it is empty.
+/// The language in force for a choice: the choice itself (empty for English), or the desktop's
+/// when it is empty.
 QString EffectiveLanguage(const QString& choice);
 
 /// The translators of the game's catalogue and Qt's own texts, installed in the application.
@@ -72,6 +80,7 @@ private:
     bool gameInstalled_ = false;
     bool qtInstalled_ = false;
     QString code_;  // empty: English
+    bool used_ = false;
 };
 
 }  // namespace tarko

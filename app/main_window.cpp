@@ -7,10 +7,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <vector>
 
 #include "app/accessibility.h"
@@ -20,6 +22,7 @@
 #include "app/picture_button.h"
 #include "app/screens.h"
 #include "game/placement.h"
+#include "ui/board_painter.h"
 #include "ui/window_layout.h"
 
 namespace tarko {
@@ -193,6 +196,36 @@ void CTarkoDlg::WelcomeComposed() {
     if (game_.state().welcomeShown == 1) {
         pacer_.StartTimer(TimerId::Welcome, kWelcomeMs);
     }
+}
+
+QString CTarkoDlg::PlateToolTip(QPoint at) {
+    const GameState& state = shownGame();
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const Label& label = labels()[static_cast<std::size_t>(seat)];
+        if (!ToQRect(label.plateRect).contains(at)) {
+            continue;
+        }
+        const QString whole = QString::fromStdString(label.text);
+        const PlateText shown =
+            ShownPlateText(label, pictures(), state.settings.marks == 1 ? seat : kNoMark);
+        return shown.text == whole ? QString() : whole;
+    }
+    return {};
+}
+
+bool CTarkoDlg::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = PlateToolTip(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return GameWindow::event(event);
 }
 
 void CTarkoDlg::paintEvent(QPaintEvent* event) {

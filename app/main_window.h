@@ -98,6 +98,9 @@ public:
     /// The seat labels and the status line as the frame shows them.
     const Labels& labels() const { return surface_.labels(); }
     PictureButton* button(int id) const;
+    /// The whole name of the seat whose plate is at `at` (window pixels) when the plate shows it
+    /// cut short; empty elsewhere.
+    QString PlateToolTip(QPoint at);
     /// The loaded pictures, loading them first when they are pending or were made for another
     /// device pixel ratio than the window's.
     const Pictures& pictures() { return surface_.pictures(); }
@@ -126,6 +129,8 @@ public:
     void Won(int seat) override;
 
 protected:
+    /// A tooltip over a seat plate whose name is cut short gives the whole name.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

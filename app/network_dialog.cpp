@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkInterface>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSysInfo>
@@ -45,7 +46,61 @@ QLabel* Note(const QString& text = {}) {
     return label;
 }
 
+// What the boxes over one window last held, for the rest of the program's run. The join code is
+// kept here too, in memory only: nothing of it is ever written to disk.
+class BoxMemory : public QObject {
+public:
+    static constexpr const char* kName = "tarkoNetworkBoxMemory";
+    /// The memory of `window`'s boxes, made on first use; null without a window.
+    static BoxMemory* Of(QObject* window) {
+        if (window == nullptr) {
+            return nullptr;
+        }
+        auto* memory = static_cast<BoxMemory*>(
+            window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+        if (memory == nullptr) {
+            memory = new BoxMemory;
+            memory->setObjectName(QLatin1String(kName));
+            memory->setParent(window);
+        }
+        return memory;
+    }
+
+    bool kept = false;
+    // Open a table
+    int players = 0;
+    std::array<QString, kSeatCount> seatNames;
+    std::array<int, kSeatCount> seatPlayers{};
+    std::array<int, kSeatCount> skills{};
+    int hostPort = 0;
+    // Join a table
+    QString address;
+    int joinPort = 0;
+    QString joinCode;
+    QString machineName;
+    int seatsToTake = 1;
+    std::array<QString, 3> takenNames;
+    bool watchOnly = false;
+};
+
 }  // namespace
+
+QStringList ReachableAddresses() {
+    QStringList v4;
+    QStringList v6;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.isLoopback() || address.isLinkLocal() || address.isNull() ||
+            address.isMulticast()) {
+            continue;
+        }
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            v4 << address.toString();
+        } else if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+            v6 << address.toString();
+        }
+    }
+    return v4 + v6;
+}
 
 NetworkDialog::NetworkDialog(NetworkPlay& play, const Options& current, QWidget* parent)
     : QDialog(parent), play_(play), current_(current) {
@@ -80,10 +135,66 @@ NetworkDialog::NetworkDialog(NetworkPlay& play, const Options& current, QWidget*
         finder_->Start();
     }
     ShowFound();
+    Recall();
     Refresh();
 }
 
 NetworkDialog::~NetworkDialog() = default;
+
+void NetworkDialog::done(int result) {
+    Remember();
+    QDialog::done(result);
+}
+
+void NetworkDialog::Remember() const {
+    BoxMemory* memory = BoxMemory::Of(parent());
+    if (memory == nullptr) {
+        return;
+    }
+    memory->kept = true;
+    memory->players = players_->value();
+    for (std::size_t i = 0; i < kSeatCount; ++i) {
+        memory->seatNames[i] = seatNames_[i]->text();
+        memory->seatPlayers[i] = seatPlayers_[i]->currentIndex();
+        memory->skills[i] = skills_[i]->currentIndex();
+    }
+    memory->hostPort = hostPort_->value();
+    memory->address = address_->text();
+    memory->joinPort = joinPort_->value();
+    memory->joinCode = joinCode_->text();
+    memory->machineName = machineName_->text();
+    memory->seatsToTake = seatsToTake_->value();
+    for (std::size_t i = 0; i < takenNames_.size(); ++i) {
+        memory->takenNames[i] = takenNames_[i]->text();
+    }
+    memory->watchOnly = watchOnly_->isChecked();
+}
+
+void NetworkDialog::Recall() {
+    const BoxMemory* memory = BoxMemory::Of(parent());
+    if (memory == nullptr || !memory->kept) {
+        return;
+    }
+    // A table open or joined here shows what it was opened or joined with, which is what was
+    // kept; otherwise the fields come back as they were left.
+    players_->setValue(memory->players);
+    for (std::size_t i = 0; i < kSeatCount; ++i) {
+        seatNames_[i]->setText(memory->seatNames[i]);
+        seatPlayers_[i]->setCurrentIndex(memory->seatPlayers[i]);
+        skills_[i]->setCurrentIndex(memory->skills[i]);
+    }
+    hostPort_->setValue(memory->hostPort);
+    address_->setText(memory->address);
+    joinPort_->setValue(memory->joinPort);
+    joinCode_->setText(memory->joinCode);
+    machineName_->setText(memory->machineName);
+    seatsToTake_->setValue(memory->seatsToTake);
+    for (std::size_t i = 0; i < takenNames_.size(); ++i) {
+        takenNames_[i]->setText(memory->takenNames[i]);
+    }
+    watchOnly_->setChecked(memory->watchOnly);
+    UpdateRows();
+}
 
 QWidget* NetworkDialog::MakeOpenTab(const Options& current) {
     auto* page = new QWidget;
@@ -137,6 +248,16 @@ QWidget* NetworkDialog::MakeOpenTab(const Options& current) {
                     kSeatCount + 1, 0);
     grid->addWidget(hostPort_, kSeatCount + 1, 1);
     layout->addLayout(grid);
+    // The addresses the host reads out to the others.
+    const QStringList reachable = ReachableAddresses();
+    addresses_ =
+        Note(reachable.isEmpty()
+                 ? QCoreApplication::translate(
+                       "NetworkDialog", "This computer has no address that others can reach.")
+                 : QCoreApplication::translate("NetworkDialog", "This computer's addresses: %1")
+                       .arg(reachable.join(QStringLiteral(", "))));
+    addresses_->setAccessibleName(addresses_->text());
+    layout->addWidget(addresses_);
     connect(players_, &QSpinBox::valueChanged, this, [this] { UpdateRows(); });
 
     open_ = new QPushButton(QCoreApplication::translate("NetworkDialog", "Open Table"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -23,6 +24,10 @@ class TableFinder;
 }
 
 namespace tarko {
+
+/// This computer's addresses that others can reach, as they are typed: IPv4 first, then IPv6;
+/// neither loopback nor link-local ones.
+QStringList ReachableAddresses();
 
 class NetworkDialog : public QDialog {
 public:
@@ -53,9 +58,13 @@ public:
     QCheckBox* watchOnly() const { return watchOnly_; }
     QPushButton* joinButton() const { return join_; }
     QLabel* joinState() const { return joinState_; }
+    QLabel* addressesLabel() const { return addresses_; }
 
     /// Who plays a seat, in the order of the seat's box.
     enum Who { PersonHere = 0, OtherMachine = 1, Computer = 2 };
+
+    /// Remembers the fields of both tabs for the next box over the same window, in memory only.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +76,8 @@ private:
     void JoinOrLeave();
     void ShowFound();
     void UpdateRows();
+    void Remember() const;
+    void Recall();
 
     NetworkPlay& play_;
     Options current_;
@@ -85,6 +96,7 @@ private:
     QLabel* tableInfo_ = nullptr;
     QListWidget* atTable_ = nullptr;
     QPushButton* start_ = nullptr;
+    QLabel* addresses_ = nullptr;
     // Join a table
     std::unique_ptr<net::TableFinder> finder_;
     QListWidget* found_ = nullptr;

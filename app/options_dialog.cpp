@@ -96,7 +96,7 @@ constexpr ControlRow kControls[] = {
      false},
     {kNoId, Kind::GroupCentred, QT_TRANSLATE_NOOP("CSetDlg", "Board"), 109, 161, 82, 56, false},
     {kNoId, Kind::Static,
-     QT_TRANSLATE_NOOP("CSetDlg", "To change a player's marble colour, click the marble."), 88, 138,
+     QT_TRANSLATE_NOOP("CSetDlg", "To change a player's marble color, click the marble."), 88, 138,
      162, 8, true},
     {kMarksId, Kind::CheckBox, QT_TRANSLATE_NOOP("CSetDlg", "Marks on marbles"), 123, 224, 70, 10,
      false},
@@ -126,7 +126,7 @@ public:
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAccessibleName(
-            QCoreApplication::translate("CSetDlg", "Player %1 colour", "screen reader's name")
+            QCoreApplication::translate("CSetDlg", "Player %1 color", "screen reader's name")
                 .arg(seat + 1));
     }
 
@@ -235,7 +235,9 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             box->addItem(
                 QCoreApplication::translate("CSetDlg", "System language", "the desktop's language"),
                 QString());
-            // Each language by its own name, so that a player finds theirs in any language.
+            // Each language by its own name, so that a player finds theirs in any language;
+            // English first, the language of the game's own texts.
+            box->addItem(QString::fromUtf8(kEnglish.ownName), QLatin1String(kEnglish.code));
             for (const LanguageName& language : kLanguages) {
                 box->addItem(QString::fromUtf8(language.ownName), QLatin1String(language.code));
             }
@@ -418,7 +420,8 @@ void CSetDlg::OnInitDialog() {
 
 void CSetDlg::SetLanguage(const QString& choice) {
     auto* box = static_cast<QComboBox*>(control(kLanguageId));
-    box->setCurrentIndex(std::max(0, box->findData(IsKnownLanguage(choice) ? choice : QString())));
+    box->setCurrentIndex(
+        std::max(0, box->findData(IsChoosableLanguage(choice) ? choice : QString())));
 }
 
 QString CSetDlg::language() const {

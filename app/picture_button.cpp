@@ -96,16 +96,19 @@ QString ButtonName(int id) {
 
 ButtonCaptions TranslatedCaptions() {
     ButtonCaptions captions = EnglishCaptions();
+    ButtonCaptions names;
+    bool translated = false;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         QString english = captions[i];
         english.remove(QLatin1Char('&'));
         english.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QString name = MarkedName(kButtonPlaces[i].id);
-        if (name != english) {
-            captions[i] = name;
-        }
+        names[i] = MarkedName(kButtonPlaces[i].id);
+        translated = translated || names[i] != english;
     }
-    return captions;
+    // In a language of its own every caption is drawn from its text, also one spelt as in
+    // English ("Options" in French), so that no button alone keeps the pictures' underlined
+    // letter.
+    return translated ? names : captions;
 }
 
 }  // namespace tarko

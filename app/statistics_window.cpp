@@ -73,7 +73,13 @@ QTableWidget* MakeTable(const QStringList& headers, const QString& name, QWidget
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move within it
     table->setAccessibleName(name);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its header and cells, the last one taking the rest, with any
+    // number of rows (none after Reset too).
+    QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c + 1 < table->columnCount(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    header->setSectionResizeMode(table->columnCount() - 1, QHeaderView::Stretch);
     return table;
 }
 
@@ -100,12 +106,14 @@ QString SharesOverDaysText(const QString& player, const QString& firstDay, const
 }
 
 QString GameLengthText(std::int64_t ms) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, ms) / 1000;
+    // Rounded to the nearest unit shown, alike for the longest game and the chart's axis.
+    const std::int64_t seconds = (std::max<std::int64_t>(0, ms) + 500) / 1000;
     const auto two = [](std::int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); };
     if (seconds >= 3600) {
+        const std::int64_t minutes = (seconds + 30) / 60;
         return QCoreApplication::translate("StatisticsWindow", "%1 h %2 min")
-            .arg(seconds / 3600)
-            .arg(two(seconds / 60 % 60));
+            .arg(minutes / 60)
+            .arg(two(minutes % 60));
     }
     if (seconds >= 60) {
         return QCoreApplication::translate("StatisticsWindow", "%1 min %2 s")
@@ -113,6 +121,14 @@ QString GameLengthText(std::int64_t ms) {
             .arg(two(seconds % 60));
     }
     return QCoreApplication::translate("StatisticsWindow", "%1 s").arg(seconds);
+}
+
+QString SharesChartTitle(const QString& player) {
+    return player.isEmpty()
+               ? QCoreApplication::translate("StatisticsWindow", "Choose a player",
+                                             "the chart's title while no player is chosen")
+               : QCoreApplication::translate("StatisticsWindow", "Share of wins of %1, over time")
+                     .arg(player);
 }
 
 std::int64_t LengthBucketMs(std::int64_t longestMs) {
@@ -165,10 +181,7 @@ private:
     void DrawShares(QPainter& painter, const QRect& box) const {
         const QFontMetrics metrics(font());
         painter.setPen(palette().text().color());
-        painter.drawText(
-            box, Qt::AlignTop | Qt::AlignHCenter,
-            QCoreApplication::translate("StatisticsWindow", "Share of wins of %1, over time")
-                .arg(player_));
+        painter.drawText(box, Qt::AlignTop | Qt::AlignHCenter, SharesChartTitle(player_));
         const QRect plot = PlotArea(box, metrics);
         painter.drawRect(plot);
         for (int p : {0, 50, 100}) {
@@ -396,7 +409,6 @@ void StatisticsWindow::Reload() {
             players_->setItem(row, 4 + k, Cell(WinsOf(p.winsAgainst[k], p.gamesAgainst[k]), true));
         }
     }
-    players_->resizeColumnsToContents();
     for (int k = 0; k < 3; ++k) {
         const auto& s = stats.skills[static_cast<std::size_t>(k)];
         skills_->setItem(k, 0, Cell(Tr(kSkillNames[static_cast<std::size_t>(k)]), false));
@@ -404,7 +416,6 @@ void StatisticsWindow::Reload() {
         skills_->setItem(k, 2, Cell(QString::number(s.wins), true));
         skills_->setItem(k, 3, Cell(Share(s.wins, s.seats), true));
     }
-    skills_->resizeColumnsToContents();
     const QLocale locale;
     const auto describe = [&locale](const RecordStatistics::Game& g) {
         return QCoreApplication::translate("StatisticsWindow", "%1, on %2, won by %3")

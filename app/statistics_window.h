@@ -59,11 +59,16 @@ QString GamesCountText(std::int64_t finished, std::int64_t abandoned);
 QString SharesOverDaysText(const QString& player, const QString& firstDay, const QString& all,
                            std::int64_t days);
 
-/// "1 h 02 min", "12 min 05 s" or "40 s": a game's length as the window shows it.
+/// The title of the chart of a player's share of wins; "Choose a player" while none is chosen.
+QString SharesChartTitle(const QString& player);
+
+/// "1 h 02 min", "12 min 05 s" or "40 s": a game's length as the window shows it, rounded to the
+/// nearest minute or second shown.
 QString GameLengthText(std::int64_t ms);
 
 /// The bucket of game lengths for a chart: a whole number of minutes, or of seconds for short
-/// games, that splits the longest game into at most 30 bars.
+/// games, that splits the longest game into at most 30 bars. Each bar holds the lengths above its
+/// start up to and including its end.
 std::int64_t LengthBucketMs(std::int64_t longestMs);
 
 }  // namespace tarko

@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Version %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Ein Klick auf die Murmel ändert die Farbe des Spielers.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Sprache:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Farbe von Spieler %1</translation>
     </message>
@@ -421,7 +430,7 @@ Neues Spiel starten?</translation>
     <name>NetRefusal</name>
     <message>
         <source>That seat is played by another machine.</source>
-        <translation>Dieser Platz wird von einem anderen Rechner gespielt.</translation>
+        <translation>Dieser Platz wird von einem anderen Computer gespielt.</translation>
     </message>
     <message>
         <source>It is not that seat&apos;s turn.</source>
@@ -457,7 +466,7 @@ Neues Spiel starten?</translation>
     </message>
     <message>
         <source>The other machine runs another version of Tarko.</source>
-        <translation>Auf dem anderen Rechner läuft eine andere Version von Tarko.</translation>
+        <translation>Auf dem anderen Computer läuft eine andere Version von Tarko.</translation>
     </message>
     <message>
         <source>The join code is not right.</source>
@@ -469,7 +478,7 @@ Neues Spiel starten?</translation>
     </message>
     <message>
         <source>The other machine took too long to answer.</source>
-        <translation>Der andere Rechner hat zu lange nicht geantwortet.</translation>
+        <translation>Der andere Computer hat zu lange nicht geantwortet.</translation>
     </message>
     <message>
         <source>That die message belongs to an earlier die round.</source>
@@ -508,7 +517,7 @@ Neues Spiel starten?</translation>
     </message>
     <message>
         <source>Another machine</source>
-        <translation>Ein anderer Rechner</translation>
+        <translation>Ein anderer Computer</translation>
     </message>
     <message>
         <source>The computer</source>
@@ -649,6 +658,14 @@ Neues Spiel starten?</translation>
         <source>The host closed the table: %1</source>
         <translation>Der Gastgeber hat den Tisch geschlossen: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Dieser Computer hat keine Adresse, die andere erreichen können.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Adressen dieses Computers: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -686,11 +703,11 @@ Neues Spiel starten?</translation>
     </message>
     <message>
         <source>%1&apos;s turn, at this computer.</source>
-        <translation>%1 ist am Zug (dieser Rechner).</translation>
+        <translation>%1 ist am Zug (dieser Computer).</translation>
     </message>
     <message>
         <source>%1&apos;s turn, at another computer.</source>
-        <translation>%1 ist am Zug (anderer Rechner).</translation>
+        <translation>%1 ist am Zug (anderer Computer).</translation>
     </message>
     <message>
         <source>Only the host can start a new game or change the options during a network game.</source>
@@ -1008,6 +1025,11 @@ Kürzestes Spiel: %2.</translation>
             <numerusform>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %n Tag.</numerusform>
             <numerusform>%1 hat am ersten Tag %2 der Spiele gewonnen und %3 aller Spiele an %n Tagen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Wähle einen Spieler</translation>
     </message>
 </context>
 <context>

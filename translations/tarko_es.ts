@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Versión %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Haz clic en la canica para cambiar el color del jugador.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Idioma:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Color del jugador %1</translation>
     </message>
@@ -649,6 +658,14 @@ Start a new game?</source>
         <source>The host closed the table: %1</source>
         <translation>El anfitrión ha cerrado la mesa: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Este ordenador no tiene ninguna dirección a la que puedan llegar los demás.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Direcciones de este ordenador: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -1008,6 +1025,11 @@ Partida más corta: %2.</translation>
             <numerusform>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %n día.</numerusform>
             <numerusform>%1 ganó el %2 de las partidas del primer día y el %3 de todas las partidas en %n días.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Elige un jugador</translation>
     </message>
 </context>
 <context>

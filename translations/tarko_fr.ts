@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Version %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Cliquez sur la bille pour changer la couleur du joueur.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Langue&#xa0;:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Couleur du joueur %1</translation>
     </message>
@@ -649,6 +658,14 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <source>The host closed the table: %1</source>
         <translation>L&apos;hôte a fermé la table&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Cet ordinateur n&apos;a aucune adresse que les autres peuvent joindre.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Adresses de cet ordinateur&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -1008,6 +1025,11 @@ Partie la plus courte&#xa0;: %2.</translation>
             <numerusform>%1 a gagné %2 des parties du premier jour et %3 de toutes les parties sur %n&#xa0;jour.</numerusform>
             <numerusform>%1 a gagné %2 des parties du premier jour et %3 de toutes les parties sur %n&#xa0;jours.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Choisissez un joueur</translation>
     </message>
 </context>
 <context>

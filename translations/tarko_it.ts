@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Versione %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Tabellone</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Fai clic sulla biglia per cambiare il colore del giocatore.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Lingua:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Colore del giocatore %1</translation>
     </message>
@@ -649,6 +658,14 @@ Iniziare una nuova partita?</translation>
         <source>The host closed the table: %1</source>
         <translation>L&apos;host ha chiuso il tavolo: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Questo computer non ha un indirizzo raggiungibile dagli altri.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Indirizzi di questo computer: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -1008,6 +1025,11 @@ Partita più breve: %2.</translation>
             <numerusform>%1 ha vinto il %2 delle partite del primo giorno e il %3 di tutte le partite in %n giorno.</numerusform>
             <numerusform>%1 ha vinto il %2 delle partite del primo giorno e il %3 di tutte le partite in %n giorni.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Scegli un giocatore</translation>
     </message>
 </context>
 <context>

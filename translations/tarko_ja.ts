@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>無断転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  バージョン %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>盤</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>ビー玉をクリックすると、そのプレイヤーのビー玉の色が変わります。</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>言語：</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>プレイヤー%1の色</translation>
     </message>
@@ -648,6 +657,14 @@ Start a new game?</source>
         <source>The host closed the table: %1</source>
         <translation>ホストがテーブルを閉じました：%1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>このPCには、ほかのPCから届くアドレスがありません。</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>このPCのアドレス：%1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -999,6 +1016,11 @@ Shortest game: %2.</source>
         <translation>
             <numerusform>%1 の勝率は、初日の対戦で %2、全 %n 日間の全対戦で %3 です。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>プレイヤーを選んでください</translation>
     </message>
 </context>
 <context>

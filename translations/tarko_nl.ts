@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Versie %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Speelbord</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Klik op de knikker om de kleur van de speler te wijzigen.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Taal:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Kleur van speler %1</translation>
     </message>
@@ -649,6 +658,14 @@ Een nieuw spel starten?</translation>
         <source>The host closed the table: %1</source>
         <translation>De gastheer heeft de tafel gesloten: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Deze computer heeft geen adres dat anderen kunnen bereiken.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Adressen van deze computer: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -1008,6 +1025,11 @@ Kortste spel: %2.</translation>
             <numerusform>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %n dag.</numerusform>
             <numerusform>%1 won %2 van de spellen van de eerste dag en %3 van alle spellen over %n dagen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Kies een speler</translation>
     </message>
 </context>
 <context>

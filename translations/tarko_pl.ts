@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Wersja %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Plansza</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Kliknij kulkę, aby zmienić kolor kulek gracza.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Język:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Kolor gracza %1</translation>
     </message>
@@ -650,6 +659,14 @@ Rozpocząć nową grę?</translation>
         <source>The host closed the table: %1</source>
         <translation>Gospodarz zamknął stolik: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Ten komputer nie ma adresu, który inni mogą osiągnąć.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Adresy tego komputera: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -667,7 +684,7 @@ Rozpocząć nową grę?</translation>
     </message>
     <message>
         <source>Waiting for %1... %2 s</source>
-        <translation>Oczekiwanie na %1... %2 s</translation>
+        <translation>Oczekiwanie na gracza %1... %2 s</translation>
     </message>
     <message>
         <source>The computer plays for %1 now.</source>
@@ -1017,6 +1034,11 @@ Najkrótsza gra: %2.</translation>
             <numerusform>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach w ciągu %n dni.</numerusform>
             <numerusform>Odsetek wygranych gracza %1: %2 w grach pierwszego dnia i %3 we wszystkich grach w ciągu %n dni.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Wybierz gracza</translation>
     </message>
 </context>
 <context>

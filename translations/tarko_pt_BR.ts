@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Versão %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Clique na bolinha para mudar a cor do jogador.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Idioma:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Cor do jogador %1</translation>
     </message>
@@ -649,6 +658,14 @@ Começar um novo jogo?</translation>
         <source>The host closed the table: %1</source>
         <translation>O anfitrião fechou a mesa: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>Este computador não tem um endereço que os outros possam alcançar.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Endereços deste computador: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -690,7 +707,7 @@ Começar um novo jogo?</translation>
     </message>
     <message>
         <source>%1&apos;s turn, at another computer.</source>
-        <translation>Vez de %1, noutro computador.</translation>
+        <translation>Vez de %1, em outro computador.</translation>
     </message>
     <message>
         <source>Only the host can start a new game or change the options during a network game.</source>
@@ -1008,6 +1025,11 @@ Partida mais curta: %2.</translation>
             <numerusform>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %n dia.</numerusform>
             <numerusform>%1 venceu %2 das partidas do primeiro dia e %3 de todas as partidas em %n dias.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Escolha um jogador</translation>
     </message>
 </context>
 <context>

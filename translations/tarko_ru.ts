@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>Все права защищены.</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  Версия %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>Доска</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>Щелчок по шарику меняет цвет шариков игрока.</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>Язык:</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Цвет игрока %1</translation>
     </message>
@@ -650,6 +659,14 @@ Start a new game?</source>
         <source>The host closed the table: %1</source>
         <translation>Хозяин закрыл стол: %1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>У этого компьютера нет адреса, доступного другим.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>Адреса этого компьютера: %1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -667,7 +684,7 @@ Start a new game?</source>
     </message>
     <message>
         <source>Waiting for %1... %2 s</source>
-        <translation>Ожидание %1... %2 с</translation>
+        <translation>Ожидание игрока %1... %2 с</translation>
     </message>
     <message>
         <source>The computer plays for %1 now.</source>
@@ -683,7 +700,7 @@ Start a new game?</source>
     </message>
     <message>
         <source>The game is kept here: the computer plays the seats of the other computers, and you can play on.</source>
-        <translation>Игра сохраняется здесь: на местах других компьютеров играет компьютер, и можно играть дальше.</translation>
+        <translation>Игра сохранена здесь: на местах других компьютеров играет компьютер, и можно играть дальше.</translation>
     </message>
     <message>
         <source>%1&apos;s turn, at this computer.</source>
@@ -1017,6 +1034,11 @@ Shortest game: %2.</source>
             <numerusform>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях за %n дня.</numerusform>
             <numerusform>Доля побед %1: %2 в партиях первого дня и %3 во всех партиях за %n дней.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>Выбор игрока</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,15 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation>保留所有权利。</translation>
+    </message>
+    <message>
+        <source>%1  -  Version %2</source>
+        <comment>the about box: %1 the game&apos;s name, %2 its version number</comment>
+        <translation>%1  -  版本 %2</translation>
+    </message>
 </context>
 <context>
     <name>CSetDlg</name>
@@ -136,7 +145,7 @@
         <translation>棋盘</translation>
     </message>
     <message>
-        <source>To change a player&apos;s marble colour, click the marble.</source>
+        <source>To change a player&apos;s marble color, click the marble.</source>
         <translation>点击弹珠可更改该玩家的弹珠颜色。</translation>
     </message>
     <message>
@@ -164,7 +173,7 @@
         <translation>语言：</translation>
     </message>
     <message>
-        <source>Player %1 colour</source>
+        <source>Player %1 color</source>
         <comment>screen reader&apos;s name</comment>
         <translation>玩家%1的颜色</translation>
     </message>
@@ -648,6 +657,14 @@ Start a new game?</source>
         <source>The host closed the table: %1</source>
         <translation>主机关闭了游戏桌：%1</translation>
     </message>
+    <message>
+        <source>This computer has no address that others can reach.</source>
+        <translation>本机没有其他机器可以访问的地址。</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s addresses: %1</source>
+        <translation>本机地址：%1</translation>
+    </message>
 </context>
 <context>
     <name>NetworkGame</name>
@@ -999,6 +1016,11 @@ Shortest game: %2.</source>
         <translation>
             <numerusform>%1 在第一天的对局中胜率为 %2，在 %n 天的全部对局中胜率为 %3。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Choose a player</source>
+        <comment>the chart&apos;s title while no player is chosen</comment>
+        <translation>请选择玩家</translation>
     </message>
 </context>
 <context>

@@ -40,15 +40,47 @@ bool FitsCentred(const QFont& font, const QString& text, int width, int margin) 
     return left >= margin && left + ink.width() <= width - margin;
 }
 
-// The label font, or for a text too wide for `width` device pixels the largest smaller size that
-// fits: a text that fits is drawn exactly as it always was.
-QFont FittingFont(const QFont& font, const QString& text, int width, int margin) {
-    QFont fitted = font;
-    for (int pixels = font.pixelSize(); pixels > 1 && !FitsCentred(fitted, text, width, margin);
-         --pixels) {
+// The smallest label size: 8 pixels per em at scale 1, so that a long name stays readable.
+constexpr int kSmallestLabelPixels = 8;
+
+// A plate's text as drawn: the label font, or for a text too wide for `width` device pixels the
+// largest smaller size that fits, down to the smallest label size; a text that still does not fit
+// is cut with "…". A text that fits is drawn exactly as it always was.
+struct FittedText {
+    QFont font;
+    QString text;
+};
+
+FittedText FitText(const QString& text, int width, const Pictures& pictures) {
+    const int margin = pictures.ToDevice(kPlateTextMargin * pictures.scale());
+    const int smallest = pictures.ToDevice(kSmallestLabelPixels * pictures.scale());
+    QFont fitted = pictures.labelFont();
+    for (int pixels = fitted.pixelSize();
+         pixels > smallest && !FitsCentred(fitted, text, width, margin); --pixels) {
         fitted.setPixelSize(pixels - 1);
     }
-    return fitted;
+    if (FitsCentred(fitted, text, width, margin)) {
+        return {fitted, text};
+    }
+    const QFontMetrics metrics(fitted);
+    QString cut = metrics.elidedText(text, Qt::ElideRight, width - 2 * margin);
+    // The ink of the last letter may reach past its advance: cut one more until it fits.
+    while (cut.size() > 1 && !FitsCentred(fitted, cut, width, margin)) {
+        cut = metrics.elidedText(text, Qt::ElideRight, metrics.horizontalAdvance(cut) - 1);
+    }
+    return {fitted, cut};
+}
+
+// The part of a seat label's text Rect that its text takes: all of it, or with a mark the part
+// to the right of the mark.
+Label TextPartOf(const Label& label, int scale, int mark) {
+    if (mark == kNoMark) {
+        return label;
+    }
+    Label rest = label;
+    rest.textRect.left =
+        label.plateRect.left + (kPlateMarkLeft + kPlateMarkEdge + kPlateMarkGap) * scale;
+    return rest;
 }
 
 void DrawLabelText(QPainter& painter, const Label& label, const Pictures& pictures) {
@@ -57,18 +89,16 @@ void DrawLabelText(QPainter& painter, const Label& label, const Pictures& pictur
     }
     QRect box = pictures.ToDevice(ToQRect(label.textRect));
     // A name is plain text: no mnemonics, no markup.
-    const QString text = QString::fromStdString(label.text);
     const QFont& font = pictures.labelFont();
-    const QFont fitted = FittingFont(font, text, box.width(),
-                                     pictures.ToDevice(kPlateTextMargin * pictures.scale()));
+    const FittedText fitted = FitText(QString::fromStdString(label.text), box.width(), pictures);
     // A smaller font keeps the middle of its letters where the label font has it.
-    box.translate(0, (QFontMetrics(font).ascent() - QFontMetrics(fitted).ascent()) / 2);
+    box.translate(0, (QFontMetrics(font).ascent() - QFontMetrics(fitted.font).ascent()) / 2);
     painter.save();
-    painter.setFont(fitted);
+    painter.setFont(fitted.font);
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setClipRect(pictures.ToDevice(ToQRect(label.textRect)), Qt::IntersectClip);
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, fitted.text);
     painter.restore();
 }
 
@@ -188,9 +218,14 @@ void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures, 
     const int left = plate.left + kPlateMarkLeft * scale;
     const int top = plate.top + (plate.bottom - plate.top - edge) / 2;
     DrawMark(painter, QRectF(pictures.ToDevice(QRect(left, top, edge, edge))), mark);
-    Label rest = label;
-    rest.textRect.left = left + edge + kPlateMarkGap * scale;
-    DrawLabelText(painter, rest, pictures);
+    DrawLabelText(painter, TextPartOf(label, scale, mark), pictures);
+}
+
+PlateText ShownPlateText(const Label& label, const Pictures& pictures, int mark) {
+    const Label part = TextPartOf(label, pictures.scale(), mark);
+    const FittedText fitted = FitText(QString::fromStdString(label.text),
+                                      pictures.ToDevice(ToQRect(part.textRect)).width(), pictures);
+    return {fitted.text, fitted.font.pixelSize()};
 }
 
 void DrawStatusLine(QPainter& painter, const Label& label, const Pictures& pictures) {

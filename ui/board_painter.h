@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include "rules/board.h"
 #include "ui/labels.h"
@@ -30,6 +31,15 @@ void DrawMarble(QImage& target, QPoint at, int cell, const Pictures& pictures);
 /// the text, black, centred horizontally and top-aligned in the text Rect and clipped to it. With
 /// a `mark` (ui/marks.h) the mark stands at the plate's left and the text is centred in the rest.
 void DrawLabel(QPainter& painter, const Label& label, const Pictures& pictures, int mark = kNoMark);
+
+/// A plate's text as it is drawn: the whole text at the largest size that fits, never below 8
+/// pixels per em at scale 1 (times the density in device pixels); a text that does not fit even
+/// then is cut with "…".
+struct PlateText {
+    QString text;
+    int pixelSize;  // device pixels per em
+};
+PlateText ShownPlateText(const Label& label, const Pictures& pictures, int mark = kNoMark);
 
 /// Draws the status line: the plate widened to 351 x 26 times the scale from four pieces, then
 /// the text as DrawLabel does.

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -184,8 +186,9 @@ TEST_F(GameRecordTest, TheFiguresOfASmallFixedRecord) {
     EXPECT_EQ(charts->days[1].games, 2);
     EXPECT_EQ(charts->days[1].wins, 1);
     EXPECT_EQ(charts->days[1].dayMs - charts->days[0].dayMs, kDayMs);
-    // 300 000 ms in the first bucket, 600 000 and 900 000 in the second, 1 800 000 in the fourth.
-    EXPECT_EQ(charts->lengths, (std::vector<std::int64_t>{1, 2, 0, 1}));
+    // A bucket holds the lengths up to and including its end: 300 000 and 600 000 ms in the
+    // first, 900 000 in the second, 1 800 000 in the third.
+    EXPECT_EQ(charts->lengths, (std::vector<std::int64_t>{2, 1, 1}));
 
     // The window shows the same figures.
     StatisticsWindow window(Path(), nullptr);
@@ -226,6 +229,92 @@ TEST_F(GameRecordTest, ResetLeavesAnEmptyRecordThatTakesNewGames) {
     EXPECT_EQ(Query(Path(), "SELECT count(*) FROM seats").toInt(), 0);
     ASSERT_TRUE(record.Add({FixedGames()[0]}));
     EXPECT_EQ(record.Statistics()->finished, 1);
+}
+
+TEST_F(GameRecordTest, LengthsRoundAlikeInTheTextsAndOnTheChartsAxis) {
+    const struct {
+        std::int64_t ms;
+        const char* text;
+    } rows[] = {
+        {0, "0 s"},
+        {499, "0 s"},
+        {500, "1 s"},
+        {59'499, "59 s"},
+        {59'600, "1 min 00 s"},
+        {761'700, "12 min 42 s"},
+        {3'599'600, "1 h 00 min"},
+        {3'629'000, "1 h 00 min"},
+        {3'630'000, "1 h 01 min"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(GameLengthText(row.ms), row.text) << row.ms;
+    }
+    // The axis of the lengths ends where the last bar ends: at the longest game itself when that
+    // is a whole number of bars, and never a bar past it.
+    for (const std::int64_t longest : {1'800'000LL, 59'600LL, 90'000LL, 761'700LL, 7'200'000LL}) {
+        const QTemporaryDir scratch;
+        GameRecord record(scratch.filePath(QStringLiteral("r.sqlite")));
+        ASSERT_TRUE(record.Open().ready);
+        ASSERT_TRUE(record.Add({Won(kDay, longest / 3,
+                                    {Seat(0, "Ann", SeatKind::PersonHere, 0, 4, 1),
+                                     Seat(2, "Ozzo", SeatKind::Computer, 1, 2, 2)}),
+                                Won(kDay, longest,
+                                    {Seat(0, "Ann", SeatKind::PersonHere, 0, 4, 1),
+                                     Seat(2, "Ozzo", SeatKind::Computer, 1, 2, 2)})}));
+        const std::int64_t bucket = LengthBucketMs(longest);
+        const auto charts = record.Charts("Ann", bucket);
+        ASSERT_TRUE(charts);
+        const std::int64_t axisEnd = bucket * static_cast<std::int64_t>(charts->lengths.size());
+        EXPECT_LE(charts->lengths.size(), 30u) << longest;
+        EXPECT_GE(axisEnd, longest) << longest;
+        EXPECT_LT(axisEnd - longest, bucket) << longest;
+        if (longest % bucket == 0) {
+            EXPECT_EQ(GameLengthText(axisEnd), GameLengthText(longest)) << longest;
+        }
+    }
+}
+
+TEST_F(GameRecordTest, TheChartIsTitledWithAChoiceAndTheColumnsKeepTheirWidthsAfterReset) {
+    EXPECT_EQ(SharesChartTitle(QString()), "Choose a player");
+    EXPECT_EQ(SharesChartTitle(QStringLiteral("Ann")), "Share of wins of Ann, over time");
+    {
+        GameRecord record(Path());
+        ASSERT_TRUE(record.Open().ready);
+        ASSERT_TRUE(record.Add(FixedGames()));
+    }
+    StatisticsWindow window(Path(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto tables = window.findChildren<QTableWidget*>();
+    ASSERT_EQ(tables.size(), 2);
+    const auto pending = testing::WhenModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    window.AskReset();
+    ASSERT_TRUE(window.statistics());
+    ASSERT_EQ(window.statistics()->finished, 0);
+    QApplication::processEvents();
+    if (const char* grab = std::getenv("TARKO_UI_GRAB_DIR")) {
+        QDir().mkpath(QString::fromLocal8Bit(grab));
+        window.grab().save(QString::fromLocal8Bit(grab) + QStringLiteral("/statistics-reset.png"));
+    }
+    for (const QTableWidget* table : tables) {
+        SCOPED_TRACE(table->accessibleName().toStdString());
+        const QFontMetrics metrics(table->horizontalHeader()->font());
+        // The columns fill the table's width: the last one takes what the others leave.
+        int total = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            total += table->columnWidth(c);
+        }
+        EXPECT_GE(total, table->viewport()->width() - 1);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString header = table->horizontalHeaderItem(c)->text();
+            EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(header))
+                << header.toStdString();
+        }
+    }
 }
 
 // Reset asks first and No keeps every game; Tab goes through the window's parts in reading order.

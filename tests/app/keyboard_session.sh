@@ -91,8 +91,8 @@ xs_wait_for 20 reads '\| dialog \| Tarko Options \|' || fail "the options dialog
 for s in 1 2 3 4; do
     grep -qE "\| text \| Player $s +Name: \|.*\| Player $s +Name: \|" "$shots/tree.txt" ||
         fail "name field $s has no label"
-    grep -qE "\| push button \| Player $s colour \| [a-z]+ \| focusable" "$shots/tree.txt" ||
-        fail "colour marble $s is not read with its colour"
+    grep -qE "\| push button \| Player $s color \| [a-z]+ \| focusable" "$shots/tree.txt" ||
+        fail "color marble $s is not read with its color"
     for kind in person computer; do
         grep -qE "\| radio button \| Player $s is a $kind \|" "$shots/tree.txt" ||
             fail "no button says Player $s is a $kind"

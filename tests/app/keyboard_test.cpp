@@ -302,7 +302,7 @@ TEST_F(KeyboardTest, TheOptionsByKeyboard) {
         QAbstractButton* marble = dialog.colourMarble(s);
         EXPECT_EQ(marble->geometry(), dialog.hitSquare(s));
         EXPECT_EQ(marble->focusPolicy(), Qt::TabFocus);
-        EXPECT_EQ(marble->accessibleName(), QStringLiteral("Player %1 colour").arg(s + 1));
+        EXPECT_EQ(marble->accessibleName(), QStringLiteral("Player %1 color").arg(s + 1));
     }
     // Space on a colour marble cycles its colour exactly as a click on it does.
     dialog.colourMarble(0)->setFocus(Qt::TabFocusReason);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,9 +132,9 @@ TEST(Language, AStoredChoiceOutsideTheKnownCodesIsTheDesktopsLanguage) {
     const struct {
         const char* stored;
         const char* read;
-    } rows[] = {{"de", "de"}, {"zh_CN", "zh_CN"}, {"", ""},   {"DE", ""},
-                {"xx", ""},   {"de ", ""},        {"pt", ""}, {"../../etc/passwd", ""},
-                {"en", ""},   {"%1", ""}};
+    } rows[] = {{"de", "de"}, {"zh_CN", "zh_CN"}, {"", ""},      {"DE", ""},
+                {"xx", ""},   {"de ", ""},        {"pt", ""},    {"../../etc/passwd", ""},
+                {"en", "en"}, {"EN", ""},         {"en_GB", ""}, {"%1", ""}};
     for (const auto& row : rows) {
         MemoryStore store;
         store.WriteProfileString(kSettingsSection, kLanguageKey, row.stored);
@@ -152,6 +154,27 @@ TEST(Language, EveryLanguageHasItsCatalogueAndQtsOwn) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"),
                   true)
             << "Qt's own texts in " << language.code;
+    }
+}
+
+// The pictures' English captions underline a letter; captions drawn from a translation do not.
+// In every language either every button shows its underlined letter or none does, also where a
+// translation is spelt as in English (French "Options", Dutch "Help").
+TEST(Language, EveryButtonCaptionShowsItsUnderlinedLetterOrNoneDoes) {
+    QStringList codes{QString()};
+    for (const LanguageName& language : kLanguages) {
+        codes << QString::fromLatin1(language.code);
+    }
+    for (const QString& code : codes) {
+        const Translation translation(code);
+        const ButtonCaptions captions = TranslatedCaptions();
+        std::size_t underlined = 0;
+        for (const QString& caption : captions) {
+            underlined += caption.contains(QLatin1Char('&')) ? 1 : 0;
+        }
+        EXPECT_EQ(underlined, code.isEmpty() ? captions.size() : 0u)
+            << code.toStdString() << ": "
+            << QStringList(captions.begin(), captions.end()).join(QLatin1Char('|')).toStdString();
     }
 }
 
@@ -212,6 +235,8 @@ TEST(Language, TheRecordsCountsTakeTheLanguagesPluralForms) {
     } rows[] = {
         {"", 5, 2, "5 games finished, 2 abandoned.", 4,
          "Ann won 50 % of the games of the first day and 25 % of all games over 4 days."},
+        {"", 1, 0, "1 game finished, 0 abandoned.", 1,
+         "Ann won 50 % of the games of the first day and 25 % of all games over 1 day."},
         {"ru", 1, 2, "1 партия завершена, 2 прерваны.", 1,
          "Доля побед Ann: 50 % в партиях первого дня и 25 % во всех партиях за 1 день."},
         {"ru", 5, 21, "5 партий завершено, 21 прервана.", 3,
@@ -233,10 +258,7 @@ TEST(Language, TheRecordsCountsTakeTheLanguagesPluralForms) {
          "Ann の勝率は、初日の対戦で 50 %、全 2 日間の全対戦で 25 % です。"},
     };
     for (const auto& row : rows) {
-        std::optional<Translation> translation;
-        if (*row.code != '\0') {
-            translation.emplace(QString::fromLatin1(row.code));
-        }
+        const Translation translation(QString::fromLatin1(row.code));
         EXPECT_EQ(GamesCountText(row.finished, row.abandoned), QString::fromUtf8(row.games))
             << row.code << " " << row.finished << " " << row.abandoned;
         EXPECT_EQ(SharesOverDaysText(QStringLiteral("Ann"), QStringLiteral("50 %"),
@@ -370,7 +392,7 @@ void ExpectTextsFit(QWidget& window, const char* language, bool pseudo, Footprin
                              2;
             for (int i = 0; i < combo->count(); ++i) {
                 const QString choice = combo->itemText(i);
-                const bool known = IsKnownLanguage(combo->itemData(i).toString());
+                const bool known = IsChoosableLanguage(combo->itemData(i).toString());
                 EXPECT_LE(
                     combo->fontMetrics().horizontalAdvance(choice) - (pseudo && !known ? marks : 0),
                     room)
@@ -539,6 +561,91 @@ TEST_F(LanguageWindowTest, TheOptionsLanguageAppliesAtOnceAndIsStoredWithTheOpti
     EXPECT_EQ(state().statusText, "Welcome to Tarko");
     EXPECT_EQ(ButtonName(kRollDieId), QStringLiteral("Roll Die"));
     EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "");
+}
+
+TEST_F(LanguageWindowTest, AGermanDesktopCanChooseEnglishAndKeepsItFromTheStart) {
+    const Environment environment(nullptr, nullptr, nullptr, "de_DE.UTF-8");
+    Open();
+    ASSERT_EQ(state().statusText, "Willkommen bei Tarko");
+    ChooseLanguage(window(), QStringLiteral("en"));
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");
+    EXPECT_EQ(ButtonName(kRollDieId), QStringLiteral("Roll Die"));
+    EXPECT_EQ(file().Reopen()->GetProfileString(kSettingsSection, kLanguageKey, "?"), "en");
+
+    // The next start speaks English, and the options show English chosen, by its own name.
+    QFile settings(file().path());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    window_.reset();
+    Open(stored);
+    EXPECT_EQ(state().statusText, "Welcome to Tarko");
+    CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+    dialog.SetLanguage(ReadLanguage(*store_));
+    EXPECT_EQ(dialog.language(), QStringLiteral("en"));
+    EXPECT_EQ(static_cast<QComboBox*>(dialog.control(kLanguageId))->currentText(),
+              QStringLiteral("English"));
+
+    // The system's language again: German.
+    ChooseLanguage(window(), QString());
+    EXPECT_EQ(state().statusText, "Willkommen bei Tarko");
+}
+
+// The Help button's menu names each entry's key as the language names it ("Strg" in German).
+TEST_F(LanguageWindowTest, TheHelpMenuNamesItsKeysAsTheLanguageDoes) {
+    const struct {
+        const char* code;
+        const char* keys;
+    } rows[] = {
+        {"", "F1|Ctrl+A|Ctrl+S|Ctrl+T|"},
+        {"de", "F1|Strg+A|Strg+S|Strg+T|"},
+        {"fr", "F1|Ctrl+A|Ctrl+S|Ctrl+T|"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        window_.reset();
+        Open(QByteArray("[tarko]\nlanguage=") + row.code + "\n");
+        QString keys;
+        const auto pending = WhenPopup([&keys](QWidget* popup) {
+            ASSERT_NE(popup, nullptr);
+            for (const QAction* action : popup->actions()) {
+                keys += action->text().section(QLatin1Char('\t'), 1) + QLatin1Char('|');
+            }
+            popup->close();
+        });
+        window().button(kHelpId)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(keys, QString::fromUtf8(row.keys));
+    }
+}
+
+TEST_F(LanguageWindowTest, TheOptionsHintAndMarbleNamesReadAsWrittenInEnglishAndTheCLocale) {
+    const struct {
+        const char *language, *all, *messages, *lang;
+    } rows[] = {
+        {nullptr, nullptr, nullptr, "C"},
+        {"de", "C.UTF-8", nullptr, "de_DE.UTF-8"},
+        {nullptr, nullptr, nullptr, "POSIX"},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8"},
+        {"en_GB:de", nullptr, nullptr, "de_DE.UTF-8"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lang);
+        const Environment environment(row.language, row.all, row.messages, row.lang);
+        window_.reset();
+        Open();
+        CSetDlg dialog(window().game().CurrentOptions(), window().pictures(), &window());
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        EXPECT_EQ(
+            texts.count(QStringLiteral("To change a player's marble color, click the marble.")), 1)
+            << texts.join(QLatin1Char('\n')).toStdString();
+        for (int s = 0; s < kSeatCount; ++s) {
+            EXPECT_EQ(dialog.colourMarble(s)->accessibleName(),
+                      QStringLiteral("Player %1 color").arg(s + 1));
+        }
+    }
 }
 
 TEST_F(LanguageWindowTest, TheStoredLanguageIsSpokenFromTheStartAndAPlayersNameNever) {

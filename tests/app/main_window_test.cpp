@@ -2,8 +2,11 @@
 // drawing against a full repaint, and a change of board size.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QDir>
 #include <QImage>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -168,6 +171,59 @@ TEST_F(MainWindowTest, SizeChangeRecentresAndKeepsMarblesOnTheirHoles) {
 }
 
 // A clock that stands still until the test moves it.
+// The accessible interface of seat label `seat`: the window's children are its widgets, then the
+// labels.
+QAccessibleInterface* SeatLabelAccessible(QWidget& window, int seat) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child != nullptr && child->role() == QAccessible::StaticText &&
+            child->text(QAccessible::Description) == QStringLiteral("seat %1").arg(seat + 1)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// Twelve wide letters on a plate: no smaller than 8 pixels per em, cut with "…" when that is still
+// too wide, and the whole name in the plate's tooltip and accessible name; a short name is drawn
+// whole at the label's own size with no tooltip.
+TEST_F(MainWindowTest, ALongNameStaysReadableAndIsCutWithTheWholeNameInItsTooltip) {
+    const QString wide = QStringLiteral("WWWWWWWWWWWW");
+    for (const int marks : {0, 1}) {
+        SCOPED_TRACE(marks);
+        window_.reset();
+        Open(QStringLiteral("[tarko]\nname1=%1\nname2=Ann\nmarks=%2\n")
+                 .arg(wide)
+                 .arg(marks)
+                 .toUtf8());
+        const Pictures& pictures = window().pictures();
+        ASSERT_EQ(pictures.scale(), 1);
+        const Labels& labels = window().labels();
+        ASSERT_EQ(labels[0].text, wide.toStdString());
+        const PlateText shown = ShownPlateText(labels[0], pictures, marks == 1 ? 0 : kNoMark);
+        EXPECT_GE(shown.pixelSize, pictures.ToDevice(8));
+        ASSERT_TRUE(shown.text.endsWith(QChar(0x2026))) << shown.text.toStdString();
+        EXPECT_TRUE(wide.startsWith(shown.text.chopped(1)));
+        EXPECT_GE(shown.text.size(), 4) << "too few letters left to read";
+        EXPECT_EQ(window().PlateToolTip(ToQRect(labels[0].plateRect).center()), wide);
+        QAccessibleInterface* plate = SeatLabelAccessible(window(), 0);
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->text(QAccessible::Name), wide);
+
+        const PlateText shortName = ShownPlateText(labels[1], pictures, marks == 1 ? 1 : kNoMark);
+        EXPECT_EQ(shortName.text, "Ann");
+        EXPECT_EQ(shortName.pixelSize, pictures.labelFont().pixelSize());
+        EXPECT_EQ(window().PlateToolTip(ToQRect(labels[1].plateRect).center()), QString());
+        EXPECT_EQ(window().PlateToolTip(QPoint(1, 1)), QString());
+        if (const char* grab = std::getenv("TARKO_UI_GRAB_DIR")) {
+            QDir().mkpath(QString::fromLocal8Bit(grab));
+            Shot(window()).save(QString::fromLocal8Bit(grab) +
+                                QStringLiteral("/long-name-marks%1.png").arg(marks));
+        }
+    }
+}
+
 class StillClock final : public Clock {
 public:
     std::uint64_t SteadyMs() override { return now; }

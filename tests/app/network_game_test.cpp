@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QNetworkInterface>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -233,6 +236,99 @@ TEST(NetworkGameTest, TheBoxesOpenAndJoinATableAndAWrongCodeIsRefused) {
     EXPECT_EQ(seated, "At the table. Waiting for the host to start the game.");
     EXPECT_EQ(atTable, "bee plays Bea") << atTable.toStdString();
     EXPECT_FALSE(guest.window->networkDialog());
+}
+
+// What the box held comes back in the next box over the same window, the join code too; nothing
+// of it reaches the settings file; another window's box begins afresh. The Open tab shows this
+// computer's addresses that others can reach.
+TEST(NetworkGameTest, TheBoxRemembersItsFieldsForTheSessionAndShowsThisComputersAddresses) {
+    Machine here(kTwoPersons);
+    Machine other(kTwoPersons);
+    const auto fill = WhenModal([](QWidget* widget) {
+        auto* box = dynamic_cast<NetworkDialog*>(widget);
+        ASSERT_NE(box, nullptr);
+        box->players()->setValue(3);
+        box->seatName(0)->setText(QStringLiteral("Hostess"));
+        box->seatPlayer(1)->setCurrentIndex(NetworkDialog::Computer);
+        box->hostPort()->setValue(40001);
+        box->address()->setText(QStringLiteral("192.0.2.7"));
+        box->joinPort()->setValue(40000);
+        box->joinCode()->setText(QStringLiteral("QX7K2M"));
+        box->machineName()->setText(QStringLiteral("bee"));
+        box->seatsToTake()->setValue(2);
+        box->takenName(0)->setText(QStringLiteral("Bea"));
+        box->takenName(1)->setText(QStringLiteral("Bo"));
+        box->reject();
+    });
+    here.window->Command(kNetworkCommand);
+
+    struct Seen {
+        int players = 0, seatPlayer = -1, hostPort = 0, joinPort = 0, seats = 0;
+        QString name, address, code, machine, taken0, taken1, addresses;
+    };
+    const auto look = [](CTarkoDlg& window) {
+        Seen seen;
+        const auto read = WhenModal([&seen](QWidget* widget) {
+            auto* box = dynamic_cast<NetworkDialog*>(widget);
+            ASSERT_NE(box, nullptr);
+            seen.players = box->players()->value();
+            seen.seatPlayer = box->seatPlayer(1)->currentIndex();
+            seen.hostPort = box->hostPort()->value();
+            seen.joinPort = box->joinPort()->value();
+            seen.seats = box->seatsToTake()->value();
+            seen.name = box->seatName(0)->text();
+            seen.address = box->address()->text();
+            seen.code = box->joinCode()->text();
+            seen.machine = box->machineName()->text();
+            seen.taken0 = box->takenName(0)->text();
+            seen.taken1 = box->takenName(1)->text();
+            seen.addresses = box->addressesLabel()->text();
+            box->reject();
+        });
+        window.Command(kNetworkCommand);
+        return seen;
+    };
+    const Seen again = look(*here.window);
+    EXPECT_EQ(again.players, 3);
+    EXPECT_EQ(again.name, "Hostess");
+    EXPECT_EQ(again.seatPlayer, NetworkDialog::Computer);
+    EXPECT_EQ(again.hostPort, 40001);
+    EXPECT_EQ(again.address, "192.0.2.7");
+    EXPECT_EQ(again.joinPort, 40000);
+    EXPECT_EQ(again.code, "QX7K2M");
+    EXPECT_EQ(again.machine, "bee");
+    EXPECT_EQ(again.seats, 2);
+    EXPECT_EQ(again.taken0, "Bea");
+    EXPECT_EQ(again.taken1, "Bo");
+
+    QFile settings(here.file.path());
+    if (settings.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(settings.readAll().contains("QX7K2M")) << "the join code reached the disk";
+    }
+
+    const Seen fresh = look(*other.window);
+    EXPECT_EQ(fresh.code, "");
+    EXPECT_EQ(fresh.address, "");
+    EXPECT_EQ(fresh.players, 2);
+
+    // The addresses: every one shown can be reached from another computer, and every IPv4
+    // address of this computer that can is shown.
+    const QStringList reachable = ReachableAddresses();
+    for (const QString& address : reachable) {
+        const QHostAddress parsed(address);
+        EXPECT_FALSE(parsed.isLoopback() || parsed.isLinkLocal()) << address.toStdString();
+        EXPECT_TRUE(again.addresses.contains(address)) << again.addresses.toStdString();
+    }
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback() &&
+            !address.isLinkLocal()) {
+            EXPECT_TRUE(reachable.contains(address.toString())) << address.toString().toStdString();
+        }
+    }
+    EXPECT_FALSE(again.addresses.contains(QStringLiteral("127.0.0.1")));
+    EXPECT_TRUE(again.addresses.startsWith(reachable.isEmpty() ? "This computer has no address"
+                                                               : "This computer's addresses: "))
+        << again.addresses.toStdString();
 }
 
 TEST(NetworkGameTest, TwoWindowsPlayInLockstepAndOnlyTheHostBeginsAGame) {

@@ -5,6 +5,7 @@ usage: check_catalogues.py LUPDATE SOURCE_DIR CODE...
 
 - lupdate over the sources leaves every catalogue exactly as it is: no new, vanished or changed
   message waits to be brought in;
+- English (code en) has a catalogue of its plural forms alone, kept as lupdate -pluralonly keeps it;
 - every catalogue is complete: no unfinished, vanished or obsolete message;
 - every translation keeps its source's placeholders (%1..%9, and %n with its plural forms);
 - a text with an accelerator ("&x") keeps one, and no two texts of one dialog share a letter;
@@ -21,7 +22,7 @@ import xml.etree.ElementTree as ET
 LUPDATE_OPTIONS = ["-silent", "-locations", "none", "-no-obsolete"]
 SCANNED = ["app", "ui", "net"]
 # Plural forms per language, as Qt's numerus rules count them.
-PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2, "pl": 3, "ru": 3,
+PLURAL_FORMS = {"en": 2, "de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2, "pl": 3, "ru": 3,
                 "ja": 1, "zh_CN": 1}
 
 
@@ -75,7 +76,7 @@ def check_messages(code, path, faults):
                 if placeholders(form) != placeholders(source):
                     faults.append(f"{where}: placeholders {placeholders(form)} in {form!r}")
                 for term, words in TERMS.items():
-                    if term in source.lower() and source not in NOT_TERMS and \
+                    if code != "en" and term in source.lower() and source not in NOT_TERMS and \
                             words[code] not in form.lower():
                         faults.append(f"{where}: {term!r} is not the glossary's {words[code]!r}")
                 letter = accelerator(form)
@@ -97,7 +98,8 @@ def main(lupdate, source_dir, codes):
                 continue
             updated = os.path.join(scratch, os.path.basename(kept))
             shutil.copyfile(kept, updated)
-            subprocess.run([lupdate, *LUPDATE_OPTIONS,
+            plurals_only = ["-pluralonly"] if code == "en" else []
+            subprocess.run([lupdate, *LUPDATE_OPTIONS, *plurals_only,
                             *[os.path.join(source_dir, d) for d in SCANNED], "-ts", updated],
                            check=True)
             with open(kept, "rb") as a, open(updated, "rb") as b:

@@ -197,8 +197,9 @@ QImage TrackPicture(const PictureSet& set, const TrackWords& words) {
     Caption(p, Middle(layout, seat.entryHole) + QPointF(-24, 40), word(words.entry), font, en.entry,
             Anchor::Middle);
     const QPointF homeRow = Middle(layout, seat.firstHomeHole + 1);
-    Caption(p, homeRow + QPointF(-150, 33), word(words.homeRow), font, en.homeRow, Anchor::End,
-            homeRow + QPointF(-68, 22), homeRow);
+    // The label ends clear of the track's line and of its pointer, which starts left of that line.
+    Caption(p, homeRow + QPointF(-170, 33), word(words.homeRow), font, en.homeRow, Anchor::End,
+            homeRow + QPointF(-84, 22), homeRow);
     Caption(p, Middle(layout, tarko::kCenterHole) + QPointF(-30, -18), word(words.center), font,
             en.center, Anchor::Middle);
     Caption(p, gate + QPointF(44, 36), word(words.gate), font, en.gate, Anchor::Start,

@@ -3,11 +3,13 @@
 //   tarko-sim [--games N] [--players P] [--seed S] [--skill LIST] [--log] [--resume-check]
 //   tarko-sim --host ... | --join ...   (tools/sim/table_play.cpp)
 //   tarko-sim --find SECONDS            (tools/sim/table_find.cpp)
+//   tarko-sim --help                    every mode, one line each
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,40 @@ void PrintUsage() {
         "  --record FILE   add every game to the record file FILE (SQLite), as the\n"
         "               program records its games; made when missing\n",
         stderr);
+}
+
+// --help: every mode on a line of its own, then the simulation's options.
+void PrintHelp() {
+    std::fputs(
+        "usage: tarko-sim [MODE] [OPTIONS]\n"
+        "modes:\n"
+        "  (none)               simulate games between computer seats and print a summary\n"
+        "  --resume-check       simulate, saving and resuming the game at every turn boundary\n"
+        "  --record FILE        simulate, adding every game to the record file FILE (SQLite)\n"
+        "  --host [ADDRESS:]PORT  open a table for other machines and play its computer seats\n"
+        "  --guests N           with --host: the number of machines to wait for before starting\n"
+        "  --join HOST:PORT     take a seat at a table (join code in TARKO_JOIN_CODE)\n"
+        "  --watch HOST:PORT    watch a table's games (join code in TARKO_JOIN_CODE)\n"
+        "  --find SECONDS       list the tables announced on the local network\n"
+        "  --help               print this help\n"
+        "simulation options:\n"
+        "  --games N    games to play, a positive integer (default 1000)\n"
+        "  --players P  players per game, 2 to 4 (default 4)\n"
+        "  --seed S     seed of the first roll, 0 to 4294967295 (default 1)\n"
+        "  --skill LIST each seat's skill, four of easy, classic, strong separated by commas\n"
+        "  --log        print every game, roll, move, capture, pass and win\n"
+        "a wrong command line prints the options of its mode to standard error\n",
+        stdout);
+}
+
+/// Whether the command line asks for `flag`.
+bool Asks(int argc, char** argv, std::string_view flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (flag == argv[i]) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The value of a text of decimal digits, or nothing when it is not one or exceeds `max`.
@@ -215,7 +251,24 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (Asks(argc, argv, "--help")) {
+        PrintHelp();
+        return 0;
+    }
 #if TARKO_SIM_TABLE
+    // A joining or watching machine needs the table's code, and takes it only from the
+    // environment, so that it shows up in no list of processes.
+    for (const char* flag : {"--join", "--watch"}) {
+        const char* code = std::getenv("TARKO_JOIN_CODE");
+        if (Asks(argc, argv, flag) && !Asks(argc, argv, "--host") &&
+            (code == nullptr || *code == '\0')) {
+            std::fprintf(stderr,
+                         "tarko-sim: %s needs the table's join code in the environment variable "
+                         "TARKO_JOIN_CODE, which is not set\n",
+                         flag);
+            return kUsageExit;
+        }
+    }
     if (tarko::sim::WantsFind(argc, argv)) {
         return tarko::sim::FindTables(argc, argv);
     }
