@@ -18,7 +18,7 @@ namespace tarko {
 namespace {
 
 // The net layer's refusals, word for word, so that each is shown in the language in force.
-constexpr std::array<const char*, 14> kRefusals{
+constexpr std::array<const char*, 15> kRefusals{
     QT_TRANSLATE_NOOP("NetRefusal", "That seat is played by another machine."),
     QT_TRANSLATE_NOOP("NetRefusal", "It is not that seat's turn."),
     QT_TRANSLATE_NOOP("NetRefusal", "The game is not waiting for that."),
@@ -33,6 +33,9 @@ constexpr std::array<const char*, 14> kRefusals{
     QT_TRANSLATE_NOOP("NetRefusal", "The table is full."),
     QT_TRANSLATE_NOOP("NetRefusal", "The other machine took too long to answer."),
     QT_TRANSLATE_NOOP("NetRefusal", "That die message belongs to an earlier die round."),
+    QT_TRANSLATE_NOOP("NetRefusal",
+                      "Too many wrong join codes came from this computer. Wait a minute and try "
+                      "again."),
 };
 
 }  // namespace

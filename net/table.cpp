@@ -42,6 +42,9 @@ std::string_view RefusalText(NetRefusal reason) {
         case NetRefusal::KeptWaiting:
             return "This machine kept a roll of the die waiting too long and was taken as gone; "
                    "join again to play on.";
+        case NetRefusal::TooManyTries:
+            return "Too many wrong join codes came from this computer. Wait a minute and try "
+                   "again.";
     }
     return "Refused.";
 }

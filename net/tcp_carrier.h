@@ -1,34 +1,48 @@
 // The table's carrier on the local network: framed messages over TCP through Qt Network. The
-// host listens only while its table is open, takes a bounded number of connections, gives each a
-// deadline for its handshake, and checks the version and the join code before a machine takes a
-// seat. Nothing read from a socket goes further before the codec has checked it.
+// host listens only while its table is open, holds a bounded number of connections that have not
+// finished their handshake (fewer for each address), gives each a deadline for its handshake,
+// slows down wrong join codes from an address, and checks the version and the join code before a
+// machine takes a seat. Nothing read from a socket goes further before the codec has checked it;
+// each connection is read a bounded piece at a time, in turn with the others.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "net/join_code.h"
 #include "net/messages.h"
 #include "net/session.h"
 #include "net/table.h"
 
 namespace tarko::net {
 
-/// Connections a host holds at once, handshakes under way included.
-inline constexpr int kMaxConnections = kMaxMachines + 2;
+/// Connections whose handshake is under way, at most, and at most from one address: past that
+/// the one waiting longest (of that address, or of the address with the most) is let go. Machines
+/// that have taken their place count apart, up to kMaxMachines.
+inline constexpr int kMaxHandshakes = 16;
+inline constexpr int kMaxHandshakesPerAddress = 4;
+/// Bytes read from one connection before the others have their turn, and frames taken from it.
+inline constexpr qint64 kReadPiece = 64 * 1024;
+inline constexpr int kFramesPerTurn = 64;
+/// Frames in a row that are no message of the table before their sender is let go.
+inline constexpr int kMaxBadFrames = 8;
 
 /// The host's side: the seats it offers and the machines that took them.
 class TcpHost final : public Link {
 public:
-    /// A table with `seats` (open ones marked open) and `code`.
-    TcpHost(const Seats& seats, std::string code);
+    /// A table with `seats` (open ones marked open) and `code`. `clockMs`, when given, is the
+    /// time in milliseconds by which wrong codes are slowed down (the platform's clock otherwise).
+    TcpHost(const Seats& seats, std::string code, std::function<std::uint64_t()> clockMs = {});
     ~TcpHost() override;
 
     /// Opens the table on `address` and `port` (0: any free port); false when it cannot listen.
@@ -70,7 +84,10 @@ public:
 private:
     struct Connection;
     void Accept();
+    void MakeRoomFor(const QHostAddress& address);
+    MachineId FreeMachine() const;
     void Read(Connection& connection);
+    void ReadLater(Connection& connection);
     void Handshake(Connection& connection, const Hello& hello);
     void SendTo(Connection& connection, const Message& message);
     void Drop(QTcpSocket* socket, const std::string& reason);
@@ -78,7 +95,10 @@ private:
     QTcpServer server_;
     Seats seats_;
     std::string code_;
-    MachineId nextMachine_ = 1;
+    std::function<std::uint64_t()> clockMs_;
+    QElapsedTimer clock_;
+    CodeGuard codeGuard_;
+    std::uint64_t accepted_ = 0;  // connections taken so far, to tell the oldest
     struct Departed {
         std::string name;
         std::string token;

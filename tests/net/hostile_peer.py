@@ -242,19 +242,21 @@ def main():
             flood.append(socket.create_connection((HOST, PORT), timeout=10))
         except OSError:
             break
-    turned_away = 0
+    # The host holds only a few connections without a handshake from one address: it lets the
+    # oldest go as new ones come, and the last few at their handshake deadline; each is told why.
+    let_go = 0
     for sock in flood:
         try:
             sock.settimeout(8)
             reply = read_frame(sock)
-            if reply is not None and "full" in reply.get("reason", ""):
-                turned_away += 1
+            if reply is not None and "too long" in reply.get("reason", ""):
+                let_go += 1
         except (OSError, ValueError):
             pass
         sock.close()
-    print(f"{'ok' if turned_away > 0 else 'FAIL'}: a flood of {len(flood)} connections: "
-          f"{turned_away} turned away as full")
-    results.append(turned_away > 0)
+    print(f"{'ok' if flood and let_go == len(flood) else 'FAIL'}: a flood of {len(flood)} "
+          f"connections: {let_go} let go")
+    results.append(bool(flood) and let_go == len(flood))
 
     results.append(check("the game goes on", f"{seat.rolls - rolls} more rolls"
                          if seat.rolls > rolls or seat.closed.is_set() else None, ("rolls",)))
