@@ -43,10 +43,28 @@ const Session::Players& Session::PlayersAt(std::uint64_t roll) const {
 }
 
 void Session::ChangePlayers(std::uint64_t fromRoll, const Players& players) {
+    // The host tells of machines taken in at one turn boundary one by one, in one round: the
+    // second and later change the machines of a round this machine has already begun again.
+    const bool sameRound =
+        players_.contains(fromRoll) && players_.at(fromRoll).round == players.round;
     players_.erase(players_.lower_bound(fromRoll), players_.end());
     players_[fromRoll] = players;
     rounds_.erase(rounds_.lower_bound(fromRoll), rounds_.end());
     if (roll_ != fromRoll || roll_ == 0 || faceReady_) {
+        return;
+    }
+    if (sameRound) {
+        // The others have this machine's commitment of this round already: it keeps its secret,
+        // as a fresh one would take a face nobody else has.
+        DieRound& round = RoundOf(roll_);
+        if (committed_) {
+            round.Commit(self_, CommitmentOf(roll_, self_, secret_));
+            if (revealed_) {
+                round.Reveal(self_, secret_);
+            }
+        }
+        RevealWhenDue();
+        FinishRoundWhenDue();
         return;
     }
     // The round under way begins again among the machines left, every one with a fresh secret.
@@ -79,7 +97,9 @@ DieRound& Session::RoundOf(std::uint64_t roll) {
 void Session::CommitFresh() {
     DieRound& round = RoundOf(roll_);
     const std::vector<MachineId> waiting = round.Waiting();
+    committed_ = false;
     if (std::find(waiting.begin(), waiting.end(), self_) != waiting.end()) {
+        committed_ = true;
         secret_ = FreshSecret();
         const Commit commit{roll_, self_, CommitmentOf(roll_, self_, secret_),
                             PlayersAt(roll_).round};
@@ -376,6 +396,7 @@ void Session::Receive(MachineId from, const Message& message) {
                        turn_ = snapshot.turn;
                        roll_ = snapshot.roll;
                        faceReady_ = false;
+                       committed_ = false;
                        personRolling_ = false;
                        rounds_.clear();
                        while (!faces_.empty()) {

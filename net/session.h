@@ -188,6 +188,7 @@ private:
     std::uint64_t roll_ = 0;  // the roll under way, counted from 1; 0 before the first
     bool faceReady_ = false;
     bool revealed_ = false;
+    bool committed_ = false;  // secret_ is this machine's, committed to for the roll under way
     Secret secret_{};
     std::map<std::uint64_t, DieRound> rounds_;  // the roll under way and the next ones heard of
     std::map<std::uint64_t, Players> players_{{0, Players{}}};  // keyed by the roll they begin at

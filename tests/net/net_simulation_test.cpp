@@ -86,7 +86,7 @@ struct Machines {
     /// Runs every machine until all have finished, delivering messages between steps; false
     /// when the table stalls. Every step is kStepMs on the host's clock; a stopped machine
     /// neither moves nor hears anything, and what it sent is lost; a withholding one sends no
-    /// reveal.
+    /// reveal; a slow one moves on every fourth step, so that the others are often ahead of it.
     bool Run(std::int64_t maxSteps) {
         // The host may wait out a silent machine's deadline before anything moves again.
         constexpr std::int64_t kStillSteps = kRevealDeadlineMs / kStepMs + 10;
@@ -100,6 +100,10 @@ struct Machines {
             bool anyMoved = false;
             for (MachineId machine = 0; machine < static_cast<MachineId>(sims.size()); ++machine) {
                 if (stopped.contains(machine)) {
+                    continue;
+                }
+                if (slow.contains(machine) && step % 4 != 0) {
+                    allFinished = false;
                     continue;
                 }
                 const NetSimulation::Step result = sims[machine]->Advance();
@@ -144,6 +148,7 @@ struct Machines {
     std::uint32_t now = 0;
     std::set<MachineId> stopped;
     std::set<MachineId> withholding;
+    std::set<MachineId> slow;  // machines that move on only every fourth step
 };
 
 /// The refusals the host has queued for `machine`.
@@ -586,6 +591,66 @@ TEST(NetSimulationTest, AMachineThatJoinsToWatchGamesUnderWayFollowsThemToTheEnd
     EXPECT_EQ(host.tally().mismatches, 0);
     EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
 }
+
+// Two machines taken in at the same turn boundary (two that watch, or two back for their seats):
+// the host tells every machine of both at once, and a machine that has begun the next roll
+// already begins it again once, not once for each, so that every machine takes the same face.
+struct TakenInCase {
+    const char* what;
+    bool back;  // two machines back for their seats, else two that come to watch
+};
+
+void PrintTo(const TakenInCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class TwoTakenInTest : public ::testing::TestWithParam<TakenInCase> {};
+
+TEST_P(TwoTakenInTest, NoRollUnderWayIsBegunAgainWithAFreshSecret) {
+    const SimulationOptions options = ThreeMixedGames();
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    std::vector<MachineId> coming;
+    if (GetParam().back) {
+        ASSERT_NO_FATAL_FAILURE(StopPartWay(machines, 3));
+        machines.stopped.insert(2);
+        host.MachineGone(2);
+        ASSERT_FALSE(machines.Run(200));
+        for (const MachineId machine : {2, 3}) {
+            machines.sims[machine] = std::make_unique<NetSimulation>(
+                options, machine, FourMachines(options.skills), *machines.ports[machine], true);
+            machines.stopped.erase(machine);
+            host.MachineBack(machine);
+            coming.push_back(machine);
+        }
+    } else {
+        ASSERT_FALSE(machines.Run(300));
+        machines.hub.machines = 6;
+        for (const MachineId machine : {4, 5}) {
+            machines.ports.push_back(std::make_unique<Hub::Port>(machines.hub, machine));
+            machines.sims.push_back(std::make_unique<NetSimulation>(
+                options, machine, FourMachines(options.skills), *machines.ports.back(), true));
+            host.TakeIn(machine);
+            coming.push_back(machine);
+        }
+    }
+    // A slow host: the others have begun the next roll when it reaches its turn boundary.
+    machines.slow.insert(kHost);
+    ASSERT_TRUE(machines.Run(10'000'000));
+    EXPECT_TRUE(machines.hub.dismissed.empty());
+    EXPECT_TRUE(host.Gone().empty());
+    EXPECT_EQ(host.tally().mismatches, 0);
+    for (MachineId machine = 1; machine < static_cast<MachineId>(machines.sims.size()); ++machine) {
+        SCOPED_TRACE(machine);
+        ExpectSameGames(*machines.sims[machine], *machines.sims[kHost]);
+        EXPECT_EQ(machines.sims[machine]->session().tally().mismatches, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NetSimulationTest, TwoTakenInTest,
+                         ::testing::Values(TakenInCase{"two come to watch", false},
+                                           TakenInCase{"two come back", true}),
+                         [](const auto& info) { return info.param.back ? "Back" : "Watching"; });
 
 }  // namespace
 }  // namespace tarko::net
