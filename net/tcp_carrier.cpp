@@ -29,6 +29,7 @@ struct TcpHost::Connection {
     FrameReader reader;
     int badFrames = 0;           // frames in a row that were no message
     bool readScheduled = false;  // a turn to read more is coming
+    bool full = false;           // its queue is full: it is being let go
     QTimer deadline;
     MachineId machine = kNoMachine;  // until its handshake
     std::string name;
@@ -242,12 +243,11 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         return;
     }
     codeGuard_.Right(address);
-    // A machine that has gone comes back for its seats by its token or, started afresh, by the
-    // same code and machine name: whoever has the code could join an open seat anyway.
+    // A machine that has gone comes back for its seats by the token it was given: a name is
+    // anybody's to say.
     for (auto departed = departed_.begin(); departed != departed_.end(); ++departed) {
-        const bool sameToken =
-            !hello.token.empty() && SameCode(hello.token, departed->second.token);
-        if (hello.seatNames.empty() || (!sameToken && hello.machineName != departed->second.name)) {
+        if (hello.seatNames.empty() || hello.token.empty() ||
+            !SameCode(hello.token, departed->second.token)) {
             continue;
         }
         connection.deadline.stop();
@@ -319,9 +319,19 @@ std::string TcpHost::MachineName(MachineId machine) const {
 }
 
 void TcpHost::SendTo(Connection& connection, const Message& message) {
+    if (connection.full) {
+        return;
+    }
     const std::string frame = Frame(EncodeMessage(message));
+    QTcpSocket* socket = connection.socket;
+    if (socket->bytesToWrite() + static_cast<qint64>(frame.size()) > kMaxQueuedBytes) {
+        // It reads nothing of what it is sent: let go once the sending under way is over.
+        connection.full = true;
+        QTimer::singleShot(0, socket, [this, socket] { Drop(socket, Text(NetRefusal::TooSlow)); });
+        return;
+    }
     bytesSent_ += frame.size();
-    connection.socket->write(frame.data(), static_cast<qint64>(frame.size()));
+    socket->write(frame.data(), static_cast<qint64>(frame.size()));
 }
 
 void TcpHost::Send(MachineId to, const Message& message) {
@@ -366,7 +376,11 @@ void TcpHost::Drop(QTcpSocket* socket, const std::string& reason) {
     // The reason goes out before the socket closes and is deleted.
     socket->disconnect();
     socket->flush();
-    socket->disconnectFromHost();
+    if (connection->full) {
+        socket->abort();  // what waits for it would never leave
+    } else {
+        socket->disconnectFromHost();
+    }
     if (socket->state() == QAbstractSocket::UnconnectedState) {
         socket->deleteLater();
     } else {
@@ -456,6 +470,7 @@ void TcpGuest::Read() {
             }
             deadline_.stop();
             machine_ = welcome->machine;
+            token_ = welcome->token;
             underway_ = welcome->underway;
             if (onWelcome) {
                 onWelcome(machine_);

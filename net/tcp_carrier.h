@@ -34,6 +34,9 @@ inline constexpr int kMaxHandshakesPerAddress = 4;
 /// Bytes read from one connection before the others have their turn, and frames taken from it.
 inline constexpr qint64 kReadPiece = 64 * 1024;
 inline constexpr int kFramesPerTurn = 64;
+/// Bytes waiting to go to one machine, at most: a machine that does not read what it is sent is
+/// let go once this much waits for it.
+inline constexpr qint64 kMaxQueuedBytes = 1024 * 1024;
 /// Frames in a row that are no message of the table before their sender is let go.
 inline constexpr int kMaxBadFrames = 8;
 
@@ -76,7 +79,7 @@ public:
     std::function<void(MachineId)> onJoined;
     std::function<void(MachineId)> onLeft;
     /// A machine that had gone is back for its seats: it gave the return token it was welcomed
-    /// with, or else the same join code and machine name (a program started afresh has no token).
+    /// with. Its name proves nothing: whoever has the code could say it.
     std::function<void(MachineId)> onReturned;
     /// Something was refused or closed, in plain words, for the log.
     std::function<void(const std::string&)> onNotice;
@@ -121,6 +124,8 @@ public:
     MachineId machine() const { return machine_; }
     /// Whether the host welcomed this machine back to games under way.
     bool underway() const { return underway_; }
+    /// The token the host gave this machine to come back with, once welcomed.
+    const std::string& token() const { return token_; }
 
     void Send(MachineId to, const Message& message) override;
     std::size_t bytesSent() const { return bytesSent_; }
@@ -143,6 +148,7 @@ private:
     FrameReader reader_;
     Hello hello_;
     MachineId machine_ = kNoMachine;
+    std::string token_;
     bool underway_ = false;
     bool ended_ = false;
     std::size_t bytesSent_ = 0;

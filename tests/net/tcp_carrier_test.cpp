@@ -216,6 +216,27 @@ TEST_F(TcpCarrierTest, WrongCodesFromAnAddressAreSlowedDown) {
     EXPECT_NE(Join({"Gina"}, &why), nullptr) << why;
 }
 
+// A seated machine that reads nothing of what it is sent: the host queues no more than a bounded
+// amount for it, then lets it go.
+TEST_F(TcpCarrierTest, AMachineThatReadsNothingIsLetGoOnceItsQueueIsFull) {
+    Open();
+    RawMachine deaf(host_->port());
+    ASSERT_TRUE(deaf.Connected());
+    deaf.Say(HelloWith(code_, {"Deaf"}));
+    const std::optional<Message> welcome = deaf.Hear();
+    ASSERT_TRUE(welcome && std::holds_alternative<Welcome>(*welcome));
+    const Refused big{std::string(3000, 'x')};
+    // Sixty-four megabytes, were they all queued.
+    for (int sent = 0; sent < 20000 && left_ == 0; ++sent) {
+        host_->Send(std::get<Welcome>(*welcome).machine, big);
+        if (sent % 100 == 0) {
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(RunUntil([&] { return left_ == 1; }));
+    EXPECT_LE(host_->bytesSent(), static_cast<std::size_t>(kMaxQueuedBytes) + (32U << 20));
+}
+
 }  // namespace
 }  // namespace tarko::net
 

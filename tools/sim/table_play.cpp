@@ -6,17 +6,19 @@
 //   tarko-sim --host [ADDRESS:]PORT [--players P] [--guests N] [--skill LIST] [--games N]
 //             [--grace SECONDS]
 //   tarko-sim --join HOST:PORT [--name NAME] [--skill SKILL] [--games N] [--keep FILE]
+//             [--return FILE]
 //   tarko-sim --watch HOST:PORT [--games N]
 //
 // A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone (one
 // that kept it waiting is told so and let go): the die rounds go on among the machines left, and
 // the host says whom it waits for while the gone machine's seats are kept for it (--grace, 60 s
 // unless given); after that the host's computer takes them at Classic skill in the game under
-// way, on every machine, and the host says so. A joining machine started again with the same
-// --name and code gets its seats back, in the grace or after it (played again at the skill it
-// brought, which the host says), with the game as it stands: it cannot have kept the return token
-// the host gave the program that was stopped, so the name is what ties it to its seats; back
-// before the games begin, it waits for them with the others. A watching machine takes no seat: it
+// way, on every machine, and the host says so. A joining machine given --return FILE keeps in
+// FILE (readable by its owner only) the return token the host gave it; started again with the
+// same FILE, it proves with that token that it is the machine that left, and gets its seats back,
+// in the grace or after it (played again at the skill it brought, which the host says), with the
+// game as it stands; back before the games begin, it waits for them with the others. Its name
+// proves nothing: anybody with the code could say it. A watching machine takes no seat: it
 // follows the games, its digests compared with the host's, and prints the same summary line; one
 // that joins when the games are under way is sent how they have gone and the game as it stands.
 //
@@ -28,6 +30,10 @@
 // where every user of the machine could read it; a host without one makes one and shows it on
 // standard error.
 #include "tools/sim/table_play.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,7 +89,8 @@ struct TableLine {
     std::string skillList;
     std::string name = "Guest";
     std::int64_t games = 1000;
-    std::string keep;  // a joining machine: where the game goes when the host leaves
+    std::string keep;        // a joining machine: where the game goes when the host leaves
+    std::string returnFile;  // a joining machine: where its return token is kept
     std::uint32_t graceMs = net::kGraceMs;
     bool graceGiven = false;
 };
@@ -184,6 +191,9 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
             // Cut at whole characters: a name cut inside one is no text the codec can write.
             line.name = net::CutName(value, kMaxNameLength);
             ok = !line.name.empty();
+        } else if (flag == "--return") {
+            line.returnFile = std::string(value);
+            ok = !line.returnFile.empty();
         } else if (flag == "--keep") {
             line.keep = std::string(value);
             ok = !line.keep.empty();
@@ -221,6 +231,7 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
     }
     if ((!line.host && line.code.empty()) || line.guests > line.players - 1 ||
         (line.host && !line.keep.empty()) || (line.watch && !line.keep.empty()) ||
+        ((line.host || line.watch) && !line.returnFile.empty()) ||
         (!line.host && line.graceGiven)) {
         return std::nullopt;
     }
@@ -451,6 +462,11 @@ int Host(const TableLine& line) {
     Note("turns %lld mismatches %lld refusals %lld bytes sent %zu",
          static_cast<long long>(tally.turns), static_cast<long long>(tally.mismatches),
          static_cast<long long>(tally.refusalsSent), host.bytesSent());
+    if (tally.mismatchesLetGo > 0) {
+        Note("tarko-sim: %lld digests differed from machines that were let go",
+             static_cast<long long>(tally.mismatchesLetGo));
+    }
+    // Only the digests of machines still at the table are the table's.
     return status != 0 ? status : (tally.mismatches == 0 ? 0 : 1);
 }
 
@@ -470,6 +486,35 @@ bool KeepGame(const SavedGame& game, const std::string& path) {
     return true;
 }
 
+/// The return token kept in `path`, empty when there is none.
+std::string ReadToken(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return {};
+    }
+    std::array<char, 80> text{};
+    const std::size_t read = std::fread(text.data(), 1, text.size() - 1, file);
+    std::fclose(file);
+    std::string token(text.data(), read);
+    while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) {
+        token.pop_back();
+    }
+    return token;
+}
+
+/// Keeps `token` in `path`, readable and writable by its owner only.
+bool WriteToken(const std::string& path, const std::string& token) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const std::string text = token + "\n";
+    const bool written = ::fchmod(fd, 0600) == 0 &&
+                         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && written;
+}
+
 int Join(const TableLine& line) {
     net::Hello hello;
     hello.code = line.code;
@@ -480,7 +525,15 @@ int Join(const TableLine& line) {
             hello.seatSkills = {line.skills[0]};
         }
     }
+    if (!line.returnFile.empty()) {
+        hello.token = ReadToken(line.returnFile);
+    }
     net::TcpGuest guest(hello);
+    guest.onWelcome = [&](net::MachineId) {
+        if (!line.returnFile.empty() && !WriteToken(line.returnFile, guest.token())) {
+            Note("tarko-sim: the return token could not be kept in %s", line.returnFile.c_str());
+        }
+    };
     std::unique_ptr<net::NetSimulation> sim;
     std::optional<std::string> closed;
     int players = 0;
@@ -553,12 +606,13 @@ int PlayAtTable(int argc, char** argv) {
             "usage: tarko-sim --host [ADDRESS:]PORT [--players P] [--guests N] [--skill LIST]\n"
             "                 [--games N] [--grace SECONDS]\n"
             "       tarko-sim --join HOST:PORT [--name NAME] [--skill SKILL] [--games N]\n"
-            "                 [--keep FILE]\n"
+            "                 [--keep FILE] [--return FILE]\n"
             "       tarko-sim --watch HOST:PORT [--games N]\n"
             "       tarko-sim --find SECONDS\n"
             "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
             "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
-            "  started again with the same --name and code, it gets them back\n"
+            "  started again with the same --return FILE (where the host's return token\n"
+            "  is kept), it gets them back\n"
             "  the join code is given in the environment variable TARKO_JOIN_CODE (a host\n"
             "  without one makes one); a joining or watching machine needs it\n"
             "  a host announces its table on the local network (DNS-SD, through a running\n"
