@@ -18,7 +18,7 @@ namespace tarko {
 namespace {
 
 // The net layer's refusals, word for word, so that each is shown in the language in force.
-constexpr std::array<const char*, 14> kRefusals{
+constexpr std::array<const char*, 16> kRefusals{
     QT_TRANSLATE_NOOP("NetRefusal", "That seat is played by another machine."),
     QT_TRANSLATE_NOOP("NetRefusal", "It is not that seat's turn."),
     QT_TRANSLATE_NOOP("NetRefusal", "The game is not waiting for that."),
@@ -33,6 +33,11 @@ constexpr std::array<const char*, 14> kRefusals{
     QT_TRANSLATE_NOOP("NetRefusal", "The table is full."),
     QT_TRANSLATE_NOOP("NetRefusal", "The other machine took too long to answer."),
     QT_TRANSLATE_NOOP("NetRefusal", "That die message belongs to an earlier die round."),
+    QT_TRANSLATE_NOOP("NetRefusal",
+                      "Too many wrong join codes came from this computer. Wait a minute and try "
+                      "again."),
+    QT_TRANSLATE_NOOP("NetRefusal",
+                      "This computer's game kept differing from the host's and was let go."),
 };
 
 }  // namespace
@@ -261,13 +266,20 @@ void NetworkPlay::Join(const QString& address, quint16 port, const std::string& 
     hello.code = code;
     hello.machineName = machineName;
     hello.seatNames = seatNames;
+    // Back at the table it left, it proves who it is with the token it was given there.
+    if (address == returnAddress_ && port == returnPort_) {
+        hello.token = returnToken_;
+    }
     guest_ = std::make_unique<net::TcpGuest>(hello);
     ++connections_;
     role_ = Role::Guest;
     joining_ = Joining::Connecting;
     address_ = address;
     watching_ = seatNames.empty();
-    guest_->onWelcome = [this](net::MachineId) {
+    guest_->onWelcome = [this, address, port](net::MachineId) {
+        returnToken_ = guest_->token();
+        returnAddress_ = address;
+        returnPort_ = port;
         joining_ = watching_ ? Joining::Watching : Joining::Seated;
         Changed();
     };

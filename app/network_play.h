@@ -198,6 +198,10 @@ private:
     std::unique_ptr<net::Session> session_;
     Joining joining_ = Joining::Idle;
     QString address_;
+    // The token the last table joined gave this program to come back with, and where it is.
+    std::string returnToken_;
+    QString returnAddress_;
+    quint16 returnPort_ = 0;
     QString closedReason_;
     bool watching_ = false;
     int connections_ = 0;      // the connections made, so that news of an old one is left alone

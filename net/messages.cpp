@@ -14,7 +14,7 @@ namespace tarko::net {
 namespace {
 
 constexpr int kMaxDepth = 4;
-constexpr std::int64_t kMaxMachineId = 255;
+constexpr std::int64_t kMaxMachineId = kMaxMachineNumber;
 constexpr std::size_t kMaxNameBytes = 4 * kMaxNameLength;  // twelve characters of UTF-8
 constexpr std::size_t kMaxTokenBytes = 64;
 constexpr std::size_t kMaxReasonBytes = 200;
@@ -514,29 +514,42 @@ std::string Frame(std::string_view payload) {
 }
 
 void FrameReader::Add(std::string_view bytes) {
-    if (!spoiled_) {
-        pending_ += bytes;
+    if (spoiled_) {
+        return;
     }
+    // What has been read is cut off the front only once it is at least half the buffer: each
+    // byte is moved at most once for every byte read before it.
+    if (start_ > 0 && start_ >= pending_.size() - start_) {
+        moved_ += pending_.size() - start_;
+        pending_.erase(0, start_);
+        start_ = 0;
+    }
+    pending_ += bytes;
 }
 
 std::optional<std::string> FrameReader::Next() {
-    if (spoiled_ || pending_.size() < 4) {
+    if (spoiled_ || pending() < 4) {
         return std::nullopt;
     }
     std::uint32_t size = 0;
-    for (int i = 0; i < 4; ++i) {
-        size = (size << 8) | static_cast<std::uint8_t>(pending_[i]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        size = (size << 8) | static_cast<std::uint8_t>(pending_[start_ + i]);
     }
     if (size > kMaxMessageBytes) {
         spoiled_ = true;
         pending_.clear();
+        start_ = 0;
         return std::nullopt;
     }
-    if (pending_.size() < 4 + size) {
+    if (pending() < 4 + size) {
         return std::nullopt;
     }
-    std::string payload = pending_.substr(4, size);
-    pending_.erase(0, 4 + size);
+    std::string payload = pending_.substr(start_ + 4, size);
+    start_ += 4 + size;
+    if (start_ == pending_.size()) {
+        pending_.clear();
+        start_ = 0;
+    }
     return payload;
 }
 

@@ -26,6 +26,8 @@ inline constexpr int kProtocolVersion = 1;
 inline constexpr std::size_t kMaxMessageBytes = 4096;
 inline constexpr std::size_t kJoinCodeLength = 6;
 inline constexpr int kNoMachine = -1;  // a seat that no machine plays: the computer's
+/// The highest machine number the codec takes: the host gives numbers again once they are free.
+inline constexpr int kMaxMachineNumber = 255;
 
 /// A joining machine's first message: the table's code, its name and the names of the seats it
 /// wants (none for a spectator); `token` is the one it was given before when it comes back.
@@ -167,9 +169,16 @@ public:
     std::optional<std::string> Next();
     /// Whether a frame over the limit was announced.
     bool spoiled() const { return spoiled_; }
+    /// Bytes added and not yet taken as frames.
+    std::size_t pending() const { return pending_.size() - start_; }
+    /// Bytes moved inside the reader to make room, so far: never more than the bytes added, so
+    /// that reading costs time linear in the bytes, however small the frames.
+    std::size_t bytesMoved() const { return moved_; }
 
 private:
     std::string pending_;
+    std::size_t start_ = 0;  // where the next frame begins in pending_
+    std::size_t moved_ = 0;
     bool spoiled_ = false;
 };
 

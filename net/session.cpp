@@ -15,6 +15,14 @@ constexpr std::uint64_t kRollsAhead = 2;  // rounds of later rolls a machine may
 // the others back: it keeps the rounds it has not come to yet, up to this many.
 constexpr std::uint64_t kFollowedRollsAhead = 4096;
 constexpr std::size_t kDigestsKept = 256;  // turns the host remembers its digests for
+// A machine in step is never more than a few turns ahead of the host (its die rounds wait for the
+// host's): digests of turns further ahead are not kept.
+constexpr std::uint64_t kEarlyTurns = 8;
+// A machine whose digest differs is sent the game; what it says of the turns it may have played
+// before the game reaches it is not held against it. Differing again after that is a strike;
+// past kMaxStrikes it is let go, told why.
+constexpr std::uint64_t kInFlightTurns = kEarlyTurns;
+constexpr std::int64_t kMaxStrikes = 3;
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -43,10 +51,28 @@ const Session::Players& Session::PlayersAt(std::uint64_t roll) const {
 }
 
 void Session::ChangePlayers(std::uint64_t fromRoll, const Players& players) {
+    // The host tells of machines taken in at one turn boundary one by one, in one round: the
+    // second and later change the machines of a round this machine has already begun again.
+    const bool sameRound =
+        players_.contains(fromRoll) && players_.at(fromRoll).round == players.round;
     players_.erase(players_.lower_bound(fromRoll), players_.end());
     players_[fromRoll] = players;
     rounds_.erase(rounds_.lower_bound(fromRoll), rounds_.end());
     if (roll_ != fromRoll || roll_ == 0 || faceReady_) {
+        return;
+    }
+    if (sameRound) {
+        // The others have this machine's commitment of this round already: it keeps its secret,
+        // as a fresh one would take a face nobody else has.
+        DieRound& round = RoundOf(roll_);
+        if (committed_) {
+            round.Commit(self_, CommitmentOf(roll_, self_, secret_));
+            if (revealed_) {
+                round.Reveal(self_, secret_);
+            }
+        }
+        RevealWhenDue();
+        FinishRoundWhenDue();
         return;
     }
     // The round under way begins again among the machines left, every one with a fresh secret.
@@ -79,7 +105,9 @@ DieRound& Session::RoundOf(std::uint64_t roll) {
 void Session::CommitFresh() {
     DieRound& round = RoundOf(roll_);
     const std::vector<MachineId> waiting = round.Waiting();
+    committed_ = false;
     if (std::find(waiting.begin(), waiting.end(), self_) != waiting.end()) {
+        committed_ = true;
         secret_ = FreshSecret();
         const Commit commit{roll_, self_, CommitmentOf(roll_, self_, secret_),
                             PlayersAt(roll_).round};
@@ -312,13 +340,15 @@ void Session::RefuseTo(MachineId machine, NetRefusal reason) {
 
 void Session::CompareHash(MachineId from, const StateHash& hash) {
     if (hash.turn > turn_) {
-        // Kept for a bounded number of turns, one digest per machine and turn.
-        if (early_.size() < kDigestsKept || early_.contains(hash.turn)) {
-            auto& digests = early_[hash.turn];
-            if (std::none_of(digests.begin(), digests.end(),
-                             [from](const auto& entry) { return entry.first == from; })) {
-                digests.emplace_back(from, hash.digest);
-            }
+        // Kept for a few turns ahead only, one digest per machine and turn: no machine can fill
+        // the store with far turns so that a real difference goes unseen.
+        if (hash.turn > turn_ + kEarlyTurns) {
+            return;
+        }
+        auto& digests = early_[hash.turn];
+        if (std::none_of(digests.begin(), digests.end(),
+                         [from](const auto& entry) { return entry.first == from; })) {
+            digests.emplace_back(from, hash.digest);
         }
         return;
     }
@@ -326,9 +356,35 @@ void Session::CompareHash(MachineId from, const StateHash& hash) {
     if (found == hostDigests_.end() || SameDigest(found->second, hash.digest)) {
         return;
     }
+    OutOfStep(from, hash.turn);
+}
+
+void Session::LetGo(MachineId machine) {
+    Peer& peer = peers_[machine];
+    peer.letGo = true;
+    tally_.mismatches -= peer.strikes;
+    tally_.mismatchesLetGo += peer.strikes;
+}
+
+void Session::OutOfStep(MachineId machine, std::uint64_t turn) {
+    Peer& peer = peers_[machine];
+    if (peer.letGo || (peer.strikes > 0 && turn <= peer.forgivenUntil)) {
+        return;  // said before the game sent to it reached it: at most one game in flight
+    }
+    // One machine's differing digests are its own: counted for it, and the table's only while it
+    // stays at the table.
+    ++peer.strikes;
     ++tally_.mismatches;
+    if (peer.strikes > kMaxStrikes) {
+        LetGo(machine);
+        MachineGone(machine);
+        link_.Dismiss(machine, std::string(RefusalText(NetRefusal::OutOfStep)));
+        return;
+    }
+    peer.forgivenUntil = turn_ + kInFlightTurns;
     if (const std::optional<SavedGame> game = game_.CaptureGame()) {
-        link_.Send(from, Snapshot{orderAtBoundary_, turn_, rollAtBoundary_, SaveGameJson(*game)});
+        link_.Send(machine,
+                   Snapshot{orderAtBoundary_, turn_, rollAtBoundary_, SaveGameJson(*game)});
     }
 }
 
@@ -376,6 +432,7 @@ void Session::Receive(MachineId from, const Message& message) {
                        turn_ = snapshot.turn;
                        roll_ = snapshot.roll;
                        faceReady_ = false;
+                       committed_ = false;
                        personRolling_ = false;
                        rounds_.clear();
                        while (!faces_.empty()) {
@@ -449,9 +506,15 @@ void Session::Tick(std::uint32_t now) {
     }
     for (const MachineId machine : WaitingFor()) {
         // Still connected, it may have seen every other secret: it is told plainly and let go,
-        // rather than left to play on out of step.
+        // rather than left to play on out of step. The round goes on without it, so keeping a
+        // reveal back would let it veto a face it saw coming; it gains nothing by it: the
+        // computer plays its seats at once, on every machine, for the rest of this game, and it
+        // takes no part in the die rounds until the next game, even if it comes back meanwhile.
+        LetGo(machine);
+        forfeited_.emplace(machine, false);
         MachineGone(machine);
         link_.Dismiss(machine, std::string(RefusalText(NetRefusal::KeptWaiting)));
+        HandOverSeats(machine, true);
     }
 }
 
@@ -555,7 +618,9 @@ void Session::MachineGone(MachineId machine) {
     // A machine whose seats the computer plays already (gone again soon after it came back, say)
     // has no grace left.
     departures_.Gone(machine, table_.NameOf(machine), now_,
-                     HandedOver(machine) ? std::optional<std::uint32_t>(0) : std::nullopt);
+                     HandedOver(machine) || forfeited_.contains(machine)
+                         ? std::optional<std::uint32_t>(0)
+                         : std::nullopt);
     link_.Send(kEveryone,
                Presence{machine, true, fromRoll, players.round, departures_.LeftMs(machine, now_)});
     ChangePlayers(fromRoll, players);
@@ -565,6 +630,10 @@ void Session::MachineGone(MachineId machine) {
 }
 
 void Session::MachineBack(MachineId machine) {
+    const auto forfeited = forfeited_.find(machine);
+    if (forfeited != forfeited_.end()) {
+        forfeited->second = true;  // it watches until the next game
+    }
     if (self_ == kHost && players_.rbegin()->second.gone.contains(machine)) {
         departures_.Back(machine);
         comingBack_.insert(machine);
@@ -586,7 +655,7 @@ void Session::TakeBack(const SavedGame& game) {
     Players players = players_.rbegin()->second;
     std::set<MachineId> returning;  // machines that play seats, as opposed to ones that watch
     for (const MachineId machine : comingBack_) {
-        if (players.gone.erase(machine) > 0) {
+        if (!forfeited_.contains(machine) && players.gone.erase(machine) > 0) {
             returning.insert(machine);
         }
     }
@@ -602,7 +671,9 @@ void Session::TakeBack(const SavedGame& game) {
         }
     }
     for (const MachineId machine : comingBack_) {
-        link_.Send(kEveryone, Presence{machine, false, fromRoll, players.round});
+        // One that kept a reveal back watches: every machine hears of the new round all the same.
+        const bool forfeited = forfeited_.contains(machine);
+        link_.Send(kEveryone, Presence{machine, forfeited, fromRoll, players.round});
     }
     const std::string savedGame = SaveGameJson(game);
     for (const MachineId machine : comingBack_) {
@@ -625,6 +696,17 @@ void Session::InputTaken(const Input& input) {
     } else if (std::holds_alternative<NewGameInput>(input) ||
                std::holds_alternative<ResumeInput>(input)) {
         personRolling_ = false;  // a roll under way is abandoned with its game
+        // A machine that kept a reveal back plays again from the next game: back already, it is
+        // taken in at the next turn boundary, its seats handed back; away, as any machine gone.
+        // (Ordered once the new game's own input has gone out.)
+        if (self_ == kHost) {
+            for (const auto& [machine, back] : forfeited_) {
+                if (back) {
+                    comingBack_.insert(machine);
+                }
+            }
+            forfeited_.clear();
+        }
     }
 }
 

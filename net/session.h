@@ -47,11 +47,12 @@ public:
 
 /// What a session counts, for the summary and the tests.
 struct SessionTally {
-    std::int64_t rolls = 0;          // die rounds completed
-    std::int64_t turns = 0;          // turn boundaries hashed
-    std::int64_t mismatches = 0;     // digests that differed from the host's
-    std::int64_t refusalsSent = 0;   // the host: refusals sent to machines
-    std::int64_t refusalsHeard = 0;  // a guest: refusals it was told of
+    std::int64_t rolls = 0;            // die rounds completed
+    std::int64_t turns = 0;            // turn boundaries hashed
+    std::int64_t mismatches = 0;       // digests that differed from the host's
+    std::int64_t mismatchesLetGo = 0;  // the host: those of machines let go for them
+    std::int64_t refusalsSent = 0;     // the host: refusals sent to machines
+    std::int64_t refusalsHeard = 0;    // a guest: refusals it was told of
 };
 
 class Session final : public GameEvents {
@@ -164,6 +165,10 @@ private:
     bool KeepCenterAnswer(const Input& input);
     void RefuseTo(MachineId machine, NetRefusal reason);
     void CompareHash(MachineId from, const StateHash& hash);
+    /// The host: `machine`'s digest of `turn` differs from the host's.
+    void OutOfStep(MachineId machine, std::uint64_t turn);
+    /// The host lets `machine` go: its differing digests are no longer the table's.
+    void LetGo(MachineId machine);
     void HandOverSeats(MachineId machine, bool toComputer);
     /// Takes `input` (a hand-over or the host's options) as `roll` begins, or at once for roll 0.
     void TakeAt(std::uint64_t roll, const Input& input);
@@ -188,6 +193,7 @@ private:
     std::uint64_t roll_ = 0;  // the roll under way, counted from 1; 0 before the first
     bool faceReady_ = false;
     bool revealed_ = false;
+    bool committed_ = false;  // secret_ is this machine's, committed to for the roll under way
     Secret secret_{};
     std::map<std::uint64_t, DieRound> rounds_;  // the roll under way and the next ones heard of
     std::map<std::uint64_t, Players> players_{{0, Players{}}};  // keyed by the roll they begin at
@@ -210,6 +216,17 @@ private:
     std::uint64_t rollAtBoundary_ = 0;
     std::map<std::uint64_t, Digest> hostDigests_;  // the host: recent turns
     std::map<std::uint64_t, std::vector<std::pair<MachineId, Digest>>> early_;  // guests ahead
+    // The host: each machine's digests that differed, and until which turn what it says may
+    // still come from before the game sent to it.
+    struct Peer {
+        std::int64_t strikes = 0;
+        std::uint64_t forgivenUntil = 0;
+        bool letGo = false;
+    };
+    std::map<MachineId, Peer> peers_;
+    // The host: machines that kept a reveal back, whose seats the computer plays for the rest of
+    // the game, and whether each is back at the table (watching) meanwhile.
+    std::map<MachineId, bool> forfeited_;
     SessionTally tally_;
 };
 

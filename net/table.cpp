@@ -41,7 +41,12 @@ std::string_view RefusalText(NetRefusal reason) {
             return "That die message belongs to an earlier die round.";
         case NetRefusal::KeptWaiting:
             return "This machine kept a roll of the die waiting too long and was taken as gone; "
-                   "join again to play on.";
+                   "the computer plays its seats for the rest of this game.";
+        case NetRefusal::OutOfStep:
+            return "This computer's game kept differing from the host's and was let go.";
+        case NetRefusal::TooManyTries:
+            return "Too many wrong join codes came from this computer. Wait a minute and try "
+                   "again.";
     }
     return "Refused.";
 }

@@ -41,6 +41,8 @@ enum class NetRefusal {
     TooSlow,         // the handshake did not finish in time
     StaleRound,      // a commitment or reveal of a die round that has been played again since
     KeptWaiting,     // a machine kept a die round waiting past its deadline and was taken as gone
+    TooManyTries,    // too many wrong join codes came from the sender's address lately
+    OutOfStep,       // a machine's game kept differing from the host's, though sent the host's
 };
 
 /// The plain words for `reason`, as the machine that sent it is told.

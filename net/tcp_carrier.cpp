@@ -24,15 +24,25 @@ std::string Text(NetRefusal reason) {
 
 struct TcpHost::Connection {
     QTcpSocket* socket = nullptr;
+    QHostAddress address;
+    std::uint64_t accepted = 0;
     FrameReader reader;
+    int badFrames = 0;           // frames in a row that were no message
+    bool readScheduled = false;  // a turn to read more is coming
+    bool full = false;           // its queue is full: it is being let go
     QTimer deadline;
     MachineId machine = kNoMachine;  // until its handshake
     std::string name;
     std::string token;
 };
 
-TcpHost::TcpHost(const Seats& seats, std::string code) : seats_(seats), code_(std::move(code)) {
-    server_.setMaxPendingConnections(kMaxConnections);
+TcpHost::TcpHost(const Seats& seats, std::string code, std::function<std::uint64_t()> clockMs)
+    : seats_(seats), code_(std::move(code)), clockMs_(std::move(clockMs)) {
+    clock_.start();
+    if (!clockMs_) {
+        clockMs_ = [this] { return static_cast<std::uint64_t>(clock_.elapsed()); };
+    }
+    server_.setMaxPendingConnections(kMaxHandshakes);
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
 }
 
@@ -66,20 +76,16 @@ bool TcpHost::Full() const {
 
 void TcpHost::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (static_cast<int>(connections_.size()) >= kMaxConnections) {
-            socket->write(QByteArray::fromStdString(
-                Frame(EncodeMessage(Closing{Text(NetRefusal::TableFull)}))));
-            socket->disconnectFromHost();
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            if (onNotice) {
-                onNotice("a connection was turned away: " + Text(NetRefusal::TableFull));
-            }
-            continue;
-        }
+        const QHostAddress address = socket->peerAddress();
+        MakeRoomFor(address);
         // Messages are small and each waits for an answer: no coalescing delay.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // What is not read yet stays in the system's buffer, which makes a flooding sender wait.
+        socket->setReadBufferSize(kReadPiece);
         auto connection = std::make_unique<Connection>();
         connection->socket = socket;
+        connection->address = address;
+        connection->accepted = ++accepted_;
         Connection& c = *connection;
         connections_.emplace(socket, std::move(connection));
         c.deadline.setSingleShot(true);
@@ -88,7 +94,7 @@ void TcpHost::Accept() {
         c.deadline.start(static_cast<int>(kHandshakeDeadlineMs));
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
             const auto found = connections_.find(socket);
-            if (found != connections_.end()) {
+            if (found != connections_.end() && !found->second->readScheduled) {
                 Read(*found->second);
             }
         });
@@ -97,14 +103,87 @@ void TcpHost::Accept() {
     }
 }
 
+void TcpHost::MakeRoomFor(const QHostAddress& address) {
+    // Connections without a handshake yet: whoever opens many of them pushes out its own oldest,
+    // never a machine that has taken its place.
+    std::map<QString, std::pair<int, Connection*>> waiting;  // by address: count and oldest
+    int total = 0;
+    for (const auto& [socket, connection] : connections_) {
+        if (connection->machine != kNoMachine) {
+            continue;
+        }
+        ++total;
+        auto& [count, oldest] = waiting[connection->address.toString()];
+        ++count;
+        if (oldest == nullptr || connection->accepted < oldest->accepted) {
+            oldest = connection.get();
+        }
+    }
+    Connection* letGo = nullptr;
+    const auto same = waiting.find(address.toString());
+    if (same != waiting.end() && same->second.first >= kMaxHandshakesPerAddress) {
+        letGo = same->second.second;
+    } else if (total >= kMaxHandshakes) {
+        const auto most = std::max_element(
+            waiting.begin(), waiting.end(),
+            [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+        letGo = most->second.second;
+    }
+    if (letGo != nullptr) {
+        if (onNotice) {
+            onNotice("let go a connection without a handshake from " +
+                     letGo->address.toString().toStdString() + " to make room");
+        }
+        Drop(letGo->socket, Text(NetRefusal::TooSlow));
+    }
+}
+
+MachineId TcpHost::FreeMachine() const {
+    // A number is free once no machine connected, gone with its seats kept, or named on a seat
+    // has it: numbers come round again and stay within what the codec takes.
+    for (MachineId machine = 1; machine <= kMaxMachineNumber; ++machine) {
+        const bool used =
+            departed_.contains(machine) ||
+            std::any_of(
+                connections_.begin(), connections_.end(),
+                [machine](const auto& entry) { return entry.second->machine == machine; }) ||
+            std::any_of(seats_.seats.begin(), seats_.seats.end(),
+                        [machine](const SeatInfo& seat) { return seat.machine == machine; });
+        if (!used) {
+            return machine;
+        }
+    }
+    return kNoMachine;
+}
+
+void TcpHost::ReadLater(Connection& connection) {
+    // The others have their turn first; what is left is read after them.
+    connection.readScheduled = true;
+    QTcpSocket* socket = connection.socket;
+    QTimer::singleShot(0, socket, [this, socket] {
+        const auto found = connections_.find(socket);
+        if (found != connections_.end()) {
+            found->second->readScheduled = false;
+            Read(*found->second);
+        }
+    });
+}
+
 void TcpHost::Read(Connection& connection) {
     QTcpSocket* socket = connection.socket;
-    connection.reader.Add(socket->readAll().toStdString());
+    if (connection.reader.pending() < kMaxMessageBytes + 4) {
+        connection.reader.Add(socket->read(kReadPiece).toStdString());
+    }
     if (connection.reader.spoiled()) {
         Drop(socket, Text(NetRefusal::TooLarge));
         return;
     }
-    while (const std::optional<std::string> payload = connection.reader.Next()) {
+    int frames = 0;
+    for (; frames < kFramesPerTurn; ++frames) {
+        const std::optional<std::string> payload = connection.reader.Next();
+        if (!payload) {
+            break;
+        }
         const std::optional<Message> message = DecodeMessage(*payload);
         if (connection.machine == kNoMachine) {
             const Hello* hello = message ? std::get_if<Hello>(&*message) : nullptr;
@@ -119,6 +198,10 @@ void TcpHost::Read(Connection& connection) {
             continue;
         }
         if (!message || std::holds_alternative<Hello>(*message)) {
+            if (++connection.badFrames > kMaxBadFrames) {
+                Drop(socket, Text(NetRefusal::NotAMessage));
+                return;
+            }
             SendTo(connection, Refused{Text(NetRefusal::NotAMessage)});
             if (onNotice) {
                 onNotice("refused from machine " + std::to_string(connection.machine) + ": " +
@@ -126,6 +209,7 @@ void TcpHost::Read(Connection& connection) {
             }
             continue;
         }
+        connection.badFrames = 0;
         if (onMessage) {
             onMessage(connection.machine, *message);
         }
@@ -135,6 +219,10 @@ void TcpHost::Read(Connection& connection) {
     }
     if (connection.reader.spoiled()) {
         Drop(socket, Text(NetRefusal::TooLarge));
+        return;
+    }
+    if (frames == kFramesPerTurn || socket->bytesAvailable() > 0) {
+        ReadLater(connection);
     }
 }
 
@@ -143,16 +231,23 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
         Drop(connection.socket, Text(NetRefusal::WrongVersion));
         return;
     }
+    const std::string address = connection.address.toString().toStdString();
+    const std::uint64_t now = clockMs_();
+    if (!codeGuard_.MayTry(address, now)) {
+        Drop(connection.socket, Text(NetRefusal::TooManyTries));
+        return;
+    }
     if (!SameCode(NormalizedCode(hello.code), code_)) {
+        codeGuard_.Wrong(address, now);
         Drop(connection.socket, Text(NetRefusal::WrongCode));
         return;
     }
-    // A machine that has gone comes back for its seats by its token or, started afresh, by the
-    // same code and machine name: whoever has the code could join an open seat anyway.
+    codeGuard_.Right(address);
+    // A machine that has gone comes back for its seats by the token it was given: a name is
+    // anybody's to say.
     for (auto departed = departed_.begin(); departed != departed_.end(); ++departed) {
-        const bool sameToken =
-            !hello.token.empty() && SameCode(hello.token, departed->second.token);
-        if (hello.seatNames.empty() || (!sameToken && hello.machineName != departed->second.name)) {
+        if (hello.seatNames.empty() || hello.token.empty() ||
+            !SameCode(hello.token, departed->second.token)) {
             continue;
         }
         connection.deadline.stop();
@@ -176,12 +271,14 @@ void TcpHost::Handshake(Connection& connection, const Hello& hello) {
     for (const auto& [socket, other] : connections_) {
         joined += other->machine != kNoMachine ? 1 : 0;
     }
-    if (hello.seatNames.size() > open.size() || joined + 1 >= kMaxMachines) {
+    const MachineId machine = FreeMachine();
+    if (hello.seatNames.size() > open.size() || joined + 1 >= kMaxMachines ||
+        machine == kNoMachine) {
         Drop(connection.socket, Text(NetRefusal::TableFull));
         return;
     }
     connection.deadline.stop();
-    connection.machine = nextMachine_++;
+    connection.machine = machine;
     connection.name = hello.machineName;
     for (std::size_t i = 0; i < hello.seatNames.size(); ++i) {
         SeatInfo& seat = seats_.seats[open[i]];
@@ -222,9 +319,19 @@ std::string TcpHost::MachineName(MachineId machine) const {
 }
 
 void TcpHost::SendTo(Connection& connection, const Message& message) {
+    if (connection.full) {
+        return;
+    }
     const std::string frame = Frame(EncodeMessage(message));
+    QTcpSocket* socket = connection.socket;
+    if (socket->bytesToWrite() + static_cast<qint64>(frame.size()) > kMaxQueuedBytes) {
+        // It reads nothing of what it is sent: let go once the sending under way is over.
+        connection.full = true;
+        QTimer::singleShot(0, socket, [this, socket] { Drop(socket, Text(NetRefusal::TooSlow)); });
+        return;
+    }
     bytesSent_ += frame.size();
-    connection.socket->write(frame.data(), static_cast<qint64>(frame.size()));
+    socket->write(frame.data(), static_cast<qint64>(frame.size()));
 }
 
 void TcpHost::Send(MachineId to, const Message& message) {
@@ -269,7 +376,11 @@ void TcpHost::Drop(QTcpSocket* socket, const std::string& reason) {
     // The reason goes out before the socket closes and is deleted.
     socket->disconnect();
     socket->flush();
-    socket->disconnectFromHost();
+    if (connection->full) {
+        socket->abort();  // what waits for it would never leave
+    } else {
+        socket->disconnectFromHost();
+    }
     if (socket->state() == QAbstractSocket::UnconnectedState) {
         socket->deleteLater();
     } else {
@@ -359,6 +470,7 @@ void TcpGuest::Read() {
             }
             deadline_.stop();
             machine_ = welcome->machine;
+            token_ = welcome->token;
             underway_ = welcome->underway;
             if (onWelcome) {
                 onWelcome(machine_);

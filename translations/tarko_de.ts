@@ -484,6 +484,14 @@ Neues Spiel starten?</translation>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Diese Würfelnachricht gehört zu einer früheren Würfelrunde.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Von diesem Computer kamen zu viele falsche Beitrittscodes. Warte eine Minute und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>Das Spiel dieses Computers wich immer wieder von dem des Gastgebers ab; er wurde vom Tisch genommen.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -484,6 +484,14 @@ Start a new game?</source>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Ese mensaje del dado pertenece a una ronda anterior del dado.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Desde este ordenador llegaron demasiados códigos de acceso incorrectos. Espera un minuto y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>La partida de este ordenador difería una y otra vez de la del anfitrión y se le ha retirado de la mesa.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

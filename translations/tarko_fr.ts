@@ -484,6 +484,14 @@ Commencer une nouvelle partie&#xa0;?</translation>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Ce message de dé appartient à un lancer précédent.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Trop de codes d&apos;accès erronés sont venus de cet ordinateur. Attendez une minute et réessayez.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>La partie de cet ordinateur différait sans cesse de celle de l&apos;hôte ; il a été retiré de la table.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -484,6 +484,14 @@ Iniziare una nuova partita?</translation>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Quel messaggio del dado appartiene a un giro di lancio precedente.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Da questo computer sono arrivati troppi codici di accesso sbagliati. Aspetta un minuto e riprova.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>La partita di questo computer continuava a differire da quella dell&apos;host ed è stato allontanato dal tavolo.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -484,6 +484,14 @@ Start a new game?</source>
         <source>That die message belongs to an earlier die round.</source>
         <translation>そのサイコロのメッセージは、以前のサイコロ振りのものです。</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>このPCから間違った参加コードが多すぎます。1分待ってからもう一度試してください。</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>このPCのゲームがホストのゲームと何度も食い違ったため、テーブルから外されました。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

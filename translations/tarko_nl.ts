@@ -484,6 +484,14 @@ Een nieuw spel starten?</translation>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Dat dobbelsteenbericht hoort bij een eerdere worpronde.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Er kwamen te veel verkeerde toegangscodes van deze computer. Wacht een minuut en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>Het spel op deze computer week steeds af van dat van de gastheer; de computer is van de tafel gehaald.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -484,6 +484,14 @@ Rozpocząć nową grę?</translation>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Ten komunikat kostki należy do wcześniejszej rundy kostki.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Z tego komputera przyszło zbyt wiele błędnych kodów dołączenia. Odczekaj minutę i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>Gra na tym komputerze wciąż różniła się od gry gospodarza, więc został odłączony od stołu.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

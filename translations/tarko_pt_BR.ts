@@ -484,6 +484,14 @@ Começar um novo jogo?</translation>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Essa mensagem do dado é de uma rodada anterior do dado.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>Vieram códigos de acesso errados demais deste computador. Espere um minuto e tente de novo.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>O jogo deste computador continuou diferente do jogo do anfitrião, e ele foi desligado da mesa.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

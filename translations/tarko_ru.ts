@@ -484,6 +484,14 @@ Start a new game?</source>
         <source>That die message belongs to an earlier die round.</source>
         <translation>Это сообщение кубика относится к более раннему раунду кубика.</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>С этого компьютера пришло слишком много неверных кодов подключения. Подождите минуту и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>Игра на этом компьютере снова и снова расходилась с игрой хозяина, и он был отключён от стола.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

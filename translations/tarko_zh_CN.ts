@@ -484,6 +484,14 @@ Start a new game?</source>
         <source>That die message belongs to an earlier die round.</source>
         <translation>该骰子消息属于更早的一轮掷骰。</translation>
     </message>
+    <message>
+        <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
+        <translation>来自这台电脑的错误加入码太多。请等一分钟再试。</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
+        <translation>这台电脑的对局一再与主机的不一致，已被移出游戏桌。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

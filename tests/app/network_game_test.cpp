@@ -487,6 +487,41 @@ TEST(NetworkGameTest, TheComputerPlaysForAGuestAwayAndHandsItsSeatBack) {
     EXPECT_EQ(host.RecordedSeats(), "0:0 2:2");
 }
 
+// A guest's window closed and started again has not the return token the host gave the window
+// that left: saying the same computer and seat names does not make it that guest. It is told the
+// table is full, without taking the seat or a board that never moves; the host goes on counting
+// the grace down, and the computer takes the seat at its end.
+TEST(NetworkGameTest, AWindowStartedAgainIsNotTakenForTheGuestByItsName) {
+    Boxes boxes;
+    Machine host(kTwoPersons);
+    auto guest = std::make_unique<Machine>(kTwoPersons);
+    const quint16 port = FreePort();
+    Seat(host, *guest, port);
+    host.play().session()->SetGrace(1000);
+    ASSERT_NO_FATAL_FAILURE(PlayTurns(host, *guest, 2));
+    guest.reset();  // Exit: its connection ends with it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.play().session()->Gone().empty(); }, kWaitMs));
+
+    Machine again(kTwoPersons);
+    again.play().Join(QStringLiteral("127.0.0.1"), port, host.play().code().toStdString(), "bee",
+                      {"Bea"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return again.play().joining() == NetworkPlay::Joining::Failed; }, kWaitMs));
+    EXPECT_FALSE(again.play().playing());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (host.state().rollDieEnabled == 1) {
+                host.window->Command(kRollDieId);
+            } else if (host.state().awaitingPick == 1) {
+                QTest::keyClick(host.window.get(), Qt::Key_Right);
+                QTest::keyClick(host.window.get(), Qt::Key_Return);
+            }
+            return host.play().session()->HandedOver(1) && host.state().settings.isHuman[2] == 0;
+        },
+        kWaitMs * 3))
+        << host.state().statusText;
+}
+
 TEST(NetworkGameTest, ASpectatorJoiningAfterTheStartSeesTheSameBoard) {
     Boxes boxes;
     Machine host(kTwoPersons);

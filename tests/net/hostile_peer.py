@@ -10,8 +10,9 @@ be refused or closed with its reason while the host goes on serving; the host th
 games and exits 0.
 
 With "withhold", it plays a few rolls and then keeps its reveals back: the host must tell it
-plainly that it kept the die waiting and close its connection, and take it back when it joins
-again under the same name, the games under way.
+plainly that it kept the die waiting and close its connection, the computer playing its seat for
+the rest of that game; joining again with its return token, the games under way, it watches until
+the next game begins and then plays its seat again.
 
 usage: TARKO_JOIN_CODE=<code> hostile_peer.py <port> [withhold]
 """
@@ -46,9 +47,9 @@ def seat_plays(seat, players):
     return {1: players >= 3, 3: players == 4}.get(seat, True)
 
 
-def hello(code=CODE, version=VERSION, seats=("Mallory",)):
+def hello(code=CODE, version=VERSION, seats=("Mallory",), token=""):
     return message(type="hello", version=version, code=code, machineName="mallory",
-                   seatNames=list(seats), token="", seatSkills=[])
+                   seatNames=list(seats), token=token, seatSkills=[])
 
 
 def read_frame(sock):
@@ -87,7 +88,7 @@ def commitment(roll, machine, secret):
 class Seat:
     """The seated connection: answers the die rounds on a thread of its own."""
 
-    def __init__(self):
+    def __init__(self, token=""):
         self.sock = socket.create_connection((HOST, PORT), timeout=30)
         self.lock = threading.Lock()
         self.refusals = queue.Queue()
@@ -101,8 +102,9 @@ class Seat:
         self.underway = None
         self.closing = None
         self.rolls = 0
+        self.token = None
         self.closed = threading.Event()
-        self.send(hello())
+        self.send(hello(token=token))
 
     def send(self, data: bytes):
         with self.lock:
@@ -123,6 +125,7 @@ class Seat:
         kind = m["type"]
         if kind == "welcome":
             self.machine = m["machine"]
+            self.token = m["token"]
             self.underway = m.get("underway", False)
         elif kind == "closing":
             self.closing = m["reason"]
@@ -183,7 +186,7 @@ def withholding():
     seat.withhold = True
     seat.closed.wait(30)
     results = [check("a reveal kept back", seat.closing, ("waiting too long",))]
-    back = Seat()
+    back = Seat(token=seat.token)
     threading.Thread(target=back.run, daemon=True).start()
     deadline = time.monotonic() + 20
     while back.rolls < 5 and not back.closed.is_set() and time.monotonic() < deadline:
@@ -242,19 +245,21 @@ def main():
             flood.append(socket.create_connection((HOST, PORT), timeout=10))
         except OSError:
             break
-    turned_away = 0
+    # The host holds only a few connections without a handshake from one address: it lets the
+    # oldest go as new ones come, and the last few at their handshake deadline; each is told why.
+    let_go = 0
     for sock in flood:
         try:
             sock.settimeout(8)
             reply = read_frame(sock)
-            if reply is not None and "full" in reply.get("reason", ""):
-                turned_away += 1
+            if reply is not None and "too long" in reply.get("reason", ""):
+                let_go += 1
         except (OSError, ValueError):
             pass
         sock.close()
-    print(f"{'ok' if turned_away > 0 else 'FAIL'}: a flood of {len(flood)} connections: "
-          f"{turned_away} turned away as full")
-    results.append(turned_away > 0)
+    print(f"{'ok' if flood and let_go == len(flood) else 'FAIL'}: a flood of {len(flood)} "
+          f"connections: {let_go} let go")
+    results.append(bool(flood) and let_go == len(flood))
 
     results.append(check("the game goes on", f"{seat.rolls - rolls} more rolls"
                          if seat.rolls > rolls or seat.closed.is_set() else None, ("rolls",)))

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A table of four tarko-sim processes on 127.0.0.1: one joining machine is killed in the middle
-# of the games and started again with the same name and code. It is taken back for its seats,
+# of the games and started again with the same code and the file where it kept the host's return
+# token (a name proves nothing; a machine started again under Guest1's name without the token is
+# not taken for Guest1). It is taken back for its seats,
 # gets the game as it stands and plays on; every process that ends prints the same summary line,
 # and the host saw no digest differ (it exits 1 if one did). With "after", the machine comes back
 # only once its grace has run out and the computer has taken its seat, brought at Strong, at
@@ -23,7 +25,7 @@ start_host --games "$games" --grace "$grace" --skill easy,classic,strong,classic
 
 join() {
     "$sim" --join "127.0.0.1:$port" --name "Guest$1" --skill strong --games "$games" \
-        >"$work/guest$1$2.out" 2>"$work/guest$1$2.err" &
+        --return "$work/guest$1.token" >"$work/guest$1$2.out" 2>"$work/guest$1$2.err" &
     pids+=("$!")
 }
 if [ "$after" = before ]; then
@@ -64,6 +66,12 @@ if [ "$after" = after ]; then
     wait_for_line "$work/host.err" "^tarko-sim: the computer plays Guest1's seats$" 100 ||
         fail "the computer did not take Guest1's seats"
 fi
+# A machine that says Guest1's name but has not its token is not taken for it.
+timeout 30 "$sim" --join "127.0.0.1:$port" --name Guest1 --games "$games" \
+    >"$work/impostor.out" 2>"$work/impostor.err"
+[ $? -eq 3 ] || fail "a machine that only said Guest1's name was taken for it"
+grep -q 'The table is full\.$' "$work/impostor.err" || fail "the impostor was not told why"
+grep -q '^tarko-sim: Guest1 is back' "$work/host.err" && fail "the impostor was taken as Guest1"
 join 1 -back
 wait_for_line "$work/host.err" '^tarko-sim: Guest1 is back' 100 || fail "Guest1 was not taken back"
 

@@ -124,5 +124,41 @@ TEST(MessagesTest, FramesArriveInAnyPiecesAndTooLargeOnesSpoilTheStream) {
     EXPECT_EQ(spoiled.Next(), std::nullopt);
 }
 
+// A burst of many small frames in one read, or a stream fed a byte at a time, is read in time
+// linear in its bytes: what the reader moves to make room never exceeds what it was given.
+TEST(MessagesTest, FramesAreReadInTimeLinearInTheBytes) {
+    struct Case {
+        const char* what;
+        std::string frame;
+        std::size_t frames;
+        std::size_t piece;  // bytes added at once; 0: all at once
+    };
+    const std::vector<Case> cases{
+        {"empty frames in one read", Frame(""), 16384, 0},
+        {"small frames in one read", Frame("{}"), 8192, 0},
+        {"empty frames a byte at a time", Frame(""), 4096, 1},
+        {"large frames in pieces", Frame(std::string(kMaxMessageBytes, 'x')), 64, 1000},
+    };
+    for (const Case& c : cases) {
+        std::string stream;
+        for (std::size_t i = 0; i < c.frames; ++i) {
+            stream += c.frame;
+        }
+        FrameReader reader;
+        std::size_t read = 0;
+        const std::size_t piece = c.piece == 0 ? stream.size() : c.piece;
+        for (std::size_t at = 0; at < stream.size(); at += piece) {
+            reader.Add(std::string_view(stream).substr(at, piece));
+            while (const std::optional<std::string> payload = reader.Next()) {
+                EXPECT_EQ(Frame(*payload), c.frame) << c.what;
+                ++read;
+            }
+        }
+        EXPECT_EQ(read, c.frames) << c.what;
+        EXPECT_EQ(reader.pending(), 0U) << c.what;
+        EXPECT_LE(reader.bytesMoved(), stream.size()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tarko::net

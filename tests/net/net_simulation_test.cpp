@@ -25,6 +25,9 @@ public:
         void Send(MachineId to, const Message& message) override {
             const std::string text = EncodeMessage(message);
             hub_.bytes += text.size() + 4;
+            if (std::holds_alternative<Snapshot>(message)) {
+                ++hub_.snapshots[to];
+            }
             if (self_ == kHost && to == kEveryone) {
                 for (MachineId guest = 1; guest < hub_.machines; ++guest) {
                     hub_.queue.push_back({guest, self_, text});
@@ -63,6 +66,7 @@ public:
     std::size_t bytes = 0;
     int echoes = 0;  // commitments and reveals the host passed back to the machine that sent them
     std::vector<std::pair<MachineId, std::string>> dismissed;  // by the host, with the reason
+    std::map<MachineId, int> snapshots;                        // sent by the host, by machine
 };
 
 Table FourMachines(const std::array<Skill, kSeatCount>& skills) {
@@ -86,7 +90,7 @@ struct Machines {
     /// Runs every machine until all have finished, delivering messages between steps; false
     /// when the table stalls. Every step is kStepMs on the host's clock; a stopped machine
     /// neither moves nor hears anything, and what it sent is lost; a withholding one sends no
-    /// reveal.
+    /// reveal; a slow one moves on every fourth step, so that the others are often ahead of it.
     bool Run(std::int64_t maxSteps) {
         // The host may wait out a silent machine's deadline before anything moves again.
         constexpr std::int64_t kStillSteps = kRevealDeadlineMs / kStepMs + 10;
@@ -102,6 +106,10 @@ struct Machines {
                 if (stopped.contains(machine)) {
                     continue;
                 }
+                if (slow.contains(machine) && step % 4 != 0) {
+                    allFinished = false;
+                    continue;
+                }
                 const NetSimulation::Step result = sims[machine]->Advance();
                 allFinished = allFinished && result == NetSimulation::Step::Finished;
                 anyMoved = anyMoved || result == NetSimulation::Step::Advanced;
@@ -114,8 +122,12 @@ struct Machines {
                      letter.text.find("\"reveal\"") != std::string::npos)) {
                     continue;
                 }
-                const std::optional<Message> message = DecodeMessage(letter.text);
+                std::optional<Message> message = DecodeMessage(letter.text);
                 EXPECT_TRUE(message.has_value()) << letter.text;
+                if (message && lying.contains(letter.from) &&
+                    std::holds_alternative<StateHash>(*message)) {
+                    std::get<StateHash>(*message).digest = Digest{};
+                }
                 if (message) {
                     if (const auto* commit = std::get_if<Commit>(&*message)) {
                         hub.echoes += commit->machine == letter.to ? 1 : 0;
@@ -144,6 +156,8 @@ struct Machines {
     std::uint32_t now = 0;
     std::set<MachineId> stopped;
     std::set<MachineId> withholding;
+    std::set<MachineId> slow;   // machines that move on only every fourth step
+    std::set<MachineId> lying;  // machines whose every digest is false
 };
 
 /// The refusals the host has queued for `machine`.
@@ -370,19 +384,23 @@ TEST(NetSimulationTest, ARoundThatWaitsForAMachineBeginsAgainWithoutIt) {
     host.Tick(50'000 + kRevealDeadlineMs);
     EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
 
-    // Every guest hears of it before the host's fresh commitment for the same roll.
+    // Every guest hears of it before the host's fresh commitment for the same roll; having kept
+    // the round waiting, it has no grace: the computer takes its seat.
     std::vector<std::string> toFirst;
     for (const Hub::Letter& letter : machines.hub.queue) {
         if (letter.to == 1) {
             toFirst.push_back(letter.text);
         }
     }
-    ASSERT_EQ(toFirst.size(), 2u);
+    ASSERT_EQ(toFirst.size(), 3u);
     const std::optional<Message> presence = DecodeMessage(toFirst[0]);
     const std::optional<Message> commit = DecodeMessage(toFirst[1]);
+    const std::optional<Message> handOver = DecodeMessage(toFirst[2]);
     ASSERT_TRUE(presence && std::holds_alternative<Presence>(*presence));
     ASSERT_TRUE(commit && std::holds_alternative<Commit>(*commit));
-    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1, kGraceMs}));
+    ASSERT_TRUE(handOver && std::holds_alternative<Ordered>(*handOver));
+    EXPECT_TRUE(std::holds_alternative<HandOverInput>(std::get<Ordered>(*handOver).input));
+    EXPECT_EQ(EncodeMessage(*presence), EncodeMessage(Presence{3, true, 1, 1, 0}));
     EXPECT_EQ(std::get<Commit>(*commit).roll, 1u);
     EXPECT_EQ(std::get<Commit>(*commit).round, 1u);
 
@@ -585,6 +603,194 @@ TEST(NetSimulationTest, AMachineThatJoinsToWatchGamesUnderWayFollowsThemToTheEnd
     EXPECT_GT(watching.session().tally().turns, 0);
     EXPECT_EQ(host.tally().mismatches, 0);
     EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
+}
+
+// Two machines taken in at the same turn boundary (two that watch, or two back for their seats):
+// the host tells every machine of both at once, and a machine that has begun the next roll
+// already begins it again once, not once for each, so that every machine takes the same face.
+struct TakenInCase {
+    const char* what;
+    bool back;  // two machines back for their seats, else two that come to watch
+};
+
+void PrintTo(const TakenInCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class TwoTakenInTest : public ::testing::TestWithParam<TakenInCase> {};
+
+TEST_P(TwoTakenInTest, NoRollUnderWayIsBegunAgainWithAFreshSecret) {
+    const SimulationOptions options = ThreeMixedGames();
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    std::vector<MachineId> coming;
+    if (GetParam().back) {
+        ASSERT_NO_FATAL_FAILURE(StopPartWay(machines, 3));
+        machines.stopped.insert(2);
+        host.MachineGone(2);
+        ASSERT_FALSE(machines.Run(200));
+        for (const MachineId machine : {2, 3}) {
+            machines.sims[machine] = std::make_unique<NetSimulation>(
+                options, machine, FourMachines(options.skills), *machines.ports[machine], true);
+            machines.stopped.erase(machine);
+            host.MachineBack(machine);
+            coming.push_back(machine);
+        }
+    } else {
+        ASSERT_FALSE(machines.Run(300));
+        machines.hub.machines = 6;
+        for (const MachineId machine : {4, 5}) {
+            machines.ports.push_back(std::make_unique<Hub::Port>(machines.hub, machine));
+            machines.sims.push_back(std::make_unique<NetSimulation>(
+                options, machine, FourMachines(options.skills), *machines.ports.back(), true));
+            host.TakeIn(machine);
+            coming.push_back(machine);
+        }
+    }
+    // A slow host: the others have begun the next roll when it reaches its turn boundary.
+    machines.slow.insert(kHost);
+    ASSERT_TRUE(machines.Run(10'000'000));
+    EXPECT_TRUE(machines.hub.dismissed.empty());
+    EXPECT_TRUE(host.Gone().empty());
+    EXPECT_EQ(host.tally().mismatches, 0);
+    for (MachineId machine = 1; machine < static_cast<MachineId>(machines.sims.size()); ++machine) {
+        SCOPED_TRACE(machine);
+        ExpectSameGames(*machines.sims[machine], *machines.sims[kHost]);
+        EXPECT_EQ(machines.sims[machine]->session().tally().mismatches, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NetSimulationTest, TwoTakenInTest,
+                         ::testing::Values(TakenInCase{"two come to watch", false},
+                                           TakenInCase{"two come back", true}),
+                         [](const auto& info) { return info.param.back ? "Back" : "Watching"; });
+
+// A machine that sends false digests is sent the game a bounded number of times and let go:
+// one that watches for being out of step, one that plays perhaps first for a die round the game
+// sent to it made it miss. Its differing digests are its own, not the table's, and the others
+// play on in step.
+struct LyingCase {
+    const char* what;
+    bool watching;
+};
+
+void PrintTo(const LyingCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class LyingMachineTest : public ::testing::TestWithParam<LyingCase> {};
+
+TEST_P(LyingMachineTest, IsLetGoAndTheTableStaysInStep) {
+    const SimulationOptions options = ThreeMixedGames();
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    MachineId liar = 3;
+    if (GetParam().watching) {
+        liar = 4;
+        machines.hub.machines = 5;
+        machines.ports.push_back(std::make_unique<Hub::Port>(machines.hub, liar));
+        machines.sims.push_back(std::make_unique<NetSimulation>(
+            options, liar, FourMachines(options.skills), *machines.ports.back(), true));
+        host.TakeIn(liar);
+    }
+    machines.lying.insert(liar);
+    for (int chunk = 0; chunk < 100'000 && machines.hub.dismissed.empty(); ++chunk) {
+        ASSERT_FALSE(machines.Run(10));
+    }
+    machines.stopped.insert(liar);  // its connection is closed
+    ASSERT_TRUE(machines.Run(10'000'000));
+    ASSERT_EQ(machines.hub.dismissed.size(), 1U);
+    EXPECT_EQ(machines.hub.dismissed[0].first, liar);
+    if (GetParam().watching) {
+        EXPECT_EQ(machines.hub.dismissed[0].second, RefusalText(NetRefusal::OutOfStep));
+    }
+    EXPECT_EQ(host.tally().mismatches, 0);
+    EXPECT_GT(host.tally().mismatchesLetGo, 0);
+    // The game sent as it was taken in, then one for each strike but the last.
+    EXPECT_LE(machines.hub.snapshots[liar], GetParam().watching ? 4 : 3);
+    for (MachineId machine = 1; machine < 4; ++machine) {
+        if (machine == liar) {
+            continue;
+        }
+        SCOPED_TRACE(machine);
+        ExpectSameGames(*machines.sims[machine], *machines.sims[kHost]);
+        EXPECT_EQ(machines.sims[machine]->session().tally().mismatches, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NetSimulationTest, LyingMachineTest,
+                         ::testing::Values(LyingCase{"one that watches", true},
+                                           LyingCase{"one that plays", false}),
+                         [](const auto& info) {
+                             return info.param.watching ? "Watching" : "Playing";
+                         });
+
+// Digests of far turns fill no store: a machine's real difference on the next turn, said early,
+// is still seen when the host gets there.
+TEST(NetSimulationTest, DigestsOfFarTurnsHideNoDifference) {
+    const SimulationOptions options = ThreeMixedGames();
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    ASSERT_FALSE(machines.Run(300));
+    const auto turn = static_cast<std::uint64_t>(host.tally().turns);
+    for (std::uint64_t far = 100; far < 1100; ++far) {
+        host.Receive(3, StateHash{turn + far, Digest{}});
+    }
+    host.Receive(2, StateHash{turn + 1, Digest{}});
+    ASSERT_TRUE(machines.Run(10'000'000));
+    EXPECT_EQ(host.tally().mismatches, 1);  // machine 2's, set right by the game sent to it
+    EXPECT_EQ(machines.hub.snapshots[2], 1);
+    EXPECT_TRUE(machines.hub.dismissed.empty());
+    for (MachineId machine = 1; machine < 4; ++machine) {
+        ExpectSameGames(*machines.sims[machine], *machines.sims[kHost]);
+    }
+}
+
+// A machine that keeps its reveal back, seeing the face first, gains nothing by it: the computer
+// plays its seats at once on every machine, and coming straight back with its token it only
+// watches the rest of the game, taking no part in the die rounds; from the next game it plays
+// its seats again.
+TEST(NetSimulationTest, WithholdingARevealGainsNothing) {
+    SimulationOptions options = ThreeMixedGames();
+    options.skills = {Skill::Classic, Skill::Classic, Skill::Classic, Skill::Strong};
+    Machines machines(options);
+    Session& host = machines.sims[kHost]->session();
+    ASSERT_FALSE(machines.Run(200));
+    const std::int64_t gamesBefore = host.tally().turns;
+    machines.withholding.insert(3);
+    for (int chunk = 0; chunk < 100'000 && machines.hub.dismissed.empty(); ++chunk) {
+        ASSERT_FALSE(machines.Run(10));
+    }
+    ASSERT_EQ(machines.hub.dismissed.size(), 1U);
+    EXPECT_EQ(machines.hub.dismissed[0].second, RefusalText(NetRefusal::KeptWaiting));
+    machines.stopped.insert(3);
+    EXPECT_TRUE(host.HandedOver(3));  // at once, with no grace
+    EXPECT_TRUE(host.GraceWaiting(machines.now) == std::nullopt);
+
+    // Straight back with its token.
+    machines.withholding.erase(3);
+    machines.sims[3] = std::make_unique<NetSimulation>(options, 3, FourMachines(options.skills),
+                                                       *machines.ports[3], true);
+    machines.stopped.erase(3);
+    host.MachineBack(3);
+    const std::int64_t hostRolls = host.tally().rolls;
+    ASSERT_FALSE(machines.Run(100));
+    EXPECT_TRUE(host.HandedOver(3));
+    EXPECT_EQ(host.Gone(), std::vector<MachineId>{3});
+    EXPECT_GT(host.tally().rolls, hostRolls);
+    // It follows the die rounds, taking part in none.
+    EXPECT_EQ(machines.sims[3]->session().Gone(), std::vector<MachineId>{3});
+
+    ASSERT_TRUE(machines.Run(10'000'000));
+    EXPECT_GT(host.tally().turns, gamesBefore);
+    EXPECT_FALSE(host.HandedOver(3));  // its seats again from the next game
+    EXPECT_TRUE(host.Gone().empty());
+    EXPECT_TRUE(machines.sims[3]->session().Gone().empty());
+    for (MachineId machine = 1; machine < 4; ++machine) {
+        SCOPED_TRACE(machine);
+        ExpectSameGames(*machines.sims[machine], *machines.sims[kHost]);
+    }
+    EXPECT_EQ(host.tally().mismatches, 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "net/discovery.h"
+#include "net/names.h"
 #include "net/tcp_carrier.h"
 
 namespace tarko::sim {
@@ -31,15 +32,16 @@ constexpr int kUnavailableExit = 3;
 constexpr int kMaxFindSeconds = 600;
 
 std::string Line(const net::FoundTable& table) {
-    // An IPv6 address is bracketed before its port.
+    // An IPv6 address is bracketed before its port. The names are the announcing machine's own:
+    // their control characters and direction marks are printed escaped.
     const QString address = table.address.contains(':') ? "[" + table.address + "]" : table.address;
-    return QStringLiteral("%1:%2 open %3 protocol %4 host %5 name %6")
-        .arg(address)
-        .arg(table.port)
-        .arg(table.openSeats)
-        .arg(table.protocol)
-        .arg(table.host, table.name)
-        .toStdString();
+    return net::PrintableText(QStringLiteral("%1:%2 open %3 protocol %4 host %5 name %6")
+                                  .arg(address)
+                                  .arg(table.port)
+                                  .arg(table.openSeats)
+                                  .arg(table.protocol)
+                                  .arg(table.host, table.name)
+                                  .toStdString());
 }
 
 void Say(const QString& text) {
@@ -55,7 +57,8 @@ void SayChanges(const std::vector<net::FoundTable>& before,
     };
     for (const net::FoundTable& table : before) {
         if (named(now, table.name) == now.end()) {
-            std::fprintf(stderr, "table gone: %s\n", qPrintable(table.name));
+            std::fprintf(stderr, "table gone: %s\n",
+                         net::PrintableText(table.name.toStdString()).c_str());
         }
     }
     for (const net::FoundTable& table : now) {

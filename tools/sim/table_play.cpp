@@ -6,17 +6,19 @@
 //   tarko-sim --host [ADDRESS:]PORT [--players P] [--guests N] [--skill LIST] [--games N]
 //             [--grace SECONDS]
 //   tarko-sim --join HOST:PORT [--name NAME] [--skill SKILL] [--games N] [--keep FILE]
+//             [--return FILE]
 //   tarko-sim --watch HOST:PORT [--games N]
 //
 // A machine that drops, or that keeps a die round waiting for ten seconds, is taken as gone (one
 // that kept it waiting is told so and let go): the die rounds go on among the machines left, and
 // the host says whom it waits for while the gone machine's seats are kept for it (--grace, 60 s
 // unless given); after that the host's computer takes them at Classic skill in the game under
-// way, on every machine, and the host says so. A joining machine started again with the same
-// --name and code gets its seats back, in the grace or after it (played again at the skill it
-// brought, which the host says), with the game as it stands: it cannot have kept the return token
-// the host gave the program that was stopped, so the name is what ties it to its seats; back
-// before the games begin, it waits for them with the others. A watching machine takes no seat: it
+// way, on every machine, and the host says so. A joining machine given --return FILE keeps in
+// FILE (readable by its owner only) the return token the host gave it; started again with the
+// same FILE, it proves with that token that it is the machine that left, and gets its seats back,
+// in the grace or after it (played again at the skill it brought, which the host says), with the
+// game as it stands; back before the games begin, it waits for them with the others. Its name
+// proves nothing: anybody with the code could say it. A watching machine takes no seat: it
 // follows the games, its digests compared with the host's, and prints the same summary line; one
 // that joins when the games are under way is sent how they have gone and the game as it stands.
 //
@@ -29,12 +31,17 @@
 // standard error.
 #include "tools/sim/table_play.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -47,6 +54,7 @@
 
 #include "game/saved_game.h"
 #include "net/join_code.h"
+#include "net/names.h"
 #include "net/net_simulation.h"
 #include "net/tcp_carrier.h"
 #include "rules/board.h"
@@ -81,10 +89,28 @@ struct TableLine {
     std::string skillList;
     std::string name = "Guest";
     std::int64_t games = 1000;
-    std::string keep;  // a joining machine: where the game goes when the host leaves
+    std::string keep;        // a joining machine: where the game goes when the host leaves
+    std::string returnFile;  // a joining machine: where its return token is kept
     std::uint32_t graceMs = net::kGraceMs;
     bool graceGiven = false;
 };
+
+/// Says a line on standard error, built like printf's. Names and reasons come from other
+/// machines: every control character and direction mark in the line is written escaped, so that
+/// nothing they hold can steer the terminal.
+[[gnu::format(printf, 1, 2)]] void Note(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::va_list counting;
+    va_copy(counting, arguments);
+    const int size = std::vsnprintf(nullptr, 0, format, counting);
+    va_end(counting);
+    std::string text(static_cast<std::size_t>(std::max(size, 0)) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    text.pop_back();
+    std::fprintf(stderr, "%s\n", net::PrintableText(text).c_str());
+}
 
 std::optional<long long> Number(std::string_view text, long long min, long long max) {
     if (text.empty() || text.size() > 18) {
@@ -162,8 +188,12 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
         } else if (flag == "--skill") {
             line.skillList = std::string(value);
         } else if (flag == "--name") {
-            line.name = std::string(value.substr(0, kMaxNameLength));
+            // Cut at whole characters: a name cut inside one is no text the codec can write.
+            line.name = net::CutName(value, kMaxNameLength);
             ok = !line.name.empty();
+        } else if (flag == "--return") {
+            line.returnFile = std::string(value);
+            ok = !line.returnFile.empty();
         } else if (flag == "--keep") {
             line.keep = std::string(value);
             ok = !line.keep.empty();
@@ -201,6 +231,7 @@ std::optional<TableLine> ParseTableLine(int argc, char** argv) {
     }
     if ((!line.host && line.code.empty()) || line.guests > line.players - 1 ||
         (line.host && !line.keep.empty()) || (line.watch && !line.keep.empty()) ||
+        ((line.host || line.watch) && !line.returnFile.empty()) ||
         (!line.host && line.graceGiven)) {
         return std::nullopt;
     }
@@ -232,8 +263,7 @@ void ShowWaiting(net::NetSimulation& sim, qint64 waitedMs, qint64& shownSeconds)
         }
     }
     if (!names.empty()) {
-        std::fprintf(stderr, "Waiting for %s... %lld s\n", names.c_str(),
-                     static_cast<long long>(left));
+        Note("Waiting for %s... %lld s", names.c_str(), static_cast<long long>(left));
     }
 }
 
@@ -267,7 +297,7 @@ int Play(net::NetSimulation& sim, const std::function<bool()>& broken,
                 ShowWaiting(sim, waiting.elapsed(), shownSeconds);
             }
             if (waiting.elapsed() > kGiveUpMs) {
-                std::fprintf(stderr, "tarko-sim: the die round waited too long for a machine\n");
+                Note("tarko-sim: the die round waited too long for a machine");
                 return kTableExit;
             }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -295,9 +325,7 @@ int Host(const TableLine& line) {
     // Made once every seat is taken; it outlives the carrier, whose callbacks reach it.
     std::unique_ptr<net::NetSimulation> sim;
     net::TcpHost host(seats, code);
-    host.onNotice = [](const std::string& text) {
-        std::fprintf(stderr, "tarko-sim: %s\n", text.c_str());
-    };
+    host.onNotice = [](const std::string& text) { Note("tarko-sim: %s", text.c_str()); };
     int present = 0;
     std::set<net::MachineId> away;  // machines that left before the games began
     host.onJoined = [&](net::MachineId machine) {
@@ -307,10 +335,10 @@ int Host(const TableLine& line) {
             return info.machine == machine;
         });
         if (seat != seats.end()) {
-            std::fprintf(stderr, "tarko-sim: %s takes a seat\n", seat->name.c_str());
+            Note("tarko-sim: %s takes a seat", seat->name.c_str());
         } else {
-            std::fprintf(stderr, "tarko-sim: machine %d joins to watch%s\n", machine,
-                         sim ? " the games under way" : "");
+            Note("tarko-sim: machine %d joins to watch%s", machine,
+                 sim ? " the games under way" : "");
             // Taken in as a machine that comes back: the seats now, the game at the next turn.
             if (sim) {
                 host.Send(machine, host.seats());
@@ -320,7 +348,7 @@ int Host(const TableLine& line) {
     };
     host.onLeft = [&](net::MachineId machine) {
         --present;
-        std::fprintf(stderr, "tarko-sim: machine %d has left\n", machine);
+        Note("tarko-sim: machine %d has left", machine);
         if (sim) {
             sim->session().MachineGone(machine);
         } else {
@@ -331,35 +359,34 @@ int Host(const TableLine& line) {
     host.onReturned = [&](net::MachineId machine) {
         ++present;
         away.erase(machine);
-        std::fprintf(stderr, "tarko-sim: %s is back\n",
-                     net::Table(host.seats()).NameOf(machine).c_str());
+        Note("tarko-sim: %s is back", net::Table(host.seats()).NameOf(machine).c_str());
     };
     if (!host.Open(QHostAddress(QString::fromStdString(line.address)), line.port)) {
-        std::fprintf(stderr, "tarko-sim: cannot open a table on %s:%u\n", line.address.c_str(),
-                     static_cast<unsigned>(line.port));
+        Note("tarko-sim: cannot open a table on %s:%u", line.address.c_str(),
+             static_cast<unsigned>(line.port));
         return kTableExit;
     }
-    std::fprintf(stderr, "table open on port %u\n", static_cast<unsigned>(host.port()));
+    Note("table open on port %u", static_cast<unsigned>(host.port()));
     if (line.code.empty()) {
-        std::fprintf(stderr, "join code %s\n", code.c_str());  // the host is meant to show it
+        Note("join code %s", code.c_str());  // the host is meant to show it
     }
     TableAnnouncement announcement(host);  // on the local network while seats are open
     QElapsedTimer joining;
     joining.start();
     while (!host.Full()) {
         if (joining.elapsed() > kJoinWaitMs) {
-            std::fprintf(stderr, "tarko-sim: not every seat was taken in time\n");
+            Note("tarko-sim: not every seat was taken in time");
             return kTableExit;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         announcement.Update();
     }
     announcement.End();
-    std::fprintf(stderr, "every seat taken: the games begin\n");
+    Note("every seat taken: the games begin");
     for (int seat = 0; seat < line.players; ++seat) {
         const net::SeatInfo& info = host.seats().seats[seat];
-        std::fprintf(stderr, "seat %d: %s, %s\n", seat, info.name.c_str(),
-                     kSkillNames[static_cast<std::size_t>(info.skill)].data());
+        Note("seat %d: %s, %s", seat, info.name.c_str(),
+             kSkillNames[static_cast<std::size_t>(info.skill)].data());
     }
     // Every seat taken: the seats as they stand begin the games on every machine.
     const net::Table table(host.seats());
@@ -383,7 +410,7 @@ int Host(const TableLine& line) {
     session.onMachineHandedOver = [&](net::MachineId machine, bool toComputer) {
         const std::string name = table.NameOf(machine);
         if (toComputer) {
-            std::fprintf(stderr, "tarko-sim: the computer plays %s's seats\n", name.c_str());
+            Note("tarko-sim: the computer plays %s's seats", name.c_str());
             return;
         }
         std::string skills;
@@ -393,14 +420,13 @@ int Host(const TableLine& line) {
                 skills += std::string(skills.empty() ? "" : ", ") + kSkillNames[skill].data();
             }
         }
-        std::fprintf(stderr, "tarko-sim: %s plays its seats again, %s\n", name.c_str(),
-                     skills.c_str());
+        Note("tarko-sim: %s plays its seats again, %s", name.c_str(), skills.c_str());
     };
     // A machine back for its seats is told the seats, then, at the next turn boundary, the game.
     host.onReturned = [&](net::MachineId machine) {
         ++present;
-        std::fprintf(stderr, "tarko-sim: %s is back%s\n", table.NameOf(machine).c_str(),
-                     session.HandedOver(machine) ? " and plays its seats again" : "");
+        Note("tarko-sim: %s is back%s", table.NameOf(machine).c_str(),
+             session.HandedOver(machine) ? " and plays its seats again" : "");
         host.Send(machine, host.seats());
         session.MachineBack(machine);
     };
@@ -418,7 +444,7 @@ int Host(const TableLine& line) {
                                                 std::to_string(wait->secondsLeft) + " s"
                                           : "";
             if (!text.empty() && text != shownWaiting) {
-                std::fprintf(stderr, "%s\n", text.c_str());
+                Note("%s", text.c_str());
             }
             shownWaiting = text;
         });
@@ -433,9 +459,14 @@ int Host(const TableLine& line) {
     host.Close("The host has closed the table.");
     PrintSummary(line, line.players, sim->summary());
     const net::SessionTally& tally = sim->session().tally();
-    std::fprintf(stderr, "turns %lld mismatches %lld refusals %lld bytes sent %zu\n",
-                 static_cast<long long>(tally.turns), static_cast<long long>(tally.mismatches),
-                 static_cast<long long>(tally.refusalsSent), host.bytesSent());
+    Note("turns %lld mismatches %lld refusals %lld bytes sent %zu",
+         static_cast<long long>(tally.turns), static_cast<long long>(tally.mismatches),
+         static_cast<long long>(tally.refusalsSent), host.bytesSent());
+    if (tally.mismatchesLetGo > 0) {
+        Note("tarko-sim: %lld digests differed from machines that were let go",
+             static_cast<long long>(tally.mismatchesLetGo));
+    }
+    // Only the digests of machines still at the table are the table's.
     return status != 0 ? status : (tally.mismatches == 0 ? 0 : 1);
 }
 
@@ -455,6 +486,35 @@ bool KeepGame(const SavedGame& game, const std::string& path) {
     return true;
 }
 
+/// The return token kept in `path`, empty when there is none.
+std::string ReadToken(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return {};
+    }
+    std::array<char, 80> text{};
+    const std::size_t read = std::fread(text.data(), 1, text.size() - 1, file);
+    std::fclose(file);
+    std::string token(text.data(), read);
+    while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) {
+        token.pop_back();
+    }
+    return token;
+}
+
+/// Keeps `token` in `path`, readable and writable by its owner only.
+bool WriteToken(const std::string& path, const std::string& token) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const std::string text = token + "\n";
+    const bool written = ::fchmod(fd, 0600) == 0 &&
+                         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && written;
+}
+
 int Join(const TableLine& line) {
     net::Hello hello;
     hello.code = line.code;
@@ -465,7 +525,15 @@ int Join(const TableLine& line) {
             hello.seatSkills = {line.skills[0]};
         }
     }
+    if (!line.returnFile.empty()) {
+        hello.token = ReadToken(line.returnFile);
+    }
     net::TcpGuest guest(hello);
+    guest.onWelcome = [&](net::MachineId) {
+        if (!line.returnFile.empty() && !WriteToken(line.returnFile, guest.token())) {
+            Note("tarko-sim: the return token could not be kept in %s", line.returnFile.c_str());
+        }
+    };
     std::unique_ptr<net::NetSimulation> sim;
     std::optional<std::string> closed;
     int players = 0;
@@ -490,7 +558,7 @@ int Join(const TableLine& line) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     if (!sim) {
-        std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the games did not begin").c_str());
+        Note("tarko-sim: %s", closed.value_or("the games did not begin").c_str());
         return kTableExit;
     }
     QElapsedTimer clock;
@@ -499,25 +567,23 @@ int Join(const TableLine& line) {
         *sim, [&] { return closed.has_value(); },
         [&] { sim->session().Tick(static_cast<std::uint32_t>(clock.elapsed())); });
     if (status != 0) {
-        std::fprintf(stderr, "tarko-sim: %s\n", closed.value_or("the table failed").c_str());
+        Note("tarko-sim: %s", closed.value_or("the table failed").c_str());
         if (closed && !line.keep.empty()) {
             const std::optional<SavedGame> game = sim->CaptureGame();
             if (!game) {
-                std::fprintf(stderr, "tarko-sim: no game was under way to keep\n");
+                Note("tarko-sim: no game was under way to keep");
             } else if (KeepGame(*game, line.keep)) {
-                std::fprintf(stderr, "tarko-sim: the game under way is kept in %s\n",
-                             line.keep.c_str());
+                Note("tarko-sim: the game under way is kept in %s", line.keep.c_str());
                 return kKeptExit;
             } else {
-                std::fprintf(stderr, "tarko-sim: the game could not be written to %s\n",
-                             line.keep.c_str());
+                Note("tarko-sim: the game could not be written to %s", line.keep.c_str());
             }
         }
         return status;
     }
     PrintSummary(line, players, sim->summary());
-    std::fprintf(stderr, "turns %lld bytes sent %zu\n",
-                 static_cast<long long>(sim->session().tally().turns), guest.bytesSent());
+    Note("turns %lld bytes sent %zu", static_cast<long long>(sim->session().tally().turns),
+         guest.bytesSent());
     return 0;
 }
 
@@ -540,12 +606,13 @@ int PlayAtTable(int argc, char** argv) {
             "usage: tarko-sim --host [ADDRESS:]PORT [--players P] [--guests N] [--skill LIST]\n"
             "                 [--games N] [--grace SECONDS]\n"
             "       tarko-sim --join HOST:PORT [--name NAME] [--skill SKILL] [--games N]\n"
-            "                 [--keep FILE]\n"
+            "                 [--keep FILE] [--return FILE]\n"
             "       tarko-sim --watch HOST:PORT [--games N]\n"
             "       tarko-sim --find SECONDS\n"
             "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
             "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
-            "  started again with the same --name and code, it gets them back\n"
+            "  started again with the same --return FILE (where the host's return token\n"
+            "  is kept), it gets them back\n"
             "  the join code is given in the environment variable TARKO_JOIN_CODE (a host\n"
             "  without one makes one); a joining or watching machine needs it\n"
             "  a host announces its table on the local network (DNS-SD, through a running\n"
