@@ -18,7 +18,7 @@ namespace tarko {
 namespace {
 
 // The net layer's refusals, word for word, so that each is shown in the language in force.
-constexpr std::array<const char*, 16> kRefusals{
+constexpr std::array<const char*, 17> kRefusals{
     QT_TRANSLATE_NOOP("NetRefusal", "That seat is played by another machine."),
     QT_TRANSLATE_NOOP("NetRefusal", "It is not that seat's turn."),
     QT_TRANSLATE_NOOP("NetRefusal", "The game is not waiting for that."),
@@ -38,6 +38,9 @@ constexpr std::array<const char*, 16> kRefusals{
                       "again."),
     QT_TRANSLATE_NOOP("NetRefusal",
                       "This computer's game kept differing from the host's and was let go."),
+    QT_TRANSLATE_NOOP("NetRefusal",
+                      "This machine kept a roll of the die waiting too long and was taken as gone; "
+                      "the computer plays its seats for the rest of this game."),
 };
 
 }  // namespace

@@ -490,7 +490,11 @@ Neues Spiel starten?</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>Das Spiel dieses Computers wich immer wieder von dem des Gastgebers ab; er wurde vom Tisch genommen.</translation>
+        <translation>Das Spiel dieses Computers wich immer wieder von dem des Gastgebers ab, darum wurde dieser Computer vom Tisch getrennt.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Dieser Computer hat einen Wurf zu lange warten lassen und wurde als abwesend gewertet; für den Rest dieses Spiels übernimmt der Computer seine Plätze.</translation>
     </message>
 </context>
 <context>

@@ -490,7 +490,11 @@ Start a new game?</source>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>La partida de este ordenador difería una y otra vez de la del anfitrión y se le ha retirado de la mesa.</translation>
+        <translation>La partida de este ordenador difería una y otra vez de la del anfitrión, así que este ordenador ha sido retirado de la mesa.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Esta máquina ha hecho esperar demasiado una tirada del dado y se la considera ausente; el ordenador pasa a jugar sus puestos hasta el final de esta partida.</translation>
     </message>
 </context>
 <context>

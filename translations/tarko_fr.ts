@@ -490,7 +490,11 @@ Commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>La partie de cet ordinateur différait sans cesse de celle de l&apos;hôte ; il a été retiré de la table.</translation>
+        <translation>La partie de cet ordinateur différait sans cesse de celle de l&apos;hôte&#xa0;; cet ordinateur a donc été retiré de la table.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Cette machine a fait attendre un lancer de dé trop longtemps et a été considérée comme absente&#xa0;; l&apos;ordinateur prend ses places jusqu&apos;à la fin de cette partie.</translation>
     </message>
 </context>
 <context>

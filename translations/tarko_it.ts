@@ -490,7 +490,11 @@ Iniziare una nuova partita?</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>La partita di questo computer continuava a differire da quella dell&apos;host ed è stato allontanato dal tavolo.</translation>
+        <translation>La partita di questo computer continuava a differire da quella dell&apos;host, perciò questo computer è stato allontanato dal tavolo.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Questo computer ha fatto aspettare troppo a lungo un lancio del dado ed è stato considerato assente; per il resto di questa partita i suoi posti li gioca il computer.</translation>
     </message>
 </context>
 <context>

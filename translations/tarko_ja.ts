@@ -492,6 +492,10 @@ Start a new game?</source>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
         <translation>このPCのゲームがホストのゲームと何度も食い違ったため、テーブルから外されました。</translation>
     </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>このPCがサイコロ振りを長く待たせすぎたため、退出したものとみなされました。このゲームの残りは、このPCの席をCPUが受け持ちます。</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

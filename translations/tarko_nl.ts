@@ -490,7 +490,11 @@ Een nieuw spel starten?</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>Het spel op deze computer week steeds af van dat van de gastheer; de computer is van de tafel gehaald.</translation>
+        <translation>Het spel op deze computer week steeds af van dat van de gastheer; daarom is deze computer van de tafel gehaald.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Deze computer liet een worp te lang wachten en geldt als vertrokken; voor de rest van dit spel neemt de computer zijn plaatsen over.</translation>
     </message>
 </context>
 <context>

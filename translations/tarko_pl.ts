@@ -490,7 +490,11 @@ Rozpocząć nową grę?</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>Gra na tym komputerze wciąż różniła się od gry gospodarza, więc został odłączony od stołu.</translation>
+        <translation>Gra na tym komputerze wciąż różniła się od gry gospodarza, więc ten komputer został odłączony od stolika.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Ten komputer zbyt długo wstrzymywał rzut kostką i uznano go za nieobecny; do końca tej gry na jego miejscach gra komputer.</translation>
     </message>
 </context>
 <context>

@@ -490,7 +490,11 @@ Começar um novo jogo?</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>O jogo deste computador continuou diferente do jogo do anfitrião, e ele foi desligado da mesa.</translation>
+        <translation>O jogo deste computador divergiu várias vezes do jogo do anfitrião, e por isso este computador foi desconectado da mesa.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Este computador deixou uma rolada do dado esperando tempo demais e foi considerado ausente; pelo resto deste jogo, o computador joga nos lugares dele.</translation>
     </message>
 </context>
 <context>

@@ -486,11 +486,15 @@ Start a new game?</source>
     </message>
     <message>
         <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
-        <translation>С этого компьютера пришло слишком много неверных кодов подключения. Подождите минуту и попробуйте снова.</translation>
+        <translation>С этого компьютера пришло слишком много неверных кодов подключения. Попробовать снова можно через минуту.</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>Игра на этом компьютере снова и снова расходилась с игрой хозяина, и он был отключён от стола.</translation>
+        <translation>Игра на этом компьютере снова и снова расходилась с игрой хозяина, поэтому этот компьютер отключён от стола.</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>Этот компьютер слишком долго задерживал бросок кубика и считается выбывшим; до конца этой игры на его местах играет компьютер.</translation>
     </message>
 </context>
 <context>

@@ -486,11 +486,15 @@ Start a new game?</source>
     </message>
     <message>
         <source>Too many wrong join codes came from this computer. Wait a minute and try again.</source>
-        <translation>来自这台电脑的错误加入码太多。请等一分钟再试。</translation>
+        <translation>来自本机的错误加入码太多。请等一分钟再试。</translation>
     </message>
     <message>
         <source>This computer&apos;s game kept differing from the host&apos;s and was let go.</source>
-        <translation>这台电脑的对局一再与主机的不一致，已被移出游戏桌。</translation>
+        <translation>本机的对局一再与主机的不一致，本机已被移出游戏桌。</translation>
+    </message>
+    <message>
+        <source>This machine kept a roll of the die waiting too long and was taken as gone; the computer plays its seats for the rest of this game.</source>
+        <translation>本机让一次掷骰等待过久，已被视为离开；本局余下的部分由电脑接替本机的座位。</translation>
     </message>
 </context>
 <context>
