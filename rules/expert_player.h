@@ -9,8 +9,9 @@
 
 namespace tarko {
 
-/// Rolls Expert looks ahead past its own move.
-inline constexpr int kExpertRolls = 1;
+/// Rolls Expert looks ahead past its own move: the next seat's and the one after it (its own
+/// again after a 6, or in a game of two).
+inline constexpr int kExpertRolls = 2;
 
 /// The move of `net` for `seat`, which has rolled `dieValue` and can move, looking `rolls` rolls
 /// ahead past its own move: the move with the highest expected rating, the first such in marble

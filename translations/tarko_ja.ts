@@ -194,6 +194,11 @@
         <translation>つよい</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>たつじん</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>プレイヤー%1の強さ</translation>
@@ -847,6 +852,10 @@ Start a new game?</source>
     <message>
         <source>Strong</source>
         <translation>つよい</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>たつじん</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
