@@ -93,6 +93,36 @@ const char* const kVersion2[] = {
     " FROM seats s JOIN games g ON g.id = s.game_id WHERE s.finished = 1 GROUP BY s.name, day",
 };
 
+// The fourth computer skill, Expert: its column of games and wins per player, and the triggers
+// counting its seats and the games against it. No game of an older record has an Expert seat.
+const char* const kVersion3[] = {
+    "ALTER TABLE player_totals ADD COLUMN games_expert INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE player_totals ADD COLUMN wins_expert INTEGER NOT NULL DEFAULT 0",
+    "DROP TRIGGER seats_totals",
+    "CREATE TRIGGER seats_totals AFTER INSERT ON seats WHEN NEW.finished = 1 BEGIN"
+    " INSERT INTO player_totals VALUES (NEW.name, 1, NEW.won,"
+    "  (NEW.opponents & 1) > 0, NEW.won AND (NEW.opponents & 1) > 0,"
+    "  (NEW.opponents & 2) > 0, NEW.won AND (NEW.opponents & 2) > 0,"
+    "  (NEW.opponents & 4) > 0, NEW.won AND (NEW.opponents & 4) > 0,"
+    "  (NEW.opponents & 8) > 0, NEW.won AND (NEW.opponents & 8) > 0)"
+    "  ON CONFLICT (name) DO UPDATE SET games = games + 1, wins = wins + excluded.wins,"
+    "  games_easy = games_easy + excluded.games_easy, wins_easy = wins_easy + excluded.wins_easy,"
+    "  games_classic = games_classic + excluded.games_classic,"
+    "  wins_classic = wins_classic + excluded.wins_classic,"
+    "  games_strong = games_strong + excluded.games_strong,"
+    "  wins_strong = wins_strong + excluded.wins_strong,"
+    "  games_expert = games_expert + excluded.games_expert,"
+    "  wins_expert = wins_expert + excluded.wins_expert;"
+    " INSERT INTO skill_totals SELECT NEW.skill, 1, NEW.won"
+    "  WHERE NEW.kind = 1 AND NEW.skill BETWEEN 0 AND 3"
+    "  ON CONFLICT (skill) DO UPDATE SET seats = seats + 1, wins = wins + excluded.wins;"
+    " INSERT INTO player_days SELECT NEW.name, CAST(strftime('%s', started_ms / 1000,"
+    "  'unixepoch', 'localtime', 'start of day') AS INTEGER), 1, NEW.won"
+    "  FROM games WHERE id = NEW.game_id"
+    "  ON CONFLICT (name, day) DO UPDATE SET games = games + 1, wins = wins + excluded.wins;"
+    " END",
+};
+
 struct Step {
     const char* const* begin;
     const char* const* end;
@@ -100,6 +130,7 @@ struct Step {
 const Step kSteps[kRecordSchemaVersion] = {
     {std::begin(kVersion1), std::end(kVersion1)},
     {std::begin(kVersion2), std::end(kVersion2)},
+    {std::begin(kVersion3), std::end(kVersion3)},
 };
 
 std::atomic<int> connectionCount{0};
@@ -302,7 +333,7 @@ bool GameRecord::Add(const std::vector<FinishedGame>& games, QString* error) {
             int opponents = 0;
             for (const SeatOutcome& other : g.seats) {
                 if (other.seat != s.seat && other.kind == SeatKind::Computer && other.skill >= 0 &&
-                    other.skill < 3) {
+                    other.skill < kRecordSkillCount) {
                     opponents |= 1 << other.skill;
                 }
             }
@@ -369,7 +400,8 @@ std::optional<RecordStatistics> GameRecord::Statistics() const {
 
     if (!query.exec(QStringLiteral(
             "SELECT name, games, wins, games_easy, wins_easy, games_classic, wins_classic,"
-            " games_strong, wins_strong FROM player_totals WHERE games > 0"))) {
+            " games_strong, wins_strong, games_expert, wins_expert FROM player_totals WHERE games "
+            "> 0"))) {
         return std::nullopt;
     }
     while (query.next()) {
@@ -377,7 +409,7 @@ std::optional<RecordStatistics> GameRecord::Statistics() const {
         player.name = query.value(0).toString();
         player.games = query.value(1).toLongLong();
         player.wins = query.value(2).toLongLong();
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kRecordSkillCount; ++k) {
             player.gamesAgainst[k] = query.value(3 + 2 * k).toLongLong();
             player.winsAgainst[k] = query.value(4 + 2 * k).toLongLong();
         }
@@ -388,7 +420,7 @@ std::optional<RecordStatistics> GameRecord::Statistics() const {
     });
 
     if (!query.exec(QStringLiteral(
-            "SELECT skill, seats, wins FROM skill_totals WHERE skill BETWEEN 0 AND 2"))) {
+            "SELECT skill, seats, wins FROM skill_totals WHERE skill BETWEEN 0 AND 3"))) {
         return std::nullopt;
     }
     while (query.next()) {

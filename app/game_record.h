@@ -16,7 +16,9 @@
 namespace tarko {
 
 /// The schema version this program writes; files of older versions are migrated to it.
-inline constexpr int kRecordSchemaVersion = 2;
+inline constexpr int kRecordSchemaVersion = 3;
+/// The computer skills the record counts: Easy, Classic, Strong and Expert.
+inline constexpr int kRecordSkillCount = 4;
 /// Marks the file as Tarko's record (PRAGMA application_id): "TRKO".
 inline constexpr std::int32_t kRecordApplicationId = 0x54524B4F;
 /// How long a write waits for another Tarko holding the file, in milliseconds.
@@ -30,8 +32,8 @@ struct RecordStatistics {
         std::int64_t games = 0;
         std::int64_t wins = 0;
         // Finished games against at least one computer of each skill, and those won.
-        std::array<std::int64_t, 3> gamesAgainst{};
-        std::array<std::int64_t, 3> winsAgainst{};
+        std::array<std::int64_t, kRecordSkillCount> gamesAgainst{};
+        std::array<std::int64_t, kRecordSkillCount> winsAgainst{};
     };
     struct Skill {
         std::int64_t seats = 0;  // computer seats of this skill in finished games
@@ -46,7 +48,7 @@ struct RecordStatistics {
     std::int64_t finished = 0;
     std::int64_t abandoned = 0;
     std::vector<Player> players;  // by games played, most first, then by name
-    std::array<Skill, 3> skills{};
+    std::array<Skill, kRecordSkillCount> skills{};
     std::optional<Game> longest;
     std::optional<Game> shortest;
 };

@@ -222,7 +222,8 @@ QWidget* NetworkDialog::MakeOpenTab(const Options& current) {
         auto* skill = new QComboBox;
         skill->addItems({QCoreApplication::translate("CSetDlg", "Easy", "computer skill"),
                          QCoreApplication::translate("CSetDlg", "Classic", "computer skill"),
-                         QCoreApplication::translate("CSetDlg", "Strong", "computer skill")});
+                         QCoreApplication::translate("CSetDlg", "Strong", "computer skill"),
+                         QCoreApplication::translate("CSetDlg", "Expert", "computer skill")});
         skill->setCurrentIndex(current.settings.skill[i]);
         const QString seatText =
             QCoreApplication::translate("NetworkDialog", "Seat %1:").arg(seat + 1);

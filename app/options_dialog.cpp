@@ -209,7 +209,8 @@ QWidget* MakeControl(CSetDlg* dialog, const ControlRow& row, QButtonGroup*& grou
             auto* box = new QComboBox(dialog);
             box->addItems({QCoreApplication::translate("CSetDlg", "Easy", "computer skill"),
                            QCoreApplication::translate("CSetDlg", "Classic", "computer skill"),
-                           QCoreApplication::translate("CSetDlg", "Strong", "computer skill")});
+                           QCoreApplication::translate("CSetDlg", "Strong", "computer skill"),
+                           QCoreApplication::translate("CSetDlg", "Expert", "computer skill")});
             const QString name =
                 QCoreApplication::translate("CSetDlg", "Player %1 skill", "screen reader's name")
                     .arg(row.id - kFirstSkillId + 1);

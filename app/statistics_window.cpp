@@ -32,9 +32,10 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("StatisticsWindow", text);
 }
 
-const std::array<const char*, 3> kSkillNames{QT_TRANSLATE_NOOP("StatisticsWindow", "Easy"),
-                                             QT_TRANSLATE_NOOP("StatisticsWindow", "Classic"),
-                                             QT_TRANSLATE_NOOP("StatisticsWindow", "Strong")};
+const std::array<const char*, kRecordSkillCount> kSkillNames{
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Easy"), QT_TRANSLATE_NOOP("StatisticsWindow", "Classic"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Strong"),
+    QT_TRANSLATE_NOOP("StatisticsWindow", "Expert")};
 
 QString Share(std::int64_t wins, std::int64_t games) {
     if (games <= 0) {
@@ -327,9 +328,10 @@ StatisticsWindow::StatisticsWindow(const QString& path, QWidget* parent)
                          QCoreApplication::translate("StatisticsWindow", "Wins"),
                          QCoreApplication::translate("StatisticsWindow", "Share of wins")},
                         QCoreApplication::translate("StatisticsWindow", "Computer skills"), this);
-    skills_->setRowCount(3);
+    skills_->setRowCount(kRecordSkillCount);
     skills_->setMaximumHeight(skills_->horizontalHeader()->sizeHint().height() +
-                              3 * skills_->verticalHeader()->defaultSectionSize() + 4);
+                              kRecordSkillCount * skills_->verticalHeader()->defaultSectionSize() +
+                              4);
     auto* skillsLabel =
         new QLabel(QCoreApplication::translate("StatisticsWindow", "Computer &skills:"), this);
     skillsLabel->setBuddy(skills_);
@@ -405,11 +407,11 @@ void StatisticsWindow::Reload() {
         players_->setItem(row, 1, Cell(QString::number(p.games), true));
         players_->setItem(row, 2, Cell(QString::number(p.wins), true));
         players_->setItem(row, 3, Cell(Share(p.wins, p.games), true));
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kRecordSkillCount; ++k) {
             players_->setItem(row, 4 + k, Cell(WinsOf(p.winsAgainst[k], p.gamesAgainst[k]), true));
         }
     }
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kRecordSkillCount; ++k) {
         const auto& s = stats.skills[static_cast<std::size_t>(k)];
         skills_->setItem(k, 0, Cell(Tr(kSkillNames[static_cast<std::size_t>(k)]), false));
         skills_->setItem(k, 1, Cell(QString::number(s.seats), true));

@@ -58,7 +58,7 @@ std::optional<Refusal> Game::RefusalOf(const Input& input) const {
             [](const ResumeInput&) -> std::optional<Refusal> { return std::nullopt; },
             [](const HandOverInput& handOver) -> std::optional<Refusal> {
                 if (handOver.seat < 0 || handOver.seat >= kSeatCount || handOver.skill < 0 ||
-                    handOver.skill > static_cast<int>(Skill::Strong)) {
+                    handOver.skill > static_cast<int>(Skill::Expert)) {
                     return Refusal::NotNow;
                 }
                 return std::nullopt;

@@ -142,7 +142,7 @@ void Game::ApplyTableOptions(const Options& chosen) {
     Settings& settings = state_.settings;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         settings.playerName[seat] = CleanName(chosen.settings.playerName[seat], seat);
-        settings.skill[seat] = std::clamp(chosen.settings.skill[seat], 0, 2);
+        settings.skill[seat] = std::clamp(chosen.settings.skill[seat], 0, kSkillCount - 1);
     }
     for (Marble& marble : state_.board.marbles) {
         marble.colour = std::clamp(chosen.colours[static_cast<std::size_t>(marble.seat)], 0, 5);

@@ -24,7 +24,7 @@ struct SeatOutcome {
     int seat = 0;
     std::string name;
     SeatKind kind = SeatKind::PersonHere;
-    int skill = 0;   // 0 Easy, 1 Classic, 2 Strong; meaningful for a computer only
+    int skill = 0;   // 0 Easy, 1 Classic, 2 Strong, 3 Expert; meaningful for a computer only
     int colour = 0;  // 0..5
     int home = 0;    // marbles home when the game ended
     int place = 0;   // 1 for the winner, then by marbles home; equal counts share a place

@@ -23,7 +23,8 @@ struct Settings {
     std::int32_t scale = 1;
     std::array<std::int32_t, kSeatCount> isHuman{1, 0, 0, 0};
     std::array<std::string, kSeatCount> playerName{"Player", "Ozzo", "Tavin", "Nubbs"};
-    /// Each seat's skill when the computer plays it: 0 Easy, 1 Classic, 2 Strong (rules/skills.h).
+    /// Each seat's skill when the computer plays it: 0 Easy, 1 Classic, 2 Strong, 3 Expert
+    /// (rules/skills.h).
     std::array<std::int32_t, kSeatCount> skill{1, 1, 1, 1};
     /// How quickly the game goes: 0 As designed, 1 Quick (game/pace.h).
     std::int32_t pace = 0;
@@ -57,10 +58,10 @@ inline constexpr std::array<IntKey, kSeatCount> kColourKeys{{
     {"clr4", 3, 0, 5},
 }};
 inline constexpr std::array<IntKey, kSeatCount> kSkillKeys{{
-    {"skill0", 1, 0, 2},
-    {"skill1", 1, 0, 2},
-    {"skill2", 1, 0, 2},
-    {"skill3", 1, 0, 2},
+    {"skill0", 1, 0, 3},
+    {"skill1", 1, 0, 3},
+    {"skill2", 1, 0, 3},
+    {"skill3", 1, 0, 3},
 }};
 inline constexpr IntKey kPaceKey{"pace", 0, 0, 1};
 inline constexpr IntKey kMarksKey{"marks", 0, 0, 1};
@@ -112,7 +113,7 @@ void ReadStartSettings(SettingsStore& store, Settings& settings);
 /// an over-long one (edited by hand) is cut to 12 characters.
 void ReadNames(SettingsStore& store, Settings& settings);
 
-/// Reads "skill0".."skill3" into the settings; a skill out of 0..2 falls back to 1 (Classic).
+/// Reads "skill0".."skill3" into the settings; a skill out of 0..3 falls back to 1 (Classic).
 void ReadSkills(SettingsStore& store, Settings& settings);
 
 /// Reads "pace" into the settings; a pace out of 0..1 falls back to 0 (As designed).

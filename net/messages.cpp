@@ -18,7 +18,7 @@ constexpr std::int64_t kMaxMachineId = kMaxMachineNumber;
 constexpr std::size_t kMaxNameBytes = 4 * kMaxNameLength;  // twelve characters of UTF-8
 constexpr std::size_t kMaxTokenBytes = 64;
 constexpr std::size_t kMaxReasonBytes = 200;
-constexpr std::int64_t kMaxSkill = 2;  // Easy 0, Classic 1, Strong 2
+constexpr std::int64_t kMaxSkill = 3;  // Easy 0, Classic 1, Strong 2, Expert 3
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -289,7 +289,7 @@ std::optional<Options> ReadOptions(const JsonDocument* json) {
         }
     }
     options.settings.isHuman = members.Ints<kSeatCount>("humans", 0, 1);
-    options.settings.skill = members.Ints<kSeatCount>("skills", 0, 2);
+    options.settings.skill = members.Ints<kSeatCount>("skills", 0, kMaxSkill);
     const std::array<std::int32_t, kSeatCount> colours = members.Ints<kSeatCount>("colours", 0, 5);
     std::copy(colours.begin(), colours.end(), options.colours.begin());
     if (!members.Done()) {

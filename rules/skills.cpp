@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rules/computer.h"
+#include "rules/expert_player.h"
 #include "rules/strong_player.h"
 
 namespace tarko {
@@ -61,6 +62,8 @@ ComputerMove ChooseComputerMove(const Board& board, int seat, int dieValue, Skil
             return EasyMove(board, seat, dieValue);
         case Skill::Strong:
             return StrongMove(board, seat, dieValue);
+        case Skill::Expert:
+            return ExpertMove(board, seat, dieValue);
         case Skill::Classic:
             break;
     }

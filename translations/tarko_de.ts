@@ -203,6 +203,11 @@
         <translation>Stark</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Experte</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Spielstärke von Spieler %1</translation>
@@ -882,6 +887,10 @@ Neues Spiel starten?</translation>
     <message>
         <source>Strong</source>
         <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

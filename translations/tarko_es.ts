@@ -203,6 +203,11 @@
         <translation>Fuerte</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Experto</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Nivel del jugador %1</translation>
@@ -882,6 +887,10 @@ Start a new game?</source>
     <message>
         <source>Strong</source>
         <translation>Fuerte</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

@@ -203,6 +203,11 @@
         <translation>Fort</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Expert</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Niveau du joueur %1</translation>
@@ -882,6 +887,10 @@ Commencer une nouvelle partie&#xa0;?</translation>
     <message>
         <source>Strong</source>
         <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

@@ -203,6 +203,11 @@
         <translation>Forte</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Esperto</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Livello del giocatore %1</translation>
@@ -882,6 +887,10 @@ Iniziare una nuova partita?</translation>
     <message>
         <source>Strong</source>
         <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

@@ -203,6 +203,11 @@
         <translation>つよい</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>たつじん</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>プレイヤー%1の強さ</translation>
@@ -876,6 +881,10 @@ Start a new game?</source>
     <message>
         <source>Strong</source>
         <translation>つよい</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>たつじん</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

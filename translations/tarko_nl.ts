@@ -203,6 +203,11 @@
         <translation>Sterk</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Expert</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Niveau van speler %1</translation>
@@ -882,6 +887,10 @@ Een nieuw spel starten?</translation>
     <message>
         <source>Strong</source>
         <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

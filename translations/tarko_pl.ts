@@ -203,6 +203,11 @@
         <translation>Mocny</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Ekspert</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Poziom gracza %1</translation>
@@ -888,6 +893,10 @@ Rozpocząć nową grę?</translation>
     <message>
         <source>Strong</source>
         <translation>Mocny</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

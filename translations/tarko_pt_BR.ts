@@ -203,6 +203,11 @@
         <translation>Forte</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Especialista</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Nível do jogador %1</translation>
@@ -882,6 +887,10 @@ Começar um novo jogo?</translation>
     <message>
         <source>Strong</source>
         <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

@@ -203,6 +203,11 @@
         <translation>Сильный</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>Эксперт</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>Уровень игрока %1</translation>
@@ -888,6 +893,10 @@ Start a new game?</source>
     <message>
         <source>Strong</source>
         <translation>Сильный</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

@@ -203,6 +203,11 @@
         <translation>强</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <comment>computer skill</comment>
+        <translation>专家</translation>
+    </message>
+    <message>
         <source>Player %1 skill</source>
         <comment>screen reader&apos;s name</comment>
         <translation>玩家%1的水平</translation>
@@ -876,6 +881,10 @@ Start a new game?</source>
     <message>
         <source>Strong</source>
         <translation>强</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>专家</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>

@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -147,6 +149,51 @@ TEST_F(GameRecordTest, AnAbandonedGameIsRecordedAsAbandonedNotAsALoss) {
     EXPECT_FALSE(stats->longest);
 }
 
+// Expert, the fourth skill, has figures of its own: its seats and wins, and the games of each
+// player against it, apart from Strong's.
+TEST_F(GameRecordTest, AnExpertSeatIsCountedAsItsOwnSkill) {
+    GameRecord record(Path());
+    ASSERT_TRUE(record.Open().ready);
+    ASSERT_TRUE(record.Add({Won(kDay, 600'000,
+                                {Seat(0, "Ann", SeatKind::PersonHere, 0, 2, 2),
+                                 Seat(1, "Nubbs", SeatKind::Computer, 3, 4, 1),
+                                 Seat(2, "Ozzo", SeatKind::Computer, 2, 1, 3)}),
+                            Won(kDay + 60'000, 600'000,
+                                {Seat(0, "Ann", SeatKind::PersonHere, 0, 4, 1),
+                                 Seat(2, "Nubbs", SeatKind::Computer, 3, 3, 2)})}));
+    const auto stats = record.Statistics();
+    ASSERT_TRUE(stats);
+    const auto ann = std::find_if(stats->players.begin(), stats->players.end(),
+                                  [](const auto& p) { return p.name == "Ann"; });
+    ASSERT_NE(ann, stats->players.end());
+    EXPECT_EQ(ann->gamesAgainst, (std::array<std::int64_t, 4>{0, 0, 1, 2}));
+    EXPECT_EQ(ann->winsAgainst, (std::array<std::int64_t, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(stats->skills[3].seats, 2);
+    EXPECT_EQ(stats->skills[3].wins, 1);
+    EXPECT_EQ(stats->skills[2].seats, 1);
+    EXPECT_EQ(stats->skills[2].wins, 0);
+
+    // The window has a column against Expert and a row of its own for it.
+    StatisticsWindow window(Path(), nullptr);
+    int tablesSeen = 0;
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
+        if (table->accessibleName() == "Players") {
+            ++tablesSeen;
+            ASSERT_EQ(table->columnCount(), 8);
+            EXPECT_EQ(table->horizontalHeaderItem(7)->text(), "Against Expert");
+            EXPECT_EQ(table->item(0, 0)->text(), "Ann");
+            EXPECT_EQ(table->item(0, 7)->text(), "1 of 2 (50.0 %)");
+        } else if (table->accessibleName() == "Computer skills") {
+            ++tablesSeen;
+            ASSERT_EQ(table->rowCount(), 4);
+            EXPECT_EQ(table->item(3, 0)->text(), "Expert");
+            EXPECT_EQ(table->item(3, 1)->text(), "2");
+            EXPECT_EQ(table->item(3, 2)->text(), "1");
+        }
+    }
+    EXPECT_EQ(tablesSeen, 2);
+}
+
 TEST_F(GameRecordTest, TheFiguresOfASmallFixedRecord) {
     GameRecord record(Path());
     ASSERT_TRUE(record.Open().ready);
@@ -160,8 +207,8 @@ TEST_F(GameRecordTest, TheFiguresOfASmallFixedRecord) {
     EXPECT_EQ(ann.name, "Ann");
     EXPECT_EQ(ann.games, 4);
     EXPECT_EQ(ann.wins, 2);
-    EXPECT_EQ(ann.gamesAgainst, (std::array<std::int64_t, 3>{1, 2, 2}));
-    EXPECT_EQ(ann.winsAgainst, (std::array<std::int64_t, 3>{1, 1, 0}));
+    EXPECT_EQ(ann.gamesAgainst, (std::array<std::int64_t, 4>{1, 2, 2, 0}));
+    EXPECT_EQ(ann.winsAgainst, (std::array<std::int64_t, 4>{1, 1, 0, 0}));
     EXPECT_EQ(stats->players[1].name, "Ozzo");
     EXPECT_EQ(stats->players[1].games, 3);
     EXPECT_EQ(stats->players[1].wins, 2);

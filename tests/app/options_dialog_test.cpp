@@ -125,9 +125,10 @@ TEST_F(OptionsTest, SkillsAreShownEnabledForComputerSeatsAndStored) {
     Open("[tarko]\nskill1=2\nskill2=7\nskill3=0\n");
     RunOptions(
         [](CSetDlg& dialog) {
-            EXPECT_EQ(SkillBox(dialog, 0)->count(), 3);
+            EXPECT_EQ(SkillBox(dialog, 0)->count(), 4);
             EXPECT_EQ(SkillBox(dialog, 0)->itemText(0), "Easy");
             EXPECT_EQ(SkillBox(dialog, 0)->itemText(2), "Strong");
+            EXPECT_EQ(SkillBox(dialog, 0)->itemText(3), "Expert");
             const std::array<int, 4> shown{
                 SkillBox(dialog, 0)->currentIndex(), SkillBox(dialog, 1)->currentIndex(),
                 SkillBox(dialog, 2)->currentIndex(), SkillBox(dialog, 3)->currentIndex()};

@@ -63,7 +63,7 @@ TEST_F(HandOverTest, ASeatIsHandedBackAsItWasBroughtAndWrongOnesAreRefused) {
 
     const HandOverInput wrong[] = {{-1, true, kClassic, false},
                                    {kSeatCount, true, kClassic, false},
-                                   {1, true, kStrong + 1, false},
+                                   {1, true, static_cast<int>(Skill::Expert) + 1, false},
                                    {1, true, -1, false}};
     const std::array<std::int32_t, kSeatCount> skills = state().settings.skill;
     for (const HandOverInput& input : wrong) {

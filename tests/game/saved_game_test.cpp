@@ -259,7 +259,7 @@ TEST(SavedGameTest, RefusesEveryFileThatCannotGoOn) {
         {"another roll after a 4", [](SavedGame& g) { g.extraRoll = 1; }, asIs},
         {"a die of 7", [](SavedGame& g) { g.dieValue = 7; }, asIs},
         {"a colour of 6", [](SavedGame& g) { g.seats[2].colour = 6; }, asIs},
-        {"a skill of 3", [](SavedGame& g) { g.seats[2].skill = 3; }, asIs},
+        {"a skill of 4", [](SavedGame& g) { g.seats[2].skill = 4; }, asIs},
         {"a board size of 3", [](SavedGame& g) { g.scale = 3; }, asIs},
         {"an empty name", none,
          [](std::string& t) { Replace(t, "\"name\": \"Ozzo\"", "\"name\": \"\""); }},

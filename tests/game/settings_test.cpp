@@ -95,8 +95,8 @@ TEST(Settings, SkillsAreReadWithClassicForAnythingOutOfRange) {
         const char* stored;  // under "skill2"; nullptr leaves the key missing
         int expected;
     };
-    for (const Case& c : {Case{nullptr, 1}, Case{"0", 0}, Case{"1", 1}, Case{"2", 2}, Case{"3", 1},
-                          Case{"-1", 1}, Case{"strong", 1}, Case{"2 ", 1}}) {
+    for (const Case& c : {Case{nullptr, 1}, Case{"0", 0}, Case{"1", 1}, Case{"2", 2}, Case{"3", 3},
+                          Case{"4", 1}, Case{"-1", 1}, Case{"strong", 1}, Case{"2 ", 1}}) {
         MemoryStore store;
         if (c.stored != nullptr)
             store.values["tarko/skill2"] = c.stored;

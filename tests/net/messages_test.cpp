@@ -91,7 +91,7 @@ TEST(MessagesTest, RefusesAnythingElse) {
         R"({"type":"hello","version":1,"code":"TOOLONG","machineName":"a","seatNames":[],"token":"","seatSkills":[]})",
         // A skill for a seat not wanted, one out of range, a missing list.
         R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[1,1]})",
-        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[3]})",
+        R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":"","seatSkills":[4]})",
         R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["b"],"token":""})",
         R"({"type":"hello","version":1,"code":"ABCDEF","machineName":"a","seatNames":["1","2","3","4","5"],"token":""})",
         R"({"type":"presence","machine":1,"gone":{"deep":{"deeper":{"deepest":[1]}}}})",

@@ -34,8 +34,8 @@ void PrintUsage() {
         "  --games N    games to play, a positive integer (default 1000)\n"
         "  --players P  players per game, 2 to 4 (default 4)\n"
         "  --seed S     seed of the first roll, 0 to 4294967295 (default 1)\n"
-        "  --skill LIST each seat's skill, four of easy, classic, strong separated by\n"
-        "               commas (default all classic); adds a line of win shares\n"
+        "  --skill LIST each seat's skill, four of easy, classic, strong, expert separated\n"
+        "               by commas (default all classic); adds a line of win shares\n"
         "  --log        print every game, roll, move, capture, pass and win\n"
         "  --resume-check  save the game at every turn boundary, read it back into a new\n"
         "               game and play on from there; the summary stays the same\n"
@@ -97,7 +97,8 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t ma
     return value;
 }
 
-constexpr std::array<std::string_view, tarko::kSkillCount> kSkillNames{"easy", "classic", "strong"};
+constexpr std::array<std::string_view, tarko::kSkillCount> kSkillNames{"easy", "classic", "strong",
+                                                                       "expert"};
 
 /// The four skills of a comma-separated list such as "strong,classic,classic,classic", or nothing
 /// when it is not exactly four known names.

@@ -5,7 +5,8 @@ set(lines
   "--games 1000 --players 4 --seed 1|games 1000 players 4 seed 1 wins 276 232 233 259 rolls 398455 captures 37779"
   "--games 1000 --players 4 --seed 1 --skill strong,easy,classic,strong|games 1000 players 4 seed 1 wins 353 51 259 337 rolls 372480 captures 33719"
   "--games 1000 --players 2 --seed 1 --skill strong,easy,classic,easy|games 1000 players 2 seed 1 wins 626 0 374 0 rolls 144576 captures 5136"
-  "--games 1000 --players 3 --seed 7 --skill easy,strong,classic,classic|games 1000 players 3 seed 7 wins 106 467 427 0 rolls 252906 captures 16637")
+  "--games 1000 --players 3 --seed 7 --skill easy,strong,classic,classic|games 1000 players 3 seed 7 wins 106 467 427 0 rolls 252906 captures 16637"
+  "--games 1000 --players 4 --seed 1 --skill expert,easy,classic,strong|games 1000 players 4 seed 1 wins 484 33 227 256 rolls 357510 captures 31476")
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()

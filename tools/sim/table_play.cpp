@@ -73,7 +73,8 @@ constexpr int kFinishWaitMs = 10000;
 // after kRevealDeadlineMs, so only a table whose host has stopped waits this long.
 constexpr qint64 kGiveUpMs = 3 * static_cast<qint64>(net::kRevealDeadlineMs);
 constexpr long long kMaxGraceSeconds = 3600;
-constexpr std::array<std::string_view, 3> kSkillNames{"easy", "classic", "strong"};
+constexpr std::array<std::string_view, kSkillCount> kSkillNames{"easy", "classic", "strong",
+                                                                "expert"};
 
 struct TableLine {
     bool host = false;
@@ -609,7 +610,8 @@ int PlayAtTable(int argc, char** argv) {
             "                 [--keep FILE] [--return FILE]\n"
             "       tarko-sim --watch HOST:PORT [--games N]\n"
             "       tarko-sim --find SECONDS\n"
-            "  a joining machine's --skill (easy, classic or strong) is that of the seat it takes\n"
+            "  a joining machine's --skill (easy, classic, strong or expert) is that of the seat "
+            "it takes\n"
             "  a machine that drops keeps its seats for the grace (60 s unless given);\n"
             "  started again with the same --return FILE (where the host's return token\n"
             "  is kept), it gets them back\n"
