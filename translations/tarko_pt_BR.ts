@@ -205,7 +205,7 @@
     <message>
         <source>Expert</source>
         <comment>computer skill</comment>
-        <translation>Especialista</translation>
+        <translation>Mestre</translation>
     </message>
     <message>
         <source>Player %1 skill</source>
@@ -890,7 +890,7 @@ Começar um novo jogo?</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation>Especialista</translation>
+        <translation>Mestre</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
