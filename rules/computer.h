@@ -1,5 +1,5 @@
-// The computer player Classic: a fixed rating of the seat's four possible moves, no look-ahead, no
-// chance, and the move it makes from it.
+// The computer players' moves (listed, played, the next seat to roll) and Classic: a fixed rating
+// of the seat's four possible moves, no look-ahead, no chance, and the move it makes from it.
 #pragma once
 
 #include "rules/board.h"
@@ -43,5 +43,18 @@ ComputerMove ClassicMoveOf(const Board& board, int rated, int dieValue);
 /// The move Classic makes: ChooseComputerMarble, a waiting marble replaced by the first to
 /// leave, and ClassicTakesCenter. Only when the seat can move.
 ComputerMove ClassicMove(const Board& board, int seat, int dieValue);
+
+/// The moves a seat may make with `dieValue`, each marble once (the first waiting marble for the
+/// start area) and a move onto the center gate twice (into the center hole and past it, when that
+/// hole is free of the seat's marbles); the count.
+inline constexpr int kMostComputerMoves = kMarblesPerSeat + 1;
+int ListComputerMoves(const Board& board, int seat, int dieValue,
+                      std::array<ComputerMove, kMostComputerMoves>& out);
+
+/// Plays a move of ListComputerMoves on the board, without animation.
+void ApplyComputerMove(Board& board, const ComputerMove& move, int dieValue);
+
+/// The seat in play that rolls after `seat` when it has not rolled a 6.
+int NextSeatInPlay(const Board& board, int seat);
 
 }  // namespace tarko

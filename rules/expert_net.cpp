@@ -166,46 +166,4 @@ void ExpertNet::Learn(const ExpertInputs& in, float target, float rate) {
     }
 }
 
-int NextSeatInPlay(const Board& board, int seat) {
-    for (int i = 1; i <= kSeatCount; ++i) {
-        const int next = (seat + i) % kSeatCount;
-        if (Plays(board, next))
-            return next;
-    }
-    return seat;
-}
-
-int ListComputerMoves(const Board& board, int seat, int dieValue,
-                      std::array<ComputerMove, kMostComputerMoves>& out) {
-    int count = 0;
-    bool waitingListed = false;
-    for (int k = 0; k < kMarblesPerSeat; ++k) {
-        int m = kMarblesPerSeat * seat + k;
-        if (FindDestination(board, m, dieValue).IsEmpty())
-            continue;
-        if (IsInStartArea(board, m)) {
-            // Every waiting marble makes the same move: the first to leave goes.
-            if (waitingListed)
-                continue;
-            waitingListed = true;
-            m = FirstWaitingMarble(board, m);
-        }
-        if (OffersCenter(board, m, dieValue)) {
-            out[count++] = {m, true};
-            const Rect& pastGate = board.layout.holes[LandmarksOf(seat).pastGate];
-            if (!SeatHasMarbleOn(board, seat, pastGate))
-                out[count++] = {m, false};
-        } else {
-            out[count++] = {m, false};
-        }
-    }
-    return count;
-}
-
-void ApplyComputerMove(Board& board, const ComputerMove& move, int dieValue) {
-    const Rect destination = move.takesCenter ? board.layout.holes[kCenterHole]
-                                              : FindDestination(board, move.marble, dieValue);
-    MakeMove(board, move.marble, destination);
-}
-
 }  // namespace tarko

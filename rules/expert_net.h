@@ -56,17 +56,4 @@ private:
 /// The network built into the program.
 const ExpertNet& BuiltInExpertNet();
 
-/// The moves a seat may make with `dieValue`, each marble once (the first waiting marble for the
-/// start area) and a move onto the center gate twice (into the center hole and past it, when that
-/// hole is free of the seat's marbles); the count.
-inline constexpr int kMostComputerMoves = kMarblesPerSeat + 1;
-int ListComputerMoves(const Board& board, int seat, int dieValue,
-                      std::array<ComputerMove, kMostComputerMoves>& out);
-
-/// Plays a move of ListComputerMoves on the board, without animation.
-void ApplyComputerMove(Board& board, const ComputerMove& move, int dieValue);
-
-/// The seat in play that rolls after `seat` when it has not rolled a 6.
-int NextSeatInPlay(const Board& board, int seat);
-
 }  // namespace tarko

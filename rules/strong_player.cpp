@@ -20,7 +20,6 @@ constexpr double kOutValue = 8.0;
 constexpr double kCenterWait = 25.0;
 // A marble in the home row is safe for good.
 constexpr double kHomeBonus = 6.0;
-constexpr int kMostMoves = kMarblesPerSeat + 1;  // four marbles, one of them with two endings
 // In a game of two the look-ahead reaches past the opponent's roll to Strong's own next one.
 constexpr int kTwoPlayerHorizon = 3;
 
@@ -42,48 +41,6 @@ double MarbleValue(const SeatLandmarks& marks, int n) {
 
 bool Plays(const Board& board, int seat) {
     return board.marbles[kMarblesPerSeat * seat].inPlay != 0;
-}
-
-int NextSeatInPlay(const Board& board, int seat) {
-    for (int i = 1; i <= kSeatCount; ++i) {
-        const int next = (seat + i) % kSeatCount;
-        if (Plays(board, next))
-            return next;
-    }
-    return seat;
-}
-
-int ListMoves(const Board& board, int seat, int dieValue,
-              std::array<ComputerMove, kMostMoves>& out) {
-    int count = 0;
-    bool waitingListed = false;
-    for (int k = 0; k < kMarblesPerSeat; ++k) {
-        int m = kMarblesPerSeat * seat + k;
-        if (FindDestination(board, m, dieValue).IsEmpty())
-            continue;
-        if (IsInStartArea(board, m)) {
-            // Every waiting marble makes the same move: the first to leave goes.
-            if (waitingListed)
-                continue;
-            waitingListed = true;
-            m = FirstWaitingMarble(board, m);
-        }
-        if (OffersCenter(board, m, dieValue)) {
-            out[count++] = {m, true};
-            const Rect& pastGate = board.layout.holes[LandmarksOf(seat).pastGate];
-            if (!SeatHasMarbleOn(board, seat, pastGate))
-                out[count++] = {m, false};
-        } else {
-            out[count++] = {m, false};
-        }
-    }
-    return count;
-}
-
-void Apply(Board& board, const ComputerMove& move, int dieValue) {
-    const Rect destination = move.takesCenter ? board.layout.holes[kCenterHole]
-                                              : FindDestination(board, move.marble, dieValue);
-    MakeMove(board, move.marble, destination);
 }
 
 // The hole numbers of all sixteen marbles.
@@ -108,8 +65,8 @@ public:
         : board_(board), seat_(seat), horizon_(horizon) {}
 
     ComputerMove Best(int dieValue) {
-        std::array<ComputerMove, kMostMoves> moves{};
-        const int count = ListMoves(board_, seat_, dieValue, moves);
+        std::array<ComputerMove, kMostComputerMoves> moves{};
+        const int count = ListComputerMoves(board_, seat_, dieValue, moves);
         if (count <= 1)
             return moves[0];
         const int next = dieValue == 6 ? seat_ : NextSeatInPlay(board_, seat_);
@@ -130,7 +87,7 @@ private:
     double AfterMove(const ComputerMove& move, int dieValue, int next, int rolls) {
         const MarbleTable saved = board_.marbles;
         const int mover = move.marble / kMarblesPerSeat;
-        Apply(board_, move, dieValue);
+        ApplyComputerMove(board_, move, dieValue);
         double value = 0.0;
         if (HasSeatWon(board_, mover)) {
             value = mover == seat_ ? kWonRating : -kWonRating;
@@ -151,8 +108,8 @@ private:
         bool passedKnown = false;
         for (int d = 1; d <= 6; ++d) {
             const int next = d == 6 ? seat : NextSeatInPlay(board_, seat);
-            std::array<ComputerMove, kMostMoves> moves{};
-            const int count = seat == seat_ ? ListMoves(board_, seat, d, moves)
+            std::array<ComputerMove, kMostComputerMoves> moves{};
+            const int count = seat == seat_ ? ListComputerMoves(board_, seat, d, moves)
                                             : PredictClassic(seat, d, moves[0]);
             if (count == 0) {
                 if (d == 6) {
